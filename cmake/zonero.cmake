@@ -1,0 +1,49 @@
+# Shared build settings and the one way every folder declares its library.
+
+set(ZONERO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+if(ZONERO_WERROR)
+  list(APPEND ZONERO_WARNINGS -Werror)
+endif()
+
+if(ZONERO_SANITIZE)
+  string(REPLACE ";" "," _zonero_san "${ZONERO_SANITIZE}")
+  add_compile_options(-fsanitize=${_zonero_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${_zonero_san})
+endif()
+
+# wxWidgets as one imported-style target; its headers are system headers so that our
+# warning flags apply to our code only.
+function(zonero_make_wx_target)
+  add_library(zonero_wx INTERFACE)
+  target_include_directories(zonero_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(zonero_wx INTERFACE ${wxWidgets_DEFINITIONS})
+  target_compile_options(zonero_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(zonero_wx INTERFACE ${wxWidgets_LIBRARIES})
+endfunction()
+
+# zonero_add_library(<name> [DEPS <targets>...])
+# Every .cpp and .h in the calling folder (not its subfolders) makes up the library.
+function(zonero_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB _hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(_srcs)
+    add_library(${name} STATIC ${_srcs} ${_hdrs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${ZONERO_WARNINGS})
+  else()
+    add_library(${name} INTERFACE ${_hdrs})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# zonero_add_executable(<name> SOURCES <files>... [DEPS <targets>...])
+function(zonero_add_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE ${ZONERO_WARNINGS})
+endfunction()

@@ -1,0 +1,72 @@
+#include "dialogs/dialog_builder.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxFont DialogFont() {
+    return wxFont(wxFontInfo(8).FaceName("Liberation Sans"));
+}
+
+int WindowIdOf(int templateId) {
+    switch (templateId) {
+        case 1:
+            return wxID_OK;
+        case 2:
+            return wxID_CANCEL;
+        case -1:
+            return wxID_ANY;
+        default:
+            return templateId;
+    }
+}
+
+wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control) {
+    const wxPoint pos = parent->ConvertDialogToPixels(wxPoint(control.x, control.y));
+    const wxSize size = parent->ConvertDialogToPixels(wxSize(control.cx, control.cy));
+    return {pos, size};
+}
+
+wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl) {
+    return dialog->ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
+}
+
+void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
+    using K = res::ControlKind;
+    for (const auto& c : tmpl.controls) {
+        const wxRect rc = DialogUnitsToRect(parent, c);
+        const int id = WindowIdOf(c.id);
+        wxWindow* made = nullptr;
+        switch (c.kind) {
+            case K::PushButton:
+            case K::DefaultPushButton: {
+                auto* button = new wxButton(parent, id, wxString::FromUTF8(c.text),
+                                            rc.GetPosition(), rc.GetSize());
+                if (c.kind == K::DefaultPushButton) {
+                    button->SetDefault();
+                }
+                made = button;
+                break;
+            }
+            case K::CheckBox:
+                made = new wxCheckBox(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                                      rc.GetSize());
+                break;
+            case K::StaticText:
+                made = new wxStaticText(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                                        rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
+                break;
+            case K::Edit:
+                made = new wxTextCtrl(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                                      rc.GetSize());
+                break;
+            case K::Icon:
+            case K::Custom:
+                break;
+        }
+        if (made != nullptr) {
+            made->SetFont(DialogFont());
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/window.h>
+
+#include "res/dialog_template.h"
+
+// The font every dialog and the clue panel are laid out in. Dialog units follow the
+// top-level window's font, so each dialog (and the main frame) sets it on itself
+// with SetOwnFont before converting any dialog unit.
+wxFont DialogFont();
+
+// The window id a template id stands for here: 1 and 2 are the toolkit's OK and Cancel.
+int WindowIdOf(int templateId);
+
+// Pixel rectangle, in `parent`'s client coordinates, of a control given in dialog units.
+wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control);
+
+// Client size in pixels of a dialog laid out in dialog units.
+wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl);
+
+// Creates every push button, check box, static text and edit control of the template
+// in `parent`, in template order (so the tab order follows it). Icons and custom
+// controls are left to the owner, which places them with DialogUnitsToRect.
+void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl);

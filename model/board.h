@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// 1 red, 2 green, 3 blue, 4 white; 0 an unpainted guess square; -1 a visited mark
+// inside a RegionSize scratch copy.
+using ColourCode = std::int32_t;
+
+// The square in column i (0 = left, 'A') and row j (0 = top, '1') is element 8*i + j,
+// so a column's eight squares are consecutive.
+using Board = std::array<ColourCode, 64>;
+
+inline constexpr int kBoardSide = 8;
+inline constexpr int kColourCount = 4;
+inline constexpr int kSquaresPerColour = 16;
+
+constexpr std::size_t SquareIndex(int i, int j) {
+    return static_cast<std::size_t>(8 * i + j);
+}
+
+// Size of the orthogonal group of `code` holding (i, j); every counted square of the
+// scratch board becomes -1.
+int RegionSize(Board& board, int i, int j, ColourCode code);
+
+void SwapSquares(Board& board, int i1, int j1, int i2, int j2);
+
+// Number of 2x2 areas (0 to 49) whose four squares hold one code.
+int CountSolidAreas(const Board& board);
+
+bool BoardsEqual(const Board& a, const Board& b);
+
+void ClearBoard(Board& board);
+
+// The puzzle rule: codes 1..4, sixteen of each, each code one orthogonal group.
+bool IsValidSecretBoard(const Board& board);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+// Dialog layouts as data, in dialog units of the dialog font (8-point sans): a
+// horizontal unit is a quarter of the font's average character width, a vertical unit
+// an eighth of its height.
+namespace res {
+
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    CheckBox,
+    StaticText,  // left-aligned, multi-line, breaks at word boundaries
+    Edit,        // single line, bordered, scrolls horizontally
+    Icon,        // the application icon
+    Custom,      // made by the owner of the dialog (clue list, tallies)
+};
+
+struct ControlTemplate {
+    int id;  // -1 for a control without an id
+    ControlKind kind;
+    const char* text;
+    int x, y, cx, cy;
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption;
+    int cx, cy;
+    std::span<const ControlTemplate> controls;  // creation order, which is tab order
+};
+
+// The template of dialog `id` (one of the IDD_ numbers); aborts on an unknown id.
+const DialogTemplate& GetDialogTemplate(int id);
+
+// The control `controlId` of that template; aborts when it has none.
+const ControlTemplate& GetControlTemplate(int dialogId, int controlId);
+
+}  // namespace res

@@ -1,0 +1,32 @@
+// One wxApp for the whole GUI test binary: windows are made and driven by the tests
+// with direct events and rendered into memory DCs.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "app/store/settings_store.h"
+#include "tests/support/isolated_home.h"
+
+namespace {
+
+class CGuiTestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zonero::test::IsolateUserDirs();
+    RootSettingsStore(CSettingsStore::DefaultPath());
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new CGuiTestApp);  // wx owns the instance and deletes it on cleanup
+    if (!wxEntryStart(argc, argv)) {
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    const int rc = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return rc;
+}

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/isolated_home.h"
+
+int main(int argc, char** argv) {
+    zonero::test::IsolateUserDirs();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
