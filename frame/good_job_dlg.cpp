@@ -1,0 +1,39 @@
+#include "frame/good_job_dlg.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valgen.h>
+#include <wx/valtext.h>
+
+#include "dialogs/dialog_builder.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+
+wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog) EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook)
+    wxEND_EVENT_TABLE()
+
+        CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
+    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_GOOD_JOB);
+    Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption));
+    SetOwnFont(DialogFont());
+    CreateTemplateControls(this, tmpl);
+    SetClientSize(DialogClientSize(this, tmpl));
+
+    auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
+    name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_strName));
+    name->SetMaxLength(kMaxNameLength);
+    FindWindow(res::IDC_GOOD_JOB_MESSAGE)->SetValidator(wxGenericValidator(&m_strMessage));
+
+    // Without a Cancel button the toolkit would let Escape and the close box press OK,
+    // which takes the edited name; both must leave the offered name in place.
+    SetEscapeId(wxID_CANCEL);
+    name->SetFocus();
+}
+
+void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        EndDialog(wxID_CANCEL);
+        return;
+    }
+    event.Skip();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/string.h>
+
+// "Good Job!": congratulates a right guess that enters the high score table and asks
+// the player's name. OK takes the edited name; Escape and the close box keep the name
+// the dialog was given.
+class CGoodJobDlg : public wxDialog {
+public:
+    static constexpr int kMaxNameLength = 30;
+
+    explicit CGoodJobDlg(wxWindow* parent = nullptr);
+
+    wxString m_strName;     // exchanged with the edit control
+    wxString m_strMessage;  // shown above it
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

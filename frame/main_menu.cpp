@@ -1,0 +1,57 @@
+#include "frame/main_menu.h"
+
+#include <array>
+
+#include <wx/menu.h>
+
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+namespace {
+
+wxString PromptFor(int id) {
+    return wxString::FromUTF8(res::PromptOf(res::LoadString(id)));
+}
+
+void AppendCommand(wxMenu* menu, int id, const char* text) {
+    menu->Append(id, wxString::FromUTF8(text), PromptFor(id));
+}
+
+}  // namespace
+
+wxMenuBar* CreateMainMenu() {
+    auto* game = new wxMenu;
+    AppendCommand(game, res::ID_FILE_NEW, "&New Game\tCtrl+N");
+    AppendCommand(game, res::ID_HIGH_SCORE, "&High Score...");
+    AppendCommand(game, res::ID_SETTINGS, "&Settings...");
+    game->AppendSeparator();
+    AppendCommand(game, res::ID_APP_EXIT, "E&xit");
+
+    auto* help = new wxMenu;
+    AppendCommand(help, res::ID_RULES, "Zonero &Rules...");
+    AppendCommand(help, res::ID_APP_ABOUT, "&About Zonero...");
+
+    auto* bar = new wxMenuBar;
+    bar->Append(game, "&Game");
+    bar->Append(help, "&Help");
+    return bar;
+}
+
+wxAcceleratorTable CreateMainAccelerators() {
+    std::array entries = {
+        wxAcceleratorEntry(wxACCEL_CTRL, 'N', res::ID_FILE_NEW),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'O', res::ID_FILE_OPEN),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'S', res::ID_FILE_SAVE),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'Z', res::ID_EDIT_UNDO),
+        wxAcceleratorEntry(wxACCEL_ALT, WXK_BACK, res::ID_EDIT_UNDO),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'X', res::ID_EDIT_CUT),
+        wxAcceleratorEntry(wxACCEL_SHIFT, WXK_DELETE, res::ID_EDIT_CUT),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'C', res::ID_EDIT_COPY),
+        wxAcceleratorEntry(wxACCEL_CTRL, WXK_INSERT, res::ID_EDIT_COPY),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'V', res::ID_EDIT_PASTE),
+        wxAcceleratorEntry(wxACCEL_SHIFT, WXK_INSERT, res::ID_EDIT_PASTE),
+        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F6, res::ID_NEXT_PANE),
+        wxAcceleratorEntry(wxACCEL_SHIFT, WXK_F6, res::ID_PREV_PANE),
+    };
+    return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}

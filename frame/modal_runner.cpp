@@ -1,0 +1,28 @@
+#include "frame/modal_runner.h"
+
+#include <utility>
+
+#include <wx/dialog.h>
+
+namespace {
+
+ModalHook& InstalledHook() {
+    static ModalHook hook;
+    return hook;
+}
+
+}  // namespace
+
+int RunModal(wxDialog& dialog) {
+    if (const ModalHook& hook = InstalledHook()) {
+        return hook(dialog);
+    }
+    return dialog.ShowModal();
+}
+
+CScopedModalHook::CScopedModalHook(ModalHook hook)
+    : m_previous(std::exchange(InstalledHook(), std::move(hook))) {}
+
+CScopedModalHook::~CScopedModalHook() {
+    InstalledHook() = std::move(m_previous);
+}
