@@ -1,0 +1,223 @@
+#include "panel/clue_list_box.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "app/store/settings_store.h"
+#include "panel/clue_list_geometry.h"
+#include "panel/colour_codes.h"
+#include "panel/pixel_drawing.h"
+
+wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
+    EVT_LEFT_DOWN(CClueListBox::OnLeftDown) EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)
+        EVT_KEY_DOWN(CClueListBox::OnKeyDown) EVT_SET_FOCUS(CClueListBox::OnFocusChange)
+            EVT_KILL_FOCUS(CClueListBox::OnFocusChange) wxEND_EVENT_TABLE()
+
+                namespace {
+    constexpr const char* kSection = "Settings";
+
+    wxColour WindowColour() {
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    }
+
+}  // namespace
+
+CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxVListBox(parent, id, pos, size, wxBORDER_THEME),
+      m_nHighlightMode(Profile().GetProfileInt(kSection, "HighlightMode", 1)),
+      m_nTextMode(Profile().GetProfileInt(kSection, "TextMode", 0)) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(WindowColour());
+
+    // Rows are as high as a line of the default GUI font, whatever font draws them.
+    wxClientDC dc(this);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const wxFontMetrics metrics = dc.GetFontMetrics();
+    m_nRowHeight = std::max(metrics.ascent + metrics.descent, 1);
+}
+
+CClueListBox::~CClueListBox() {
+    Profile().WriteProfileInt(kSection, "TextMode", m_nTextMode);
+    Profile().WriteProfileInt(kSection, "HighlightMode", m_nHighlightMode);
+}
+
+void CClueListBox::AddEntry(const ClueEntry& entry) {
+    m_entries.push_back(entry);
+    // A copy made from any text still ends where an entry ends.
+    m_entries.back().text[ClueEntry::kLength] = '\0';
+    SetItemCount(m_entries.size());
+}
+
+void CClueListBox::DeleteEntry(std::size_t index) {
+    if (index >= m_entries.size()) {
+        return;
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    const int count = static_cast<int>(m_entries.size());
+    if (m_nCaretRow > static_cast<int>(index) || m_nCaretRow >= count) {
+        --m_nCaretRow;
+    }
+    SetItemCount(m_entries.size());
+}
+
+void CClueListBox::RemoveAllEntries() {
+    while (!m_entries.empty()) {
+        DeleteEntry(0);
+    }
+    m_nCaretRow = -1;
+    Clear();
+}
+
+std::size_t CClueListBox::GetEntryCount() const {
+    return m_entries.size();
+}
+
+ClueEntry& CClueListBox::GetEntry(std::size_t index) {
+    return m_entries.at(index);
+}
+
+const ClueEntry& CClueListBox::GetEntry(std::size_t index) const {
+    return m_entries.at(index);
+}
+
+void CClueListBox::ClearSelection() {
+    SetSelection(wxNOT_FOUND);
+}
+
+void CClueListBox::SetCaretRow(std::size_t index) {
+    if (index >= m_entries.size()) {
+        return;
+    }
+    MoveCaret(static_cast<int>(index));
+}
+
+void CClueListBox::SetTextMode(int textMode) {
+    m_nTextMode = textMode;
+    Refresh();
+}
+
+void CClueListBox::SetHighlightMode(int highlightMode) {
+    m_nHighlightMode = highlightMode;
+    Refresh();
+}
+
+void CClueListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+    if (n >= m_entries.size()) {
+        return;
+    }
+    const ClueEntry& entry = m_entries[n];
+    const wxRect inner = wxRect(rect).Deflate(2);
+    const bool red = m_nHighlightMode != 0 && entry.HasUnpaintedSquare();
+    dc.SetTextForeground(red ? wxColour(255, 0, 0)
+                             : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    dc.SetTextBackground(WindowColour());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+
+    if (m_nTextMode != 0) {
+        wxDCClipper clip(dc, inner);
+        dc.DrawText(wxString::FromAscii(entry.text.data(), ClueEntry::kKeyLength),
+                    inner.GetTopLeft());
+        return;
+    }
+
+    const int labelWidth = dc.GetTextExtent("MMMM").x + dc.GetTextExtent("0").x;
+    {
+        const wxRect label(inner.x, inner.y, labelWidth, dc.GetCharHeight());
+        wxDCClipper clip(dc, label);
+        dc.DrawText(wxString::FromAscii(entry.text.data(), 5), label.GetTopLeft());
+    }
+    const int side = inner.height;
+    for (int k = 0; k < 4; ++k) {
+        const int left = inner.x + labelWidth + k * side;
+        DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side,
+                         ColourOfDigit(entry.text[7 + static_cast<std::size_t>(k)]));
+    }
+}
+
+wxCoord CClueListBox::OnMeasureItem(size_t) const {
+    return m_nRowHeight;
+}
+
+void CClueListBox::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
+
+void CClueListBox::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    FillPixels(dc, 0, 0, client.x, client.y, WindowColour());
+    dc.SetFont(GetFont());
+    const std::size_t first = GetVisibleRowsBegin();
+    const std::size_t end = std::min(GetVisibleRowsEnd(), m_entries.size());
+    for (std::size_t row = first; row < end; ++row) {
+        const int top = static_cast<int>(row - first) * m_nRowHeight;
+        OnDrawItem(dc, wxRect(0, top, client.x, m_nRowHeight), row);
+    }
+    if (HasFocus()) {
+        const wxRect frame = FocusFrameRect();
+        DrawDottedFrame(dc, frame.GetLeft(), frame.GetTop(), frame.GetRight() + 1,
+                        frame.GetBottom() + 1,
+                        wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    }
+}
+
+wxRect CClueListBox::FocusFrameRect() const {
+    // An empty list shows the frame where its first row would be.
+    const int row = std::max(m_nCaretRow, 0);
+    const int first = static_cast<int>(GetVisibleRowsBegin());
+    return {0, (row - first) * m_nRowHeight, GetClientSize().x, m_nRowHeight};
+}
+
+void CClueListBox::OnLeftDown(wxMouseEvent& event) {
+    SetFocus();
+    const int row = VirtualHitTest(event.GetY());
+    if (row != wxNOT_FOUND && row < static_cast<int>(m_entries.size())) {
+        MoveCaret(row);
+    }
+}
+
+void CClueListBox::OnKeyDown(wxKeyEvent& event) {
+    const int count = static_cast<int>(m_entries.size());
+    const int page = std::max(GetClientSize().y / m_nRowHeight, 1);
+    int row = m_nCaretRow;
+    switch (event.GetKeyCode()) {
+        case WXK_UP:
+            --row;
+            break;
+        case WXK_DOWN:
+            ++row;
+            break;
+        case WXK_PAGEUP:
+            row -= page;
+            break;
+        case WXK_PAGEDOWN:
+            row += page;
+            break;
+        case WXK_HOME:
+            row = 0;
+            break;
+        case WXK_END:
+            row = count - 1;
+            break;
+        default:
+            event.Skip();  // Tab and the rest keep their usual meaning
+            return;
+    }
+    if (count > 0) {
+        MoveCaret(std::clamp(row, 0, count - 1));
+    }
+}
+
+void CClueListBox::OnFocusChange(wxFocusEvent& event) {
+    Refresh(false);
+    event.Skip();
+}
+
+void CClueListBox::MoveCaret(int row) {
+    m_nCaretRow = row;
+    const int first = FirstRowShowing(row, static_cast<int>(GetVisibleRowsBegin()),
+                                      GetClientSize().y, m_nRowHeight);
+    ScrollToRow(static_cast<std::size_t>(first));
+    Refresh(false);
+}

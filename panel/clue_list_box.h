@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <wx/vlbox.h>
+
+#include "model/clue_entry.h"
+
+// The list of clues beside the board: one row per asked area, drawn as text or as the
+// area's label followed by four colour squares. Rows are never selected; a caret row
+// with a dotted focus frame shows where the keyboard is.
+class CClueListBox : public wxVListBox {
+public:
+    // Reads "Settings"/"TextMode" (default 0) and "HighlightMode" (default 1).
+    CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
+    ~CClueListBox() override;  // writes both back, whether or not they changed
+
+    void AddEntry(const ClueEntry& entry);  // appends a copy
+    void DeleteEntry(std::size_t index);
+    void RemoveAllEntries();
+    std::size_t GetEntryCount() const;       // the hint count
+    ClueEntry& GetEntry(std::size_t index);  // writable: the unpainted flag is refreshed in place
+    const ClueEntry& GetEntry(std::size_t index) const;
+
+    void ClearSelection();
+    void SetCaretRow(std::size_t index);  // scrolls that row fully into view
+    // The caret row, or -1 when the list has none.
+    int GetCaretRow() const { return m_nCaretRow; }
+
+    int GetTextMode() const { return m_nTextMode; }
+    void SetTextMode(int textMode);
+    int GetHighlightMode() const { return m_nHighlightMode; }
+    void SetHighlightMode(int highlightMode);
+
+    // Draws row `n` into `rect` (the full row rectangle) as a paint would.
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+    wxCoord OnMeasureItem(size_t n) const override;
+    // Rows are not cleared and never drawn as selected.
+    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
+
+    bool AcceptsFocusFromKeyboard() const override { return true; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void MoveCaret(int row);
+    wxRect FocusFrameRect() const;
+
+    std::vector<ClueEntry> m_entries;
+    int m_nHighlightMode = 1;
+    int m_nTextMode = 0;
+    int m_nCaretRow = -1;
+    wxCoord m_nRowHeight = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};

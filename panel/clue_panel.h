@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include <wx/panel.h>
+
+#include "model/board.h"
+
+class CClueListBox;
+class CColourTally;
+
+// The clue panel (dialog template res::IDD_CLUE_PANEL, 122 x 136 dialog units): the
+// "Submit Guess" (res::IDC_SUBMIT_GUESS) and "New Game" (res::ID_FILE_NEW) buttons, the
+// four tallies and the clue list at their dialog-unit places, in template order. The
+// list's height follows the panel (reaches down to the panel's bottom, leaving a margin
+// as wide as its left margin). Dialog units come from the top-level window's font, so
+// that window sets its font before the panel is made. Button presses are not handled
+// here: they reach the frame as wxEVT_BUTTON with their ids.
+class CCluePanel : public wxPanel {
+public:
+    explicit CCluePanel(wxWindow* parent);  // window id res::ID_VIEW_CLUE_PANEL
+
+    CClueListBox& ClueList() { return *m_pClueList; }
+    CColourTally& Tally(ColourCode code);  // code 1..4
+    int GetPanelWidth() const;             // 122 dialog units in pixels
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void FitClueListHeight();
+
+    CClueListBox* m_pClueList = nullptr;        // child windows, owned by the panel
+    std::array<CColourTally*, 4> m_pTallies{};  // by ColourCode - 1
+};

@@ -1,0 +1,52 @@
+#include "panel/colour_tally.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+#include "panel/colour_codes.h"
+#include "panel/pixel_drawing.h"
+
+wxBEGIN_EVENT_TABLE(CColourTally, wxWindow) EVT_PAINT(CColourTally::OnPaint) wxEND_EVENT_TABLE()
+
+    CColourTally::CColourTally(wxWindow* parent, int colourId, const wxPoint& pos,
+                               const wxSize& size)
+    : m_nColourId(colourId) {
+    // The paint covers every pixel, so the background is never erased first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, colourId, pos, size, wxBORDER_NONE);
+}
+
+void CColourTally::Increment() {
+    ++m_nCount;
+    Refresh();
+}
+
+void CColourTally::Decrement() {
+    --m_nCount;
+    Refresh();
+}
+
+void CColourTally::Reset() {
+    m_nCount = 0;
+    Refresh();
+}
+
+void CColourTally::Render(wxDC& dc) {
+    const wxSize client = GetClientSize();
+    const int height = client.y;
+    FillPixels(dc, 0, 0, client.x, height, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    DrawOutlinedRect(dc, 0, 0, height, height, ColourOfCode(GetColourCode()));
+
+    // The count sits one pixel above the client area, left and top aligned, clipped.
+    const wxRect text(height, -1, client.x - height, height + 1);
+    wxDCClipper clip(dc, wxRect(height, 0, text.width, height));
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawText(wxString::Format(" %d", m_nCount), text.GetTopLeft());
+}
+
+void CColourTally::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    Render(dc);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/dc.h>
+
+#include "model/board.h"
+#include "view/board_layout.h"
+#include "view/hint_area.h"
+
+// What one paint of the board shows besides its geometry.
+struct BoardPicture {
+    const Board& guess;
+    const Board& secret;
+    bool revealed;       // wrong squares get a disc of their true colour
+    HintArea highlight;  // shown inverted; none for no highlight
+};
+
+// The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, and
+// the highlight. The DC's background around the board must already be painted.
+void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture);
+
+// The letters above the board and the digits to its left, in the DC's font.
+void PaintLabels(wxDC& dc, const BoardLayout& layout);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/window.h>
+
+#include "model/zonero_doc.h"
+#include "view/board_layout.h"
+#include "view/hint_area.h"
+
+class CClueListBox;
+class CColourTally;
+
+// The board: the guess with its bevelled squares, the labels A..H and 1..8, the discs of
+// a submitted game; asks hints with one mouse button and paints the guess with the other.
+class CZoneroView : public wxWindow {
+public:
+    // parent is the main frame; the clue list and the tallies are found as its
+    // descendants by id. Reads "SwapButtons" and "AlwaysOnTop" (default 0); the
+    // destructor writes them.
+    CZoneroView(wxWindow* parent, CZoneroDoc& doc);
+    ~CZoneroView() override;
+
+    void Render(wxDC& dc);  // the whole paint: layout + board + labels (+ highlight)
+    void SetRevealed(bool revealed);
+    bool CanSubmit() const { return m_bRevealed == 0; }
+    bool IsRevealed() const { return m_bRevealed != 0; }
+    void OnNewGame();  // empties the clue list, unreveals, resets the tallies, new document
+
+    int GetSwapButtons() const { return m_bSwapButtons; }
+    void SetSwapButtons(int swapButtons) { m_bSwapButtons = swapButtons; }
+    int GetAlwaysOnTop() const { return m_bAlwaysOnTop; }
+    void SetAlwaysOnTop(int alwaysOnTop) { m_bAlwaysOnTop = alwaysOnTop; }
+    CZoneroDoc& GetDocument() { return m_doc; }
+
+    // Geometry of the last paint; an empty board before the first.
+    const BoardLayout& GetLayout() const { return m_layout; }
+    // The area last selected (kept after its gesture), and whether its gesture runs.
+    const HintArea& GetSelection() const { return m_rcSelection; }
+    bool IsSelecting() const { return m_bSelecting; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void OnRButtonDown(wxMouseEvent& event);
+    void OnRButtonUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnShowWindow(wxShowEvent& event);
+
+    void BeginHintSelection(int x, int y);
+    void TrackHintSelection(int x, int y);
+    void EndHintSelection();
+    void PressSquare(int x, int y);
+    void PaintSquare(int x, int y);
+    void AddClue();
+    void RefreshClueFlags();
+    // Repaints the area's squares; the highlight itself is drawn by the paint.
+    void InvertArea(const HintArea& area);
+
+    CClueListBox* FindClueList() const;
+    CColourTally* FindTally(ColourCode code) const;
+
+    CZoneroDoc& m_doc;
+    HintArea m_rcSelection;
+    BoardLayout m_layout;  // S = 0 until the first paint: nothing is on the board
+    int m_bAlwaysOnTop = 0;
+    int m_bSwapButtons = 0;
+    int m_bRevealed = 0;
+    std::optional<BoardSquare> m_ptPressed;  // none before the first painting press
+    bool m_bSelecting = false;               // a hint gesture holds the capture
+
+    wxDECLARE_EVENT_TABLE();
+};
