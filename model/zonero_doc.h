@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "model/board.h"
 
@@ -9,7 +10,13 @@
 // the board generated in the background and at once starts generating the next one.
 class CZoneroDoc {
 public:
+    // A generation run as a thread procedure: it leaves its board in g_generatedBoard.
+    using GeneratorProc = int (*)();
+
+    // Boards come from GenerateBoard, seeded from the clock.
     CZoneroDoc();
+    explicit CZoneroDoc(GeneratorProc generator);
+    // Does not wait for a generation still running: it ends with the process.
     ~CZoneroDoc();
     CZoneroDoc(const CZoneroDoc&) = delete;
     CZoneroDoc& operator=(const CZoneroDoc&) = delete;
@@ -22,9 +29,20 @@ public:
     void SetTitle(std::string_view title);
     const std::string& GetTitle() const { return m_strTitle; }
 
+    // Waits until the background generation, if any, has ended. For an orderly end
+    // where another document follows in the same process (tests); the game itself
+    // never waits for it.
+    void WaitForBackgroundGeneration();
+
     Board m_secretBoard{};
     Board m_guessBoard{};
 
 private:
+    bool StartGeneratorThread(bool lowestPriority);
+
+    GeneratorProc m_pfnGenerator;
+    // The last generator thread started; not joinable when none runs or none could be
+    // started. The end of that thread is the only hand-over of g_generatedBoard.
+    std::thread m_generatorThread;
     std::string m_strTitle = "blah";
 };

@@ -1,0 +1,75 @@
+#include "model/board.h"
+
+#include <algorithm>
+
+int RegionSize(Board& board, int i, int j, ColourCode code) {
+    // Depth-first in the order left, right, up, down; a square is tested only when its
+    // turn comes, so squares counted by an earlier branch already read -1.
+    board[SquareIndex(i, j)] = -1;
+    int count = 1;
+    if (i > 0 && board[SquareIndex(i - 1, j)] == code) {
+        count += RegionSize(board, i - 1, j, code);
+    }
+    if (i < kBoardSide - 1 && board[SquareIndex(i + 1, j)] == code) {
+        count += RegionSize(board, i + 1, j, code);
+    }
+    if (j > 0 && board[SquareIndex(i, j - 1)] == code) {
+        count += RegionSize(board, i, j - 1, code);
+    }
+    if (j < kBoardSide - 1 && board[SquareIndex(i, j + 1)] == code) {
+        count += RegionSize(board, i, j + 1, code);
+    }
+    return count;
+}
+
+void SwapSquares(Board& board, int i1, int j1, int i2, int j2) {
+    std::swap(board[SquareIndex(i1, j1)], board[SquareIndex(i2, j2)]);
+}
+
+int CountSolidAreas(const Board& board) {
+    int count = 0;
+    for (int i = 0; i < kBoardSide - 1; ++i) {
+        for (int j = 0; j < kBoardSide - 1; ++j) {
+            const ColourCode a = board[SquareIndex(i, j)];
+            if (board[SquareIndex(i + 1, j)] == a && board[SquareIndex(i + 1, j + 1)] == a &&
+                board[SquareIndex(i, j + 1)] == a) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool BoardsEqual(const Board& a, const Board& b) {
+    return a == b;
+}
+
+void ClearBoard(Board& board) {
+    board.fill(0);
+}
+
+bool IsValidSecretBoard(const Board& board) {
+    std::array<int, kColourCount + 1> counts{};
+    for (const ColourCode code : board) {
+        if (code < 1 || code > kColourCount) {
+            return false;
+        }
+        ++counts[static_cast<std::size_t>(code)];
+    }
+    if (std::any_of(counts.begin() + 1, counts.end(),
+                    [](int n) { return n != kSquaresPerColour; })) {
+        return false;
+    }
+    // With sixteen squares per code, a code is one group exactly when the group of its
+    // first square holds all sixteen.
+    Board scratch = board;
+    for (ColourCode code = 1; code <= kColourCount; ++code) {
+        const auto first = std::find(scratch.begin(), scratch.end(), code);
+        const int index = static_cast<int>(first - scratch.begin());
+        if (RegionSize(scratch, index / kBoardSide, index % kBoardSide, code) !=
+            kSquaresPerColour) {
+            return false;
+        }
+    }
+    return true;
+}

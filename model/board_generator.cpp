@@ -1,0 +1,77 @@
+#include "model/board_generator.h"
+
+#include "model/clock_seed.h"
+
+Board g_generatedBoard{};
+
+Board StartingBoard(int rotation) {
+    Board board{};
+    for (int i = 0; i < kBoardSide; ++i) {
+        for (int j = 0; j < kBoardSide; ++j) {
+            board[SquareIndex(i, j)] = ((i / 4) * 2 + (j / 4) + rotation) % kColourCount + 1;
+        }
+    }
+    return board;
+}
+
+int RandomSwap(WorkingBoard& board, RandomSequence& random) {
+    int candidates = 0;
+    for (;;) {
+        const int d1 = random.Next() % kBoardSide;
+        const int d2 = random.Next() % kBoardSide;
+        const int d3 = random.Next() % kBoardSide;
+        const int d4 = random.Next() % kBoardSide;
+        const std::size_t first = SquareIndex(d1, d3);
+        const std::size_t second = SquareIndex(d2, d4);
+        // Also covers drawing the same square twice.
+        if (board.At(first) == board.At(second)) {
+            continue;
+        }
+        ++candidates;
+        board.SwapSquares(first, second);
+        if (board.SwapKeepsGroups(first, second)) {
+            return candidates;
+        }
+        board.SwapSquares(first, second);
+    }
+}
+
+bool SwapKeepsGroups(const Board& board, int i1, int j1, int i2, int j2) {
+    Board scratch = board;
+    if (RegionSize(scratch, i1, j1, board[SquareIndex(i1, j1)]) != kSquaresPerColour) {
+        return false;
+    }
+    // The squares marked by the first count held the other code, so they do not
+    // disturb this one.
+    return RegionSize(scratch, i2, j2, board[SquareIndex(i2, j2)]) == kSquaresPerColour;
+}
+
+GenerationResult GenerateBoardFromSeed(std::uint32_t seed) {
+    RandomSequence random(seed);
+    GenerationResult result;
+    result.seed = seed;
+    WorkingBoard working(StartingBoard(random.Next() % kColourCount));
+    result.board = working.Squares();
+    // The working board walks on from each swap; only the best one is copied aside, and
+    // a later board with the same score never replaces it.
+    do {
+        ++result.iterations;
+        result.candidateSwaps += RandomSwap(working, random);
+        const int score = working.CountSolidAreas();
+        if (score < result.bestScore) {
+            result.bestScore = score;
+            result.board = working.Squares();
+        }
+    } while (result.bestScore != 0 && result.iterations < kMaxIterations);
+    return result;
+}
+
+GenerationResult GenerateBoardFromClock() {
+    return GenerateBoardFromSeed(WaitForNextSecond());
+}
+
+int GenerateBoard() {
+    const GenerationResult result = GenerateBoardFromClock();
+    g_generatedBoard = result.board;
+    return result.iterations;
+}

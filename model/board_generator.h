@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/board.h"
+#include "model/random_sequence.h"
+#include "model/working_board.h"
+
+inline constexpr int kMaxIterations = 2000;
+inline constexpr int kInitialBestScore = 1000;
+
+// The board a generator thread hands over: written as the last action of each
+// GenerateBoard run, read by the document only after that thread has ended. A plain
+// array with static storage, so a run still going at exit never writes freed memory.
+extern Board g_generatedBoard;
+
+struct GenerationResult {
+    std::uint32_t seed = 0;
+    Board board{};
+    int iterations = 0;
+    int bestScore = kInitialBestScore;
+    // Draws of two squares of different codes, kept or not.
+    int candidateSwaps = 0;
+};
+
+// The thread procedure: waits for the clock's next second, generates from that seed and
+// copies the best board into g_generatedBoard. Returns the number of iterations.
+int GenerateBoard();
+
+// GenerateBoard's run without the hand-over, so callers can see the seed it used.
+GenerationResult GenerateBoardFromClock();
+
+// One whole run from a given seed: the four quarters rotated by the first draw, then up
+// to kMaxIterations rule-keeping swaps, keeping the first board with the fewest solid
+// 2x2 areas. Makes no heap allocation.
+GenerationResult GenerateBoardFromSeed(std::uint32_t seed);
+
+// The board split into four 4x4 quarters, quarter q (0 top-left, 1 bottom-left,
+// 2 top-right, 3 bottom-right) holding code (q + rotation) mod 4 + 1.
+Board StartingBoard(int rotation);
+
+// Draws pairs of squares until a swap of two different codes keeps the rule, and keeps
+// that swap. Returns the number of such candidate swaps it tried (at least 1).
+int RandomSwap(WorkingBoard& board, RandomSequence& random);
+
+// After a swap: the groups of (i1, j1) and of (i2, j2) each hold exactly 16 squares.
+// Works on a scratch copy with RegionSize; the generator uses WorkingBoard's
+// equivalent instead.
+bool SwapKeepsGroups(const Board& board, int i1, int j1, int i2, int j2);

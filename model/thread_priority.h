@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the calling thread at the lowest scheduling priority the platform allows, so that
+// a background generation only takes time nobody else wants. Returns whether it could.
+bool LowerCurrentThreadPriority();

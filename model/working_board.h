@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/board.h"
+
+// One bit per square, bit 8*i + j like the board's elements.
+using SquareMask = std::uint64_t;
+
+constexpr SquareMask SquareBit(std::size_t index) {
+    return SquareMask{1} << index;
+}
+
+// The squares orthogonally next to any square of `squares`, plus `squares` themselves.
+// A step up or down the column must not wrap into the neighbouring column.
+constexpr SquareMask GrowByOneStep(SquareMask squares) {
+    constexpr SquareMask kTopRow = 0x0101010101010101u;
+    constexpr SquareMask kBottomRow = 0x8080808080808080u;
+    return squares | (squares << 8) | (squares >> 8) | ((squares << 1) & ~kTopRow) |
+           ((squares >> 1) & ~kBottomRow);
+}
+
+// The orthogonally connected part of `squares` that holds `start`.
+constexpr SquareMask GroupOf(SquareMask squares, SquareMask start) {
+    SquareMask group = start & squares;
+    for (;;) {
+        const SquareMask grown = GrowByOneStep(group) & squares;
+        if (grown == group) {
+            return group;
+        }
+        group = grown;
+    }
+}
+
+// The top-left squares of the solid 2x2 areas of one code's squares.
+constexpr SquareMask SolidAreaCorners(SquareMask squares) {
+    constexpr SquareMask kNotBottomRow = ~SquareMask{0x8080808080808080u};
+    return squares & (squares >> 8) & (squares >> 1) & (squares >> 9) & kNotBottomRow;
+}
+
+// The generator's board: the squares and, kept in step with them, one bit mask per
+// code, so that the rule's checks are a few word operations instead of flood fills over
+// copied arrays. Holds codes 1 to 4 only.
+class WorkingBoard {
+public:
+    explicit WorkingBoard(const Board& board);
+
+    const Board& Squares() const { return m_squares; }
+    ColourCode At(std::size_t index) const { return m_squares[index]; }
+    SquareMask SquaresOf(ColourCode code) const { return m_masks[MaskSlot(code)]; }
+
+    void SwapSquares(std::size_t a, std::size_t b);
+
+    // The same answer as SwapKeepsGroups on the plain board, for two squares of
+    // different codes (as after every swap the generator makes).
+    bool SwapKeepsGroups(std::size_t first, std::size_t second) const;
+
+    int CountSolidAreas() const;
+
+private:
+    static constexpr std::size_t MaskSlot(ColourCode code) {
+        return static_cast<std::size_t>(code - 1);
+    }
+
+    bool GroupIsFull(std::size_t index) const;
+
+    Board m_squares;
+    std::array<SquareMask, kColourCount> m_masks{};
+};

@@ -1,0 +1,44 @@
+#include "model/random_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int> FirstDraws(std::uint32_t seed, std::size_t count) {
+    RandomSequence random(seed);
+    std::vector<int> draws;
+    for (std::size_t n = 0; n < count; ++n) {
+        draws.push_back(random.Next());
+    }
+    return draws;
+}
+
+TEST(RandomSequence, KnownSequences) {
+    EXPECT_EQ(FirstDraws(1, 6), (std::vector<int>{41, 18467, 6334, 26500, 19169, 15724}));
+    // 2531011 >> 16: the first draw after seed 0.
+    EXPECT_EQ(FirstDraws(0, 1), std::vector<int>{38});
+}
+
+TEST(RandomSequence, WrapsModulo32BitsAndDropsTheTopBit) {
+    // 0xFFFFFFFF * 214013 + 2531011 wraps to 0x00235AC6; from 0x7FFFFFFF the new state
+    // is 0x80235AC6, whose bit 31 must not reach the draw.
+    EXPECT_EQ(FirstDraws(0xFFFFFFFFu, 1), std::vector<int>{0x23});
+    EXPECT_EQ(FirstDraws(0x7FFFFFFFu, 1), std::vector<int>{0x23});
+}
+
+TEST(RandomSequence, SameSeedSameSequenceIndependentOfOtherSequences) {
+    RandomSequence a(12345);
+    RandomSequence b(12345);
+    RandomSequence other(1);
+    for (int n = 0; n < 1000; ++n) {
+        other.Next();
+        const int drawn = a.Next();
+        ASSERT_EQ(drawn, b.Next());
+        ASSERT_GE(drawn, 0);
+        ASSERT_LE(drawn, RandomSequence::kMax);
+    }
+}
+
+}  // namespace
