@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+// Pictures built into the program (the build embeds their files' bytes).
+namespace res {
+
+// The BMP file of picture `id` (IDB_SPLASH or one of the IDB_CREDIT_ numbers): 8 bits per
+// pixel with a full 256-entry colour table. Empty for a number that names no picture.
+std::span<const unsigned char> BitmapBytes(int id);
+
+// The application icon as a PNG file of `size` x `size` pixels. Empty for a size that is
+// not one of kIconPngSizes.
+inline constexpr int kIconPngSizes[] = {32, 48};
+std::span<const unsigned char> IconPng(int size);
+
+}  // namespace res
