@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the program does at start-up, read from its arguments.
+//
+// A switch begins with '-' or '/' followed by its word, spelled exactly so, letter case
+// included: "Embedding", "Automation", "p", "pt", "dde". The first argument that is not a
+// switch names the file; with "pt" the next three name the printer, driver and port, and
+// every further name is ignored. Unknown '-' switches are ignored.
+//
+// On this system an argument that begins with '/' is an absolute path, so it counts as a
+// switch only when the rest is one of the words above; any other one names a file.
+enum class StartAction {
+    NewGame,       // create the window and start the first game
+    OpenFile,      // start as for NewGame, then open `fileName`
+    PrintAndExit,  // open `fileName` without a window, then end (nothing is printed)
+};
+
+struct CommandLine {
+    StartAction action = StartAction::NewGame;
+    bool splashAllowed = true;  // false with "Embedding" or "Automation"
+    std::string fileName;       // empty unless a name was given
+
+    friend bool operator==(const CommandLine&, const CommandLine&) = default;
+};
+
+// `args` are the program's arguments without the program name.
+CommandLine ParseCommandLine(std::span<const std::string> args);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The desktop files of data/, built into the program so that it can register itself with
+// the desktop wherever it runs from. desktop_data.cpp is made by data/embed_desktop_data.py.
+
+struct EmbeddedFile {
+    std::string_view path;      // relative to data/
+    std::string_view contents;  // the file's bytes
+};
+
+// The desktop entry, the MIME type description and every icon of data/icons.
+std::span<const EmbeddedFile> EmbeddedDesktopFiles();
+
+// The file at `path` (relative to data/), or empty contents when there is none.
+std::string_view EmbeddedDesktopFile(std::string_view path);

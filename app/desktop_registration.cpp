@@ -1,0 +1,427 @@
+#include "app/desktop_registration.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "app/desktop_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kDesktopEntrySource = "net.feldane.Zonero.desktop";
+constexpr std::string_view kMimeSource = "net.feldane.Zonero.xml";
+constexpr std::string_view kIconsSource = "icons/";
+constexpr std::string_view kPlainExecLine = "\nExec=zonero %f\n";
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// An absolute path from the environment, or `fallback`: the XDG rules ignore relative ones.
+fs::path AbsoluteOr(const std::string& value, const fs::path& fallback) {
+    return !value.empty() && value.front() == '/' ? fs::path(value) : fallback;
+}
+
+fs::path HomeFolder() {
+    const std::string home = Environment("HOME");
+    if (!home.empty() && home.front() == '/') {
+        return home;
+    }
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? fs::path(entry->pw_dir) : fs::path();
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    if ((a / "").lexically_normal() == (b / "").lexically_normal()) {
+        return true;
+    }
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+// XDG_TEMPLATES_DIR of user-dirs.dirs: "$HOME/<path>" or "/<path>", in double quotes, with
+// backslash escapes as the shell reads them.
+std::optional<fs::path> ConfiguredTemplatesFolder(const fs::path& configHome,
+                                                  const fs::path& home) {
+    std::ifstream in(configHome / "user-dirs.dirs");
+    constexpr std::string_view key = "XDG_TEMPLATES_DIR=";
+    std::optional<fs::path> result;
+    for (std::string line; std::getline(in, line);) {
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) {
+            continue;
+        }
+        std::string_view raw = std::string_view(line).substr(start + key.size());
+        if (raw.size() < 2 || raw.front() != '"') {
+            continue;
+        }
+        raw.remove_prefix(1);
+        std::string value;
+        bool closed = false;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '\\' && i + 1 < raw.size()) {
+                value += raw[++i];
+            } else if (raw[i] == '"') {
+                closed = true;
+                break;
+            } else {
+                value += raw[i];
+            }
+        }
+        if (!closed) {
+            continue;
+        }
+        constexpr std::string_view homeVar = "$HOME";
+        if (value.starts_with(homeVar)) {
+            result = fs::path(home.native() + value.substr(homeVar.size()));
+        } else if (value.starts_with('/')) {
+            result = fs::path(value);
+        }
+    }
+    return result;
+}
+
+bool IsUtf8WithoutControlCharacters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x20 || lead == 0x7f) {
+            return false;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xe0) == 0xc0) {
+            length = 2;
+            code = lead & 0x1fu;
+        } else if ((lead & 0xf0) == 0xe0) {
+            length = 3;
+            code = lead & 0x0fu;
+        } else if ((lead & 0xf8) == 0xf0) {
+            length = 4;
+            code = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3fu);
+        }
+        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
+            (code >= 0x80 && code < 0xa0)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// A string value of a desktop entry; the callers have ruled out control characters.
+std::string EscapeStringValue(std::string_view value) {
+    std::string result;
+    for (const char c : value) {
+        if (c == '\\') {
+            result += "\\\\";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// Whether an executable installed under <prefix>/bin has its desktop entry installed
+// under <prefix>/share, and that folder is one the desktop reads.
+bool InstalledWithSystemEntries(const DesktopPaths& paths, const fs::path& executable) {
+    const fs::path share = executable.parent_path().parent_path() / "share";
+    std::error_code ec;
+    const fs::path entry = share / "applications" / (std::string(kApplicationId) + ".desktop");
+    if (!fs::exists(entry, ec)) {
+        return false;
+    }
+    for (const auto& dir : paths.dataDirs) {
+        if (SameFolder(dir, share)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct ManagedFile {
+    fs::path relative;  // below the data home
+    std::string_view contents;
+};
+
+std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
+    const std::string id(kApplicationId);
+    std::vector<ManagedFile> files = {
+        {fs::path("applications") / (id + ".desktop"), desktopEntry},
+        {fs::path("mime") / "packages" / (id + ".xml"), EmbeddedDesktopFile(kMimeSource)},
+    };
+    for (const auto& file : EmbeddedDesktopFiles()) {
+        if (file.path.starts_with(kIconsSource)) {
+            files.push_back({fs::path(file.path), file.contents});
+        }
+    }
+    return files;
+}
+
+bool HasContents(const fs::path& path, std::string_view contents) {
+    std::error_code ec;
+    if (fs::file_size(path, ec) != contents.size() || ec) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string actual{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return !in.bad() && actual == contents;
+}
+
+// Writes a sibling file and renames it over `path`, so that a reader (or a second copy of
+// the program starting at the same moment) sees either the old file or the whole new one.
+bool WriteAtomically(const fs::path& path, std::string_view contents) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    const fs::path tmp =
+        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()));
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        out.close();
+        if (!out) {
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool RemoveIfPresent(const fs::path& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool IsZoneroFileName(const fs::path& path) {
+    std::string extension = path.extension().string();
+    for (auto& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".znr";
+}
+
+}  // namespace
+
+DesktopPaths DesktopPaths::FromEnvironment() {
+    DesktopPaths paths;
+    paths.home = HomeFolder();
+    if (paths.home.empty()) {
+        return paths;
+    }
+    paths.dataHome = AbsoluteOr(Environment("XDG_DATA_HOME"), paths.home / ".local" / "share");
+    const std::string dataDirs = Environment("XDG_DATA_DIRS");
+    for (std::size_t start = 0; start <= dataDirs.size();) {
+        const auto end = std::min(dataDirs.find(':', start), dataDirs.size());
+        const std::string dir = dataDirs.substr(start, end - start);
+        if (!dir.empty() && dir.front() == '/') {
+            paths.dataDirs.emplace_back(dir);
+        }
+        start = end + 1;
+    }
+    if (paths.dataDirs.empty()) {
+        paths.dataDirs = {"/usr/local/share", "/usr/share"};
+    }
+
+    const fs::path configHome = AbsoluteOr(Environment("XDG_CONFIG_HOME"), paths.home / ".config");
+    // Without a configured folder, desktops that have one use ~/Templates. A folder equal
+    // to the home folder means "no templates folder" and must never be swept.
+    const fs::path templates =
+        ConfiguredTemplatesFolder(configHome, paths.home).value_or(paths.home / "Templates");
+    if (!SameFolder(templates, paths.home)) {
+        paths.templatesDir = templates;
+    }
+    return paths;
+}
+
+void RunTool(const std::vector<std::string>& argv) {
+    if (argv.empty()) {
+        return;
+    }
+    std::vector<char*> args;
+    for (const auto& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    if (::posix_spawn_file_actions_init(&actions) != 0) {
+        return;
+    }
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, args.front(), &actions, nullptr, args.data(), environ) == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ::posix_spawn_file_actions_destroy(&actions);
+}
+
+std::string QuoteExecArgument(std::string_view arg) {
+    // Inside quotes '"', '`', '$' and '\' take a backslash; the file's string escaping then
+    // doubles every backslash. '%' would start a field code.
+    std::string quoted = "\"";
+    for (const char c : arg) {
+        switch (c) {
+            case '"':
+            case '`':
+            case '$':
+                quoted += "\\\\";
+                quoted += c;
+                break;
+            case '\\':
+                quoted += "\\\\\\\\";
+                break;
+            case '%':
+                quoted += "%%";
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
+    const std::string& path = executable.native();
+    if (path.empty() || path.front() != '/' || !IsUtf8WithoutControlCharacters(path)) {
+        return std::nullopt;
+    }
+    std::string entry(EmbeddedDesktopFile(kDesktopEntrySource));
+    const auto at = entry.find(kPlainExecLine);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    // TryExec hides the entry once the program is gone, e.g. a build folder removed.
+    entry.replace(
+        at, kPlainExecLine.size(),
+        "\nTryExec=" + EscapeStringValue(path) + "\nExec=" + QuoteExecArgument(path) + " %f\n");
+    return entry;
+}
+
+RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::path& executable,
+                                           const ToolRunner& runTool) {
+    RegistrationResult result;
+    if (paths.dataHome.empty() || !paths.dataHome.is_absolute()) {
+        return result;
+    }
+    const bool installed = InstalledWithSystemEntries(paths, executable);
+    std::string entry;
+    if (!installed) {
+        const auto userEntry = UserDesktopEntry(executable);
+        if (!userEntry) {
+            return result;
+        }
+        entry = *userEntry;
+    }
+
+    bool mimeChanged = false;
+    bool applicationsChanged = false;
+    for (const auto& file : ManagedFiles(entry)) {
+        const fs::path target = paths.dataHome / file.relative;
+        const bool changed = installed ? RemoveIfPresent(target)
+                                       : !HasContents(target, file.contents) &&
+                                             WriteAtomically(target, file.contents);
+        if (!changed) {
+            continue;
+        }
+        result.changed.push_back(target);
+        const std::string top = file.relative.begin()->string();
+        mimeChanged = mimeChanged || top == "mime";
+        applicationsChanged = applicationsChanged || top == "applications";
+    }
+
+    std::vector<std::vector<std::string>> tools;
+    if (mimeChanged) {
+        tools.push_back({"update-mime-database", (paths.dataHome / "mime").string()});
+    }
+    if (applicationsChanged) {
+        tools.push_back({"update-desktop-database", (paths.dataHome / "applications").string()});
+    }
+    for (auto& tool : tools) {
+        runTool(tool);
+        result.toolsRun.push_back(std::move(tool));
+    }
+    return result;
+}
+
+void RegisterDesktopFileType() {
+    const fs::path executable = RunningExecutable();
+    if (!executable.empty()) {
+        RegisterDesktopFileType(DesktopPaths::FromEnvironment(), executable, RunTool);
+    }
+}
+
+std::vector<fs::path> RemoveNewDocumentTemplates(const DesktopPaths& paths) {
+    std::vector<fs::path> removed;
+    if (paths.templatesDir.empty()) {
+        return removed;
+    }
+    // Collected first: removing entries while reading the folder may skip some.
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(paths.templatesDir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code statusError;
+        if (IsZoneroFileName(it->path()) &&
+            it->symlink_status(statusError).type() != fs::file_type::directory) {
+            found.push_back(it->path());
+        }
+    }
+    for (const auto& path : found) {
+        std::error_code removeError;
+        if (fs::remove(path, removeError)) {
+            removed.push_back(path);
+        }
+    }
+    return removed;
+}
+
+void RemoveNewDocumentTemplates() {
+    RemoveNewDocumentTemplates(DesktopPaths::FromEnvironment());
+}
+
+fs::path RunningExecutable() {
+    std::error_code ec;
+    fs::path path = fs::read_symlink("/proc/self/exe", ec);
+    // A program replaced on disk reads as "<path> (deleted)"; nothing can start that name.
+    if (ec || !fs::is_regular_file(path, ec)) {
+        return {};
+    }
+    return path;
+}

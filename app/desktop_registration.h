@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Zonero's place on the freedesktop.org desktop: per user, a desktop entry that opens
+// Zonero files with the running program, the MIME type application/x-zonero for *.znr in
+// any letter case, and the icons. No entry for creating a new Zonero document may exist.
+
+inline constexpr std::string_view kApplicationId = "net.feldane.Zonero";
+
+struct DesktopPaths {
+    std::filesystem::path home;
+    std::filesystem::path dataHome;               // $XDG_DATA_HOME or ~/.local/share
+    std::vector<std::filesystem::path> dataDirs;  // $XDG_DATA_DIRS or /usr/local/share:/usr/share
+    std::filesystem::path templatesDir;           // the desktop's templates folder; empty: none
+
+    // From HOME, the XDG variables and $XDG_CONFIG_HOME/user-dirs.dirs.
+    static DesktopPaths FromEnvironment();
+};
+
+// Runs a program given as an argument vector (no shell), waits for it, ignores its result.
+using ToolRunner = std::function<void(const std::vector<std::string>& argv)>;
+void RunTool(const std::vector<std::string>& argv);
+
+struct RegistrationResult {
+    std::vector<std::filesystem::path> changed;  // files written or removed
+    std::vector<std::vector<std::string>> toolsRun;
+};
+
+// Brings the per-user files up to date for `executable` and runs update-mime-database or
+// update-desktop-database only for a folder whose files changed; when every file is
+// current it writes nothing and runs nothing. When `executable` is installed with
+// system-wide entries, it removes the per-user files instead so that those apply. Does
+// nothing when `executable` cannot be named in a desktop entry. Failures are ignored.
+RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths,
+                                           const std::filesystem::path& executable,
+                                           const ToolRunner& runTool);
+// For this process: the environment's folders and the running program.
+void RegisterDesktopFileType();
+
+// Removes every Zonero file (a name ending in .znr, any letter case) from the templates
+// folder, so that the desktop offers no "new Zonero document". Returns what it removed.
+std::vector<std::filesystem::path> RemoveNewDocumentTemplates(const DesktopPaths& paths);
+void RemoveNewDocumentTemplates();
+
+// The desktop entry for `executable`, or nothing when its path holds a control character
+// or is not UTF-8 and so cannot be written into a desktop entry.
+std::optional<std::string> UserDesktopEntry(const std::filesystem::path& executable);
+
+// `arg` as one quoted argument of a desktop entry's Exec key, escaped for the file.
+std::string QuoteExecArgument(std::string_view arg);
+
+// The running program's path, or empty when it cannot be found (e.g. replaced on disk).
+std::filesystem::path RunningExecutable();

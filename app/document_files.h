@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The game document has no file form: opening a file reads nothing from it and changes no
+// game, saving writes a file of zero bytes. These are the file commands without windows;
+// the caller shows `message` in a message box when `ok()` is false.
+
+struct FileResult {
+    int error = 0;        // errno value of the failure, 0 on success
+    std::string message;  // for the user; in the file-name encoding, as the path is
+
+    bool ok() const { return error == 0; }
+};
+
+// The name the save dialog proposes.
+inline constexpr std::string_view kProposedSaveName = "blah.ZNR";
+// The open and save dialogs' filter, in wxFileDialog's wildcard form.
+inline constexpr std::string_view kDocumentFileFilter = "Zonero Files (*.znr)|*.znr;*.ZNR";
+
+// Succeeds for anything that can be opened for reading but a folder. Reads no byte and
+// never blocks: a FIFO without a writer, a device or a huge file open at once.
+FileResult OpenDocumentFile(const std::filesystem::path& path);
+
+// Replaces `path` with an empty file, atomically: a fresh file in the same folder, synced,
+// then renamed over the name. A symbolic link at `path` is replaced, not followed; an
+// existing file keeps its permission bits.
+FileResult SaveDocumentFile(const std::filesystem::path& path);
+
+// The name typed into the save dialog with ".ZNR" added when it has no extension.
+std::filesystem::path WithDocumentExtension(const std::filesystem::path& path);
