@@ -17,22 +17,16 @@ Board StartingBoard(int rotation) {
 int RandomSwap(WorkingBoard& board, RandomSequence& random) {
     int candidates = 0;
     for (;;) {
-        const int d1 = random.Next() % kBoardSide;
-        const int d2 = random.Next() % kBoardSide;
-        const int d3 = random.Next() % kBoardSide;
-        const int d4 = random.Next() % kBoardSide;
-        const std::size_t first = SquareIndex(d1, d3);
-        const std::size_t second = SquareIndex(d2, d4);
-        // Also covers drawing the same square twice.
-        if (board.At(first) == board.At(second)) {
-            continue;
-        }
-        ++candidates;
-        board.SwapSquares(first, second);
-        if (board.SwapKeepsGroups(first, second)) {
+        const auto [d1, d2, d3, d4] = random.NextFour();
+        const std::size_t first = SquareIndex(d1 % kBoardSide, d3 % kBoardSide);
+        const std::size_t second = SquareIndex(d2 % kBoardSide, d4 % kBoardSide);
+        // Two squares of one code (the same square drawn twice included) are no
+        // candidate; nor do they pass MaySwapKeepGroups.
+        candidates += board.At(first) != board.At(second) ? 1 : 0;
+        if (board.MaySwapKeepGroups(first, second) && board.SwapWouldKeepGroups(first, second)) {
+            board.SwapSquares(first, second);
             return candidates;
         }
-        board.SwapSquares(first, second);
     }
 }
 

@@ -21,13 +21,26 @@ void WorkingBoard::SwapSquares(std::size_t a, std::size_t b) {
     std::swap(m_squares[a], m_squares[b]);
 }
 
-bool WorkingBoard::GroupIsFull(std::size_t index) const {
-    const SquareMask group = GroupOf(m_masks[MaskSlot(m_squares[index])], SquareBit(index));
-    return std::popcount(group) == kSquaresPerColour;
-}
-
-bool WorkingBoard::SwapKeepsGroups(std::size_t first, std::size_t second) const {
-    return GroupIsFull(first) && GroupIsFull(second);
+bool WorkingBoard::SwapWouldKeepGroups(std::size_t first, std::size_t second) const {
+    const SquareMask both = SquareBit(first) | SquareBit(second);
+    // After the swap the first square holds the second's code and the other way round.
+    const SquareMask firstCode = m_masks[MaskSlot(m_squares[second])] ^ both;
+    const SquareMask secondCode = m_masks[MaskSlot(m_squares[first])] ^ both;
+    // Both groups grow in one loop: two independent chains of shifts keep the core
+    // busier than one flood after the other.
+    SquareMask firstGroup = SquareBit(first);
+    SquareMask secondGroup = SquareBit(second);
+    for (;;) {
+        const SquareMask firstGrown = GrowByOneStep(firstGroup) & firstCode;
+        const SquareMask secondGrown = GrowByOneStep(secondGroup) & secondCode;
+        if (firstGrown == firstGroup && secondGrown == secondGroup) {
+            break;
+        }
+        firstGroup = firstGrown;
+        secondGroup = secondGrown;
+    }
+    return std::popcount(firstGroup) == kSquaresPerColour &&
+           std::popcount(secondGroup) == kSquaresPerColour;
 }
 
 int WorkingBoard::CountSolidAreas() const {

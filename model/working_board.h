@@ -39,6 +39,15 @@ constexpr SquareMask SolidAreaCorners(SquareMask squares) {
     return squares & (squares >> 8) & (squares >> 1) & (squares >> 9) & kNotBottomRow;
 }
 
+// The squares orthogonally next to each square.
+inline constexpr std::array<SquareMask, 64> kNeighbours = [] {
+    std::array<SquareMask, 64> table{};
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        table[index] = GrowByOneStep(SquareBit(index)) & ~SquareBit(index);
+    }
+    return table;
+}();
+
 // The generator's board: the squares and, kept in step with them, one bit mask per
 // code, so that the rule's checks are a few word operations instead of flood fills over
 // copied arrays. Holds codes 1 to 4 only.
@@ -52,9 +61,23 @@ public:
 
     void SwapSquares(std::size_t a, std::size_t b);
 
-    // The same answer as SwapKeepsGroups on the plain board, for two squares of
-    // different codes (as after every swap the generator makes).
-    bool SwapKeepsGroups(std::size_t first, std::size_t second) const;
+    // A cheap condition that every rule-keeping swap meets: the two squares hold
+    // different codes and each, once swapped, touches a square of its new code. Without
+    // branches, because nearly every random candidate fails it and its outcome cannot be
+    // predicted.
+    bool MaySwapKeepGroups(std::size_t first, std::size_t second) const {
+        const ColourCode codeFirst = m_squares[first];
+        const ColourCode codeSecond = m_squares[second];
+        const SquareMask both = SquareBit(first) | SquareBit(second);
+        const SquareMask firstAfter = m_masks[MaskSlot(codeSecond)] ^ both;
+        const SquareMask secondAfter = m_masks[MaskSlot(codeFirst)] ^ both;
+        return (codeFirst != codeSecond) & ((kNeighbours[first] & firstAfter) != 0) &
+               ((kNeighbours[second] & secondAfter) != 0);
+    }
+
+    // Whether, were the two squares (of different codes) swapped, the group of each
+    // would hold exactly 16 squares: SwapKeepsGroups's answer without making the swap.
+    bool SwapWouldKeepGroups(std::size_t first, std::size_t second) const;
 
     int CountSolidAreas() const;
 
@@ -62,8 +85,6 @@ private:
     static constexpr std::size_t MaskSlot(ColourCode code) {
         return static_cast<std::size_t>(code - 1);
     }
-
-    bool GroupIsFull(std::size_t index) const;
 
     Board m_squares;
     std::array<SquareMask, kColourCount> m_masks{};

@@ -41,4 +41,16 @@ TEST(RandomSequence, SameSeedSameSequenceIndependentOfOtherSequences) {
     }
 }
 
+TEST(RandomSequence, NextFourGivesTheNextFourDraws) {
+    for (const std::uint32_t seed : {0u, 1u, 0x7FFFFFFFu, 0xFFFFFFFFu, 123456789u}) {
+        RandomSequence one(seed);
+        RandomSequence four(seed);
+        for (int n = 0; n < 100; ++n) {
+            const std::array<int, 4> expected = {one.Next(), one.Next(), one.Next(), one.Next()};
+            ASSERT_EQ(four.NextFour(), expected) << "seed " << seed << " group " << n;
+            ASSERT_EQ(four.State(), one.State());
+        }
+    }
+}
+
 }  // namespace

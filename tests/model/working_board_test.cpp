@@ -78,8 +78,8 @@ struct Outcomes {
     int refused = 0;
 };
 
-// Swaps random pairs of different codes on `board` both ways and compares the plain
-// and the mask answers.
+// Random pairs of different codes on `board`: the plain answer after the swap against
+// the mask answers before it.
 void CompareSwaps(const Board& board, std::mt19937& engine, int pairs, Outcomes& outcomes) {
     std::uniform_int_distribution<int> coordinate(0, kBoardSide - 1);
     for (int n = 0; n < pairs;) {
@@ -94,11 +94,16 @@ void CompareSwaps(const Board& board, std::mt19937& engine, int pairs, Outcomes&
         SwapSquares(plain, i1, j1, i2, j2);
         const bool plainKeeps = SwapKeepsGroups(plain, i1, j1, i2, j2);
 
-        WorkingBoard fast(board);
-        fast.SwapSquares(first, second);
-        ASSERT_EQ(fast.Squares(), plain);
-        ASSERT_EQ(fast.SwapKeepsGroups(first, second), plainKeeps)
+        const WorkingBoard fast(board);
+        ASSERT_EQ(fast.SwapWouldKeepGroups(first, second), plainKeeps)
             << "swap " << first << " with " << second;
+        if (plainKeeps) {
+            ASSERT_TRUE(fast.MaySwapKeepGroups(first, second))
+                << "swap " << first << " with " << second;
+        }
+        WorkingBoard swapped = fast;
+        swapped.SwapSquares(first, second);
+        ASSERT_EQ(swapped.Squares(), plain);
         ++(plainKeeps ? outcomes.kept : outcomes.refused);
     }
 }
