@@ -293,7 +293,7 @@ void RunTool(const std::vector<std::string>& argv) {
 
 std::string QuoteExecArgument(std::string_view arg) {
     // Inside quotes '"', '`', '$' and '\' take a backslash; the file's string escaping then
-    // doubles every backslash. '%' would start a field code.
+    // doubles every backslash.
     std::string quoted = "\"";
     for (const char c : arg) {
         switch (c) {
@@ -306,9 +306,6 @@ std::string QuoteExecArgument(std::string_view arg) {
             case '\\':
                 quoted += "\\\\\\\\";
                 break;
-            case '%':
-                quoted += "%%";
-                break;
             default:
                 quoted += c;
         }
@@ -319,7 +316,10 @@ std::string QuoteExecArgument(std::string_view arg) {
 
 std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
     const std::string& path = executable.native();
-    if (path.empty() || path.front() != '/' || !IsUtf8WithoutControlCharacters(path)) {
+    // A '%' would have to be written "%%", but GLib looks for the program under the
+    // unexpanded name, so no entry could start such a path on GNOME.
+    if (path.empty() || path.front() != '/' || path.find('%') != std::string::npos ||
+        !IsUtf8WithoutControlCharacters(path)) {
         return std::nullopt;
     }
     std::string entry(EmbeddedDesktopFile(kDesktopEntrySource));

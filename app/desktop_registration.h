@@ -48,11 +48,12 @@ void RegisterDesktopFileType();
 std::vector<std::filesystem::path> RemoveNewDocumentTemplates(const DesktopPaths& paths);
 void RemoveNewDocumentTemplates();
 
-// The desktop entry for `executable`, or nothing when its path holds a control character
-// or is not UTF-8 and so cannot be written into a desktop entry.
+// The desktop entry for `executable`, or nothing when its path is relative, holds a control
+// character or '%', or is not UTF-8, and so cannot be written into a desktop entry.
 std::optional<std::string> UserDesktopEntry(const std::filesystem::path& executable);
 
-// `arg` as one quoted argument of a desktop entry's Exec key, escaped for the file.
+// `arg` as one quoted argument of a desktop entry's Exec key, escaped for the file. `arg`
+// holds no '%' (see UserDesktopEntry).
 std::string QuoteExecArgument(std::string_view arg);
 
 // The running program's path, or empty when it cannot be found (e.g. replaced on disk).

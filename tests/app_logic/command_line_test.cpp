@@ -1,0 +1,73 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    StartAction action;
+    bool splashAllowed;
+    std::string fileName;
+};
+
+// So that a failing case names itself.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "{";
+    for (const auto& arg : c.args) {
+        *os << " '" << arg << "'";
+    }
+    *os << " }";
+}
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, Parses) {
+    const Case& c = GetParam();
+    const CommandLine parsed = ParseCommandLine(c.args);
+    EXPECT_EQ(parsed.action, c.action);
+    EXPECT_EQ(parsed.splashAllowed, c.splashAllowed);
+    EXPECT_EQ(parsed.fileName, c.fileName);
+}
+
+using A = StartAction;
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, CommandLineTest,
+    ::testing::Values(
+        Case{{}, A::NewGame, true, ""}, Case{{"game.znr"}, A::OpenFile, true, "game.znr"},
+        Case{{"/home/me/My Games/a b.ZNR"}, A::OpenFile, true, "/home/me/My Games/a b.ZNR"},
+        // Both switch characters, for every word.
+        Case{{"-Embedding"}, A::NewGame, false, ""}, Case{{"/Embedding"}, A::NewGame, false, ""},
+        Case{{"-Automation"}, A::NewGame, false, ""},
+        Case{{"/Automation", "x.znr"}, A::OpenFile, false, "x.znr"},
+        Case{{"-p", "a.znr"}, A::PrintAndExit, true, "a.znr"},
+        Case{{"/p", "a.znr"}, A::PrintAndExit, true, "a.znr"},
+        Case{{"/pt", "a.znr", "Printer", "Driver", "Port"}, A::PrintAndExit, true, "a.znr"},
+        Case{{"-pt", "a.znr", "Printer"}, A::PrintAndExit, true, "a.znr"},
+        Case{{"-p"}, A::PrintAndExit, true, ""},
+        // No conversation with the desktop exists: "dde" starts as if it were absent.
+        Case{{"-dde"}, A::NewGame, true, ""}, Case{{"/dde", "a.znr"}, A::OpenFile, true, "a.znr"},
+        // Letter case counts: a wrong spelling is an unknown switch, ignored...
+        Case{{"-embedding"}, A::NewGame, true, ""},
+        Case{{"-P", "a.znr"}, A::OpenFile, true, "a.znr"}, Case{{"-DDE"}, A::NewGame, true, ""},
+        // ...except after '/', where it is an absolute path.
+        Case{{"/embedding"}, A::OpenFile, true, "/embedding"},
+        Case{{"/P"}, A::OpenFile, true, "/P"},
+        // Order does not matter.
+        Case{{"a.znr", "-p"}, A::PrintAndExit, true, "a.znr"},
+        Case{{"a.znr", "/Embedding"}, A::OpenFile, false, "a.znr"},
+        // Several names: the first is the file.
+        Case{{"a.znr", "b.znr", "c.znr"}, A::OpenFile, true, "a.znr"},
+        Case{{"", "b.znr"}, A::OpenFile, true, "b.znr"},
+        // Unknown switches, a lone '-' and GNU-style options are ignored.
+        Case{{"-x", "--verbose", "-", "-Embedding=1", "a.znr"}, A::OpenFile, true, "a.znr"},
+        Case{{"/Embedding", "-Automation", "-p", "-dde", "z.znr"},
+             A::PrintAndExit,
+             false,
+             "z.znr"}));
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "app/desktop_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// This file is tests/app_logic/desktop_data_test.cpp of the source tree.
+const fs::path kDataFolder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's copies are made by data/embed_desktop_data.py; a file changed without
+// running it again shows here.
+TEST(DesktopDataTest, BuiltInCopiesMatchTheFilesOfData) {
+    ASSERT_TRUE(fs::is_directory(kDataFolder)) << kDataFolder;
+    std::set<std::string> expected = {"net.feldane.Zonero.desktop", "net.feldane.Zonero.xml"};
+    for (const auto& entry : fs::recursive_directory_iterator(kDataFolder / "icons" / "hicolor")) {
+        if (entry.is_regular_file()) {
+            expected.insert(fs::relative(entry.path(), kDataFolder).string());
+        }
+    }
+    std::set<std::string> embedded;
+    for (const auto& file : EmbeddedDesktopFiles()) {
+        embedded.insert(std::string(file.path));
+        EXPECT_EQ(file.contents, Read(kDataFolder / file.path)) << file.path;
+    }
+    EXPECT_EQ(embedded, expected);
+    EXPECT_EQ(expected.size(), 18u);
+    EXPECT_TRUE(EmbeddedDesktopFile("no/such/file").empty());
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+#include "app/desktop_registration.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/desktop_data.h"
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+namespace {
+
+using Argv = std::vector<std::string>;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& contents) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+bool HaveTool(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class DesktopRegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zonero-desktop-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        m_paths.home = m_root / "home";
+        m_paths.dataHome = m_root / "home" / ".local" / "share";
+        m_paths.dataDirs = {m_root / "usr" / "share"};
+        m_paths.templatesDir = m_root / "home" / "Templates";
+        fs::create_directories(m_paths.dataHome);
+        m_executable = m_root / "build" / "zonero";
+        Write(m_executable, "");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    RegistrationResult Register(const fs::path& executable) {
+        return RegisterDesktopFileType(m_paths, executable,
+                                       [this](const Argv& argv) { m_toolsRun.push_back(argv); });
+    }
+    RegistrationResult Register() { return Register(m_executable); }
+
+    fs::path DesktopEntry() const {
+        return m_paths.dataHome / "applications" / "net.feldane.Zonero.desktop";
+    }
+    fs::path MimePackage() const {
+        return m_paths.dataHome / "mime" / "packages" / "net.feldane.Zonero.xml";
+    }
+    fs::path AppIcon(const std::string& size, const std::string& ext) const {
+        return m_paths.dataHome / "icons" / "hicolor" / size / "apps" /
+               ("net.feldane.Zonero." + ext);
+    }
+    Argv UpdateMime() const {
+        return {"update-mime-database", (m_paths.dataHome / "mime").string()};
+    }
+    Argv UpdateDesktop() const {
+        return {"update-desktop-database", (m_paths.dataHome / "applications").string()};
+    }
+
+    fs::path m_root;
+    DesktopPaths m_paths;
+    fs::path m_executable;
+    std::vector<Argv> m_toolsRun;
+};
+
+TEST_F(DesktopRegistrationTest, FirstStartWritesEverythingAndUpdatesBothDatabases) {
+    const RegistrationResult result = Register();
+
+    // The desktop entry, the MIME type and 7 sizes plus the scalable form of two icons.
+    EXPECT_EQ(result.changed.size(), 2u + 16u);
+    EXPECT_EQ(m_toolsRun, (std::vector<Argv>{UpdateMime(), UpdateDesktop()}));
+    EXPECT_EQ(result.toolsRun, m_toolsRun);
+
+    const std::string entry = Read(DesktopEntry());
+    EXPECT_THAT(entry, HasSubstr("\nExec=\"" + m_executable.string() + "\" %f\n"));
+    EXPECT_THAT(entry, HasSubstr("\nTryExec=" + m_executable.string() + "\n"));
+    EXPECT_THAT(entry, HasSubstr("\nMimeType=application/x-zonero;\n"));
+    EXPECT_THAT(Read(MimePackage()),
+                HasSubstr("<glob pattern=\"*.znr\" case-sensitive=\"false\"/>"));
+    EXPECT_EQ(Read(AppIcon("48x48", "png")),
+              EmbeddedDesktopFile("icons/hicolor/48x48/apps/net.feldane.Zonero.png"));
+    EXPECT_EQ(Read(m_paths.dataHome / "icons/hicolor/scalable/mimetypes/application-x-zonero.svg"),
+              EmbeddedDesktopFile("icons/hicolor/scalable/mimetypes/application-x-zonero.svg"));
+}
+
+TEST_F(DesktopRegistrationTest, WhenCurrentWritesNothingAndRunsNothing) {
+    Register();
+    m_toolsRun.clear();
+    const auto before = fs::last_write_time(DesktopEntry());
+
+    const RegistrationResult result = Register();
+    EXPECT_THAT(result.changed, IsEmpty());
+    EXPECT_THAT(m_toolsRun, IsEmpty());
+    EXPECT_EQ(fs::last_write_time(DesktopEntry()), before);
+}
+
+TEST_F(DesktopRegistrationTest, RewritesOnlyWhatIsOutOfDateAndRunsOnlyItsTool) {
+    Register();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        fs::path expectChanged;
+        std::vector<Argv> expectTools;
+    };
+    const Case cases[] = {
+        {"MIME type edited",
+         [&] { Write(MimePackage(), "<mime-info/>\n"); },
+         MimePackage(),
+         {UpdateMime()}},
+        {"desktop entry removed",
+         [&] { fs::remove(DesktopEntry()); },
+         DesktopEntry(),
+         {UpdateDesktop()}},
+        {"icon truncated",
+         [&] { Write(AppIcon("16x16", "png"), ""); },
+         AppIcon("16x16", "png"),
+         {}},
+        {"icon same size, other bytes",
+         [&] {
+             std::string svg = Read(AppIcon("scalable", "svg"));
+             svg.back() = 'x';
+             Write(AppIcon("scalable", "svg"), svg);
+         },
+         AppIcon("scalable", "svg"),
+         {}},
+    };
+    for (const auto& c : cases) {
+        c.spoil();
+        m_toolsRun.clear();
+        const RegistrationResult result = Register();
+        EXPECT_THAT(result.changed, ElementsAre(c.expectChanged)) << c.what;
+        EXPECT_EQ(m_toolsRun, c.expectTools) << c.what;
+        EXPECT_EQ(Register().changed.size(), 0u) << c.what;
+    }
+}
+
+TEST_F(DesktopRegistrationTest, AnotherCopyOfTheProgramTakesTheEntryOver) {
+    Register();
+    m_toolsRun.clear();
+    const fs::path other = m_root / "elsewhere" / "zonero";
+    Write(other, "");
+    const RegistrationResult result = Register(other);
+    EXPECT_THAT(result.changed, ElementsAre(DesktopEntry()));
+    EXPECT_EQ(m_toolsRun, std::vector<Argv>{UpdateDesktop()});
+    EXPECT_THAT(Read(DesktopEntry()), HasSubstr("Exec=\"" + other.string() + "\" %f"));
+}
+
+TEST_F(DesktopRegistrationTest, InstalledProgramLeavesItToTheSystemEntries) {
+    const fs::path share = m_paths.dataDirs.front();
+    const fs::path installed = share.parent_path() / "bin" / "zonero";
+    Write(installed, "");
+    Write(share / "applications" / "net.feldane.Zonero.desktop", "[Desktop Entry]\n");
+
+    EXPECT_THAT(Register(installed).changed, IsEmpty());
+    EXPECT_THAT(m_toolsRun, IsEmpty());
+    EXPECT_FALSE(fs::exists(m_paths.dataHome / "applications"));
+
+    // Per-user files from an earlier run of a copy elsewhere would hide the system ones.
+    Register();
+    m_toolsRun.clear();
+    const RegistrationResult result = Register(installed);
+    EXPECT_EQ(result.changed.size(), 18u);
+    EXPECT_FALSE(fs::exists(DesktopEntry()));
+    EXPECT_FALSE(fs::exists(MimePackage()));
+    EXPECT_EQ(m_toolsRun, (std::vector<Argv>{UpdateMime(), UpdateDesktop()}));
+}
+
+TEST_F(DesktopRegistrationTest, InstalledWhereTheDesktopDoesNotLookRegistersPerUser) {
+    const fs::path prefix = m_root / "opt" / "zonero";
+    Write(prefix / "bin" / "zonero", "");
+    Write(prefix / "share" / "applications" / "net.feldane.Zonero.desktop", "[Desktop Entry]\n");
+    EXPECT_EQ(Register(prefix / "bin" / "zonero").changed.size(), 18u);
+}
+
+TEST_F(DesktopRegistrationTest, AProgramPathNoDesktopEntryCanHoldRegistersNothing) {
+    for (const std::string bad : {"/tmp/new\nline/zonero", "/tmp/tab\there", "/tmp/\xff\xfe/zonero",
+                                  "/tmp/per%fcent/zonero", "relative/zonero", ""}) {
+        EXPECT_THAT(Register(bad).changed, IsEmpty()) << bad;
+        EXPECT_FALSE(UserDesktopEntry(bad).has_value()) << bad;
+    }
+    EXPECT_THAT(m_toolsRun, IsEmpty());
+}
+
+TEST_F(DesktopRegistrationTest, RealToolsBuildTheUserMimeDatabase) {
+    if (!HaveTool("update-mime-database")) {
+        GTEST_SKIP() << "update-mime-database is not installed";
+    }
+    RegisterDesktopFileType(m_paths, m_executable, RunTool);
+    const std::string globs = Read(m_paths.dataHome / "mime" / "globs2");
+    EXPECT_THAT(globs, HasSubstr(":application/x-zonero:*.znr"));
+    EXPECT_TRUE(fs::exists(m_paths.dataHome / "mime" / "application" / "x-zonero.xml"));
+}
+
+// Program paths with every character that the Exec key treats specially: the entry must
+// validate, and the desktop's own parser must start exactly that program with the file.
+TEST_F(DesktopRegistrationTest, ExecQuotingSurvivesTheDesktopsParser) {
+    if (!HaveTool("desktop-file-validate") || !HaveTool("gio")) {
+        GTEST_SKIP() << "desktop-file-validate or gio is not installed";
+    }
+    const fs::path record = m_root / "args";
+    for (const std::string name :
+         {"plain", "with space", "quote\"s", "back\\slash", "dollar$HOME", "tick`s", "semi;colon",
+          "apo'strophe", "ünïcode", "star*?[]", "hash#", "amp&pipe|", "tilde~"}) {
+        const fs::path dir = m_root / "bin" / name;
+        fs::create_directories(dir);
+        const fs::path program = dir / "zonero";
+        Write(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + record.string() + "'\n");
+        fs::permissions(program, fs::perms::owner_all);
+        const auto entry = UserDesktopEntry(program);
+        ASSERT_TRUE(entry.has_value()) << name;
+        const fs::path entryFile = m_root / "check.desktop";
+        Write(entryFile, *entry);
+        EXPECT_EQ(std::system(("desktop-file-validate '" + entryFile.string() + "'").c_str()), 0)
+            << name << "\n"
+            << *entry;
+
+        fs::remove(record);
+        const fs::path document = m_root / "a game.ZNR";
+        const std::string launch =
+            "gio launch '" + entryFile.string() + "' '" + document.string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(launch.c_str()), 0) << name;
+        for (int i = 0; i < 100 && !fs::exists(record); ++i) {
+            ::usleep(20000);
+        }
+        ::usleep(20000);
+        EXPECT_EQ(Read(record), program.string() + "\n" + document.string() + "\n") << name;
+    }
+}
+
+class TemplatesTest : public DesktopRegistrationTest {};
+
+TEST_F(TemplatesTest, RemovesEveryZoneroFileAndNothingElse) {
+    Write(m_paths.templatesDir / "New Zonero Document.ZNR", "");
+    Write(m_paths.templatesDir / "game.znr", "");
+    Write(m_paths.templatesDir / "Mixed.Znr", "not empty");
+    fs::create_symlink("/dev/null", m_paths.templatesDir / "link.znr");
+    Write(m_paths.templatesDir / "Letter.odt", "keep");
+    Write(m_paths.templatesDir / "folder.znr" / "inner.znr", "");
+    Write(m_paths.templatesDir / "znr", "");
+
+    const auto removed = RemoveNewDocumentTemplates(m_paths);
+    EXPECT_THAT(removed, UnorderedElementsAre(m_paths.templatesDir / "New Zonero Document.ZNR",
+                                              m_paths.templatesDir / "game.znr",
+                                              m_paths.templatesDir / "Mixed.Znr",
+                                              m_paths.templatesDir / "link.znr"));
+    EXPECT_TRUE(fs::exists(m_paths.templatesDir / "Letter.odt"));
+    EXPECT_TRUE(fs::exists(m_paths.templatesDir / "folder.znr" / "inner.znr"));
+    EXPECT_TRUE(fs::exists(m_paths.templatesDir / "znr"));
+    EXPECT_TRUE(fs::exists("/dev/null"));
+    EXPECT_THAT(RemoveNewDocumentTemplates(m_paths), IsEmpty());
+}
+
+TEST_F(TemplatesTest, AMissingOrUnsetFolderIsFine) {
+    EXPECT_THAT(RemoveNewDocumentTemplates(m_paths), IsEmpty());
+    m_paths.templatesDir.clear();
+    EXPECT_THAT(RemoveNewDocumentTemplates(m_paths), IsEmpty());
+}
+
+// Sets environment variables for one test and puts them back.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value.c_str(), 1);
+    }
+    void Unset(const char* name) {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first, it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first);
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(DesktopRegistrationTest, FoldersComeFromTheEnvironment) {
+    ScopedEnvironment env;
+    const fs::path home = m_root / "home";
+    const fs::path config = m_root / "config";
+    env.Set("HOME", home.string());
+    env.Set("XDG_CONFIG_HOME", config.string());
+    env.Set("XDG_DATA_HOME", "relative/is/ignored");
+    env.Set("XDG_DATA_DIRS", "/opt/share::relative:/usr/share");
+
+    const struct {
+        const char* userDirs;  // nullptr: no user-dirs.dirs
+        fs::path templates;
+    } cases[] = {
+        {nullptr, home / "Templates"},
+        {"XDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n", home / "Vorlagen"},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_TEMPLATES_DIR=\"/srv/t\\\"x\"\n",
+         "/srv/t\"x"},
+        // A templates folder equal to the home folder means none: never sweep the home.
+        {"XDG_TEMPLATES_DIR=\"$HOME/\"\n", ""},
+        {"XDG_TEMPLATES_DIR=\"$HOME\"\n", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(config);
+        if (c.userDirs != nullptr) {
+            Write(config / "user-dirs.dirs", c.userDirs);
+        }
+        const DesktopPaths paths = DesktopPaths::FromEnvironment();
+        EXPECT_EQ(paths.home, home);
+        EXPECT_EQ(paths.dataHome, home / ".local" / "share");
+        EXPECT_EQ(paths.dataDirs, (std::vector<fs::path>{"/opt/share", "/usr/share"}));
+        EXPECT_EQ(paths.templatesDir, c.templates) << (c.userDirs ? c.userDirs : "(none)");
+    }
+
+    env.Set("XDG_DATA_HOME", (m_root / "data").string());
+    env.Unset("XDG_DATA_DIRS");
+    const DesktopPaths paths = DesktopPaths::FromEnvironment();
+    EXPECT_EQ(paths.dataHome, m_root / "data");
+    EXPECT_EQ(paths.dataDirs, (std::vector<fs::path>{"/usr/local/share", "/usr/share"}));
+}
+
+TEST(RunToolTest, RunsTheProgramWithItsArgumentsAndNoShell) {
+    const fs::path out =
+        fs::temp_directory_path() / ("zonero-runtool-" + std::to_string(::getpid()));
+    // A shell would expand the $ and split at the blank; an argument vector keeps both.
+    RunTool({"sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out.string(), "a b", "$HOME"});
+    EXPECT_EQ(Read(out), "a b|$HOME|");
+    fs::remove(out);
+    RunTool({"zonero-no-such-program-anywhere"});  // a missing tool is ignored
+}
+
+TEST(RunningExecutableTest, NamesThisTestProgram) {
+    const fs::path self = RunningExecutable();
+    EXPECT_TRUE(self.is_absolute());
+    EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "app/document_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DocumentFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zonero-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        // Reachable for the unprivileged child of the permission tests.
+        fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_dir, ec);
+    }
+
+    fs::path Write(const std::string& name, const std::string& contents) {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Names in the folder other than `keep`: a temporary file left behind shows here.
+    std::vector<std::string> OtherNames(const std::string& keep) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            if (entry.path().filename() != keep) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+
+    fs::path m_dir;
+};
+
+// The tests run as root, whom permission bits do not stop: the check runs in a child
+// that has given root up.
+int ErrorWithoutPrivileges(const std::function<int()>& check) {
+    if (::geteuid() != 0) {
+        return check();
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(255);
+        }
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(DocumentFilesTest, OpensAnyFileThatIsNotAFolder) {
+    const fs::path empty = Write("empty.znr", "");
+    const fs::path binary = Write("binary.ZNR", std::string("\0\xff\x89PNG\r\n\x1a\n", 10));
+    const fs::path huge = m_dir / "huge.znr";
+    { std::ofstream create(huge); }
+    fs::resize_file(huge, 64ull << 30);  // sparse: takes no disk space
+    const fs::path toZero = m_dir / "zero.znr";
+    fs::create_symlink("/dev/zero", toZero);
+
+    for (const auto& path : {empty, binary, huge, toZero}) {
+        const FileResult result = OpenDocumentFile(path);
+        EXPECT_TRUE(result.ok()) << path << ": " << result.message;
+    }
+    EXPECT_EQ(Read(binary), std::string("\0\xff\x89PNG\r\n\x1a\n", 10));
+    EXPECT_EQ(fs::file_size(huge), 64ull << 30);
+}
+
+TEST_F(DocumentFilesTest, OpeningAFifoWithoutWriterDoesNotBlock) {
+    const fs::path fifo = m_dir / "pipe.znr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [&] { return OpenDocumentFile(fifo); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Give the blocked open a writer so that the test ends, failed.
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ADD_FAILURE() << "opening a FIFO blocked";
+        opened.wait();
+        ::close(writer);
+        return;
+    }
+    EXPECT_TRUE(opened.get().ok());
+}
+
+TEST_F(DocumentFilesTest, FailsForWhatCannotBeOpened) {
+    const fs::path file = Write("plain.znr", "x");
+    fs::create_symlink(m_dir / "nowhere.znr", m_dir / "dangling.znr");
+    fs::create_symlink(m_dir / "loop.znr", m_dir / "loop.znr");
+    fs::create_directory(m_dir / "folder.znr");
+
+    const struct {
+        fs::path path;
+        int error;
+        std::string reason;
+    } cases[] = {
+        {m_dir / "missing.znr", ENOENT, "The file does not exist."},
+        {m_dir / "dangling.znr", ENOENT, "The file does not exist."},
+        {m_dir / "folder.znr", EISDIR, "It is a folder, not a file."},
+        {file / "child.znr", ENOTDIR, "A part of the path is not a folder."},
+        {m_dir / "loop.znr", ELOOP, ""},
+        {"", ENOENT, "The file does not exist."},
+    };
+    for (const auto& c : cases) {
+        const FileResult result = OpenDocumentFile(c.path);
+        EXPECT_EQ(result.error, c.error) << c.path;
+        EXPECT_EQ(result.message.rfind("Cannot open \"" + c.path.string() + "\".\n", 0), 0u)
+            << result.message;
+        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    }
+}
+
+TEST_F(DocumentFilesTest, FailsForAnUnreadableFile) {
+    const fs::path file = Write("secret.znr", "x");
+    fs::permissions(file, fs::perms::none);
+    EXPECT_EQ(ErrorWithoutPrivileges([&] { return OpenDocumentFile(file).error; }), EACCES);
+}
+
+TEST_F(DocumentFilesTest, SavesAnEmptyFileAndLeavesNothingElse) {
+    const fs::path path = m_dir / "blah.ZNR";
+    const FileResult result = SaveDocumentFile(path);
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_TRUE(OtherNames("blah.ZNR").empty());
+}
+
+TEST_F(DocumentFilesTest, SavingOverAFileEmptiesItAndKeepsItsPermissions) {
+    const fs::path path = Write("old.znr", "previous contents");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(SaveDocumentFile(path).ok());
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(OtherNames("old.znr").empty());
+}
+
+TEST_F(DocumentFilesTest, SavingOverASymbolicLinkReplacesTheLinkNotItsTarget) {
+    const fs::path victim = Write("victim.txt", "must survive");
+    const fs::path link = m_dir / "link.znr";
+    fs::create_symlink(victim, link);
+    ASSERT_TRUE(SaveDocumentFile(link).ok());
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(fs::file_size(link), 0u);
+    EXPECT_EQ(Read(victim), "must survive");
+}
+
+TEST_F(DocumentFilesTest, SaveFailuresChangeNothing) {
+    fs::create_directory(m_dir / "folder.znr");
+    Write("folder.znr/inside", "kept");
+    const struct {
+        fs::path path;
+        int error;
+        std::string reason;
+    } cases[] = {
+        {m_dir / "missing" / "blah.ZNR", ENOENT, "The folder does not exist."},
+        {m_dir / "folder.znr", EISDIR, "A folder of that name is in the way."},
+        {m_dir / "folder.znr" / "", EISDIR, "A folder of that name is in the way."},
+    };
+    for (const auto& c : cases) {
+        const FileResult result = SaveDocumentFile(c.path);
+        EXPECT_EQ(result.error, c.error) << c.path;
+        EXPECT_EQ(result.message.rfind("Cannot save \"" + c.path.string() + "\".\n", 0), 0u)
+            << result.message;
+        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    }
+    EXPECT_EQ(Read(m_dir / "folder.znr" / "inside"), "kept");
+    EXPECT_TRUE(OtherNames("folder.znr").empty());
+}
+
+TEST_F(DocumentFilesTest, SavingIntoAReadOnlyFolderFailsAndLeavesNoFile) {
+    const fs::path folder = m_dir / "readonly";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(ErrorWithoutPrivileges([&] { return SaveDocumentFile(folder / "blah.ZNR").error; }),
+              EACCES);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(DocumentExtensionTest, AddsTheExtensionOnlyToANameWithout) {
+    const std::pair<fs::path, fs::path> cases[] = {
+        {"game", "game.ZNR"},       {"/home/me/game", "/home/me/game.ZNR"},
+        {"game.znr", "game.znr"},   {"notes.txt", "notes.txt"},
+        {"/home/me/", "/home/me/"},
+    };
+    for (const auto& [typed, saved] : cases) {
+        EXPECT_EQ(WithDocumentExtension(typed), saved) << typed;
+    }
+}
+
+}  // namespace
