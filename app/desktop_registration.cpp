@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "app/desktop_data.h"
@@ -186,13 +185,25 @@ std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
 }
 
 bool HasContents(const fs::path& path, std::string_view contents) {
-    std::error_code ec;
-    if (fs::file_size(path, ec) != contents.size() || ec) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::string actual{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return !in.bad() && actual == contents;
+    // One byte more than expected shows a longer file without a separate size check.
+    std::string actual(contents.size() + 1, '\0');
+    std::size_t have = 0;
+    while (have < actual.size()) {
+        const ssize_t got = ::read(fd, actual.data() + have, actual.size() - have);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return have == contents.size() && std::string_view(actual.data(), have) == contents;
 }
 
 // Writes a sibling file and renames it over `path`, so that a reader (or a second copy of
