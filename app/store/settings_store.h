@@ -2,18 +2,26 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "app/store/settings_entries.h"
 
 // The program's persistent memory: sections of named integer and string entries, with
 // a default on every read. Backed by one text file in wxFileConfig format. Every call
 // opens the file anew (no cache); every write is a locked read-modify-write that
-// replaces the file atomically, so concurrent copies of the program lose nothing.
+// replaces the file atomically, so concurrent copies of the program lose nothing and a
+// write cut off at any moment leaves the old file or the new one.
+//
+// Names may hold any bytes but must not be empty, and match without regard to ASCII
+// case. Values are UTF-8 text without NUL; a write of anything else fails and leaves the
+// file as it was. A value that is missing, unreadable or (for an integer) not a decimal
+// 32-bit number reads as the caller's default. Writes report success; the program's
+// callers ignore it, as a failed write must never stop the game.
 class CSettingsStore {
 public:
-    // Section -> entry -> raw text, as one transaction sees the file.
-    using Entries = std::map<std::string, std::map<std::string, std::string>>;
+    // Section -> entry -> raw text, as one reading of the file sees them.
+    using Entries = SettingsEntries;
 
     explicit CSettingsStore(std::filesystem::path file);
 
@@ -31,17 +39,24 @@ public:
                             std::string_view strValue) const;
 
     // Runs `change` on the whole content under the store's lock and writes the result
-    // back as one atomic replacement. Returns false when the write failed.
+    // back as one atomic replacement. Returns false when the write failed or `change`
+    // left something that cannot be stored; the file is then unchanged. Read entries
+    // with ReadProfileInt/ReadProfileString so that defaults apply as in single reads.
+    // `change` must not write to the store itself (that write fails).
     bool Transact(const std::function<void(Entries&)>& change) const;
 
-    // Reads the whole content once (a consistent snapshot, taken under the lock).
+    // Reads the whole content once. Writers replace the file by renaming a complete
+    // one over it, so this is always one consistent state without taking the lock.
     Entries Snapshot() const;
 
 private:
+    std::filesystem::path LockPath() const;
+
     std::filesystem::path m_path;
 };
 
 // The store every part of the program uses. The application roots it at start-up;
-// tests point it at a file of their own.
+// tests point it at a file of their own. Profile() before any RootSettingsStore uses
+// DefaultPath(). The returned reference stays valid across later roots.
 void RootSettingsStore(std::filesystem::path file);
 const CSettingsStore& Profile();

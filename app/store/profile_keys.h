@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+// The sections and entries the program keeps, with the defaults every reader uses.
+namespace profile {
+
+inline constexpr std::string_view kSettings = "Settings";
+inline constexpr std::string_view kWidth = "Width";
+inline constexpr int kDefaultWidth = 582;
+inline constexpr std::string_view kHeight = "Height";
+inline constexpr int kDefaultHeight = 451;
+inline constexpr std::string_view kMaximized = "Maximized";
+inline constexpr int kDefaultMaximized = 0;
+inline constexpr std::string_view kSwapButtons = "SwapButtons";
+inline constexpr int kDefaultSwapButtons = 0;
+inline constexpr std::string_view kAlwaysOnTop = "AlwaysOnTop";
+inline constexpr int kDefaultAlwaysOnTop = 0;
+inline constexpr std::string_view kTextMode = "TextMode";
+inline constexpr int kDefaultTextMode = 0;
+inline constexpr std::string_view kHighlightMode = "HighlightMode";
+inline constexpr int kDefaultHighlightMode = 1;
+inline constexpr std::string_view kLastUser = "LastUser";
+inline constexpr std::string_view kDefaultLastUser = "Anonymous";
+
+// The high score table: entries "0" to "9", one per row, in each of the two sections.
+inline constexpr std::string_view kNames = "Names";
+inline constexpr std::string_view kDefaultName = "Nobody";
+inline constexpr std::string_view kScores = "Scores";
+inline constexpr int kDefaultScore = 1000;
+
+}  // namespace profile

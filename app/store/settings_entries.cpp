@@ -1,0 +1,94 @@
+#include "app/store/settings_entries.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+const std::string* FindValue(const SettingsEntries& entries, std::string_view section,
+                             std::string_view entry) {
+    if (section.empty() || entry.empty()) {
+        return nullptr;
+    }
+    const auto s = entries.find(section);
+    if (s == entries.end()) {
+        return nullptr;
+    }
+    const auto e = s->second.find(entry);
+    return e == s->second.end() ? nullptr : &e->second;
+}
+
+}  // namespace
+
+bool SettingsNameLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(AsciiLower(x)) <
+               static_cast<unsigned char>(AsciiLower(y));
+    });
+}
+
+std::optional<int> ParseProfileInt(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+int ReadProfileInt(const SettingsEntries& entries, std::string_view section, std::string_view entry,
+                   int nDefault) {
+    const std::string* text = FindValue(entries, section, entry);
+    if (text == nullptr) {
+        return nDefault;
+    }
+    return ParseProfileInt(*text).value_or(nDefault);
+}
+
+std::string ReadProfileString(const SettingsEntries& entries, std::string_view section,
+                              std::string_view entry, std::string_view strDefault) {
+    const std::string* text = FindValue(entries, section, entry);
+    return text == nullptr ? std::string(strDefault) : *text;
+}
+
+void SetProfileString(SettingsEntries& entries, std::string_view section, std::string_view entry,
+                      std::string_view strValue) {
+    auto s = entries.find(section);
+    if (s == entries.end()) {
+        s = entries.emplace(std::string(section), SettingsSection{}).first;
+    }
+    auto e = s->second.find(entry);
+    if (e == s->second.end()) {
+        s->second.emplace(std::string(entry), std::string(strValue));
+    } else {
+        e->second.assign(strValue);
+    }
+}
+
+void SetProfileInt(SettingsEntries& entries, std::string_view section, std::string_view entry,
+                   int nValue) {
+    SetProfileString(entries, section, entry, std::to_string(nValue));
+}

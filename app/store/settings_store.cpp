@@ -1,0 +1,121 @@
+#include "app/store/settings_store.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/store/settings_file_format.h"
+#include "app/store/store_files.h"
+
+namespace {
+
+using namespace zonero::store;
+
+// A transaction holds the lock; a write from inside it would wait for itself forever.
+thread_local bool t_bInTransaction = false;
+
+class CTransactionMark {
+public:
+    CTransactionMark() { t_bInTransaction = true; }
+    ~CTransactionMark() { t_bInTransaction = false; }
+    CTransactionMark(const CTransactionMark&) = delete;
+    CTransactionMark& operator=(const CTransactionMark&) = delete;
+};
+
+std::optional<CSettingsStore>& RootedStore() {
+    static std::optional<CSettingsStore> s_store;
+    return s_store;
+}
+
+}  // namespace
+
+CSettingsStore::CSettingsStore(std::filesystem::path file) : m_path(std::move(file)) {}
+
+std::filesystem::path CSettingsStore::LockPath() const {
+    auto lock = m_path;
+    lock += ".lock";
+    return lock;
+}
+
+CSettingsStore::Entries CSettingsStore::Snapshot() const {
+    const auto bytes = ReadWholeFile(m_path);
+    return bytes ? ParseSettingsText(*bytes) : Entries{};
+}
+
+bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const {
+    if (t_bInTransaction) {
+        return false;
+    }
+    const CTransactionMark mark;
+    const auto folder = m_path.parent_path();
+    if (!folder.empty() && !MakeFolder(folder)) {
+        return false;
+    }
+    const CFileDescriptor lock = LockExclusively(LockPath());
+    if (!lock.IsOpen()) {
+        return false;
+    }
+    // A file that is there but cannot be read must not be replaced by one that lacks
+    // its entries.
+    const auto oldBytes = ReadWholeFile(m_path);
+    if (!oldBytes) {
+        return false;
+    }
+    const Entries before = ParseSettingsText(*oldBytes);
+    Entries after = before;
+    change(after);
+    if (!CanStore(after)) {
+        return false;
+    }
+    if (after == before) {
+        return true;
+    }
+    const auto newBytes = RewriteSettingsText(*oldBytes, after);
+    if (!newBytes) {
+        return false;
+    }
+    RemoveStaleTemporaries(m_path);
+    return ReplaceFileAtomically(m_path, *newBytes);
+}
+
+int CSettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
+                                  int nDefault) const {
+    return ReadProfileInt(Snapshot(), section, entry, nDefault);
+}
+
+std::string CSettingsStore::GetProfileString(std::string_view section, std::string_view entry,
+                                             std::string_view strDefault) const {
+    return ReadProfileString(Snapshot(), section, entry, strDefault);
+}
+
+bool CSettingsStore::WriteProfileInt(std::string_view section, std::string_view entry,
+                                     int nValue) const {
+    if (section.empty() || entry.empty()) {
+        return false;
+    }
+    return Transact([&](Entries& entries) { SetProfileInt(entries, section, entry, nValue); });
+}
+
+bool CSettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
+                                        std::string_view strValue) const {
+    if (section.empty() || entry.empty()) {
+        return false;
+    }
+    return Transact([&](Entries& entries) { SetProfileString(entries, section, entry, strValue); });
+}
+
+void RootSettingsStore(std::filesystem::path file) {
+    auto& store = RootedStore();
+    if (store) {
+        *store = CSettingsStore(std::move(file));
+    } else {
+        store.emplace(std::move(file));
+    }
+}
+
+const CSettingsStore& Profile() {
+    auto& store = RootedStore();
+    if (!store) {
+        store.emplace(CSettingsStore::DefaultPath());
+    }
+    return *store;
+}

@@ -1,0 +1,82 @@
+#include "app/store/utf8_text.h"
+
+#include <cstddef>
+
+namespace zonero::store {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0U) == 0x80U;
+}
+
+// Length of the valid, non-NUL UTF-8 sequence starting at `at`, or 0.
+std::size_t SequenceLength(std::string_view s, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
+    const unsigned char lead = byte(0);
+    const std::size_t left = s.size() - at;
+    if (lead == 0) {
+        return 0;
+    }
+    if (lead < 0x80) {
+        return 1;
+    }
+    // Second-byte ranges exclude overlong forms, surrogates and code points past U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (left < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!IsContinuation(byte(k))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+bool IsStorableText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = SequenceLength(text, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+std::string RepairUtf8(std::string_view bytes) {
+    std::string repaired;
+    repaired.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = SequenceLength(bytes, at);
+        if (length == 0) {
+            repaired += kReplacement;
+            ++at;
+        } else {
+            repaired.append(bytes.substr(at, length));
+            at += length;
+        }
+    }
+    return repaired;
+}
+
+}  // namespace zonero::store

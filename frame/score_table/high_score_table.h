@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "app/store/settings_store.h"
+#include "frame/score_table/high_score_order.h"
+
+// The high score table lives only in the store: row r is entry "r" of section "Names"
+// (default "Nobody") and of section "Scores" (default 1000), read independently.
+
+// The entry name of row `row`: the digit '0' + row.
+std::string HighScoreKey(std::size_t row);
+
+// The ten rows as stored, each name and score with its own default.
+HighScoreRows ReadHighScores(const CSettingsStore& store);
+
+// Whether a game with `nHints` hints earns a row: row 9's score beats it.
+bool Qualifies(const CSettingsStore& store, int nHints);
+
+// Enters a finished game. Reading the rows, placing the new one and writing all ten
+// back is one transaction under the store's lock, so two copies of the program ending
+// games at once both keep their rows. Returns whether the write succeeded.
+bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHints);
+
+// Writes "Nobody" with 1000 into all ten rows, as one transaction.
+bool ResetHighScores(const CSettingsStore& store);

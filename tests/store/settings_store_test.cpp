@@ -1,0 +1,167 @@
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <string>
+
+#include "app/store/profile_keys.h"
+#include "app/store/settings_store.h"
+#include "tests/store/store_fixture.h"
+
+namespace zonero::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST_F(StoreTest, FirstRunReadsEveryDefaultAndCreatesNothing) {
+    const CSettingsStore store = Store();
+    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kWidth, 582), 582);
+    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kHeight, 451), 451);
+    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kMaximized, 0), 0);
+    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kHighlightMode, 1), 1);
+    EXPECT_EQ(store.GetProfileString(profile::kSettings, profile::kLastUser, "Anonymous"),
+              "Anonymous");
+    EXPECT_EQ(store.GetProfileString(profile::kNames, "0", "Nobody"), "Nobody");
+    EXPECT_EQ(store.GetProfileInt(profile::kScores, "9", 1000), 1000);
+    EXPECT_TRUE(store.Snapshot().empty());
+    EXPECT_FALSE(std::filesystem::exists(m_folder)) << "reads must not create anything";
+}
+
+TEST_F(StoreTest, WritesReadBackAndCreateThePrivateFolder) {
+    const CSettingsStore store = Store();
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", -5));
+    ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
+    EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 700);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), -5);
+    EXPECT_EQ(store.GetProfileString("Settings", "LastUser", "Anonymous"), "Alice");
+    // An integer entry read as a string gives its decimal text, and the reverse.
+    EXPECT_EQ(store.GetProfileString("Settings", "Width", ""), "700");
+    EXPECT_EQ(store.GetProfileInt("Settings", "LastUser", 3), 3);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(m_folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777U, 0700U);
+    EXPECT_EQ(TemporaryFileCount(), 0);
+}
+
+TEST_F(StoreTest, FileIsPlainTextInWxFileConfigForm) {
+    const CSettingsStore store = Store();
+    store.WriteProfileInt("Settings", "Width", 700);
+    store.WriteProfileString("Settings", "LastUser", "Alice Smith");
+    store.WriteProfileString("Names", "0", "Bob");
+    EXPECT_EQ(FileBytes(), "[Settings]\nWidth=700\nLastUser=Alice Smith\n[Names]\n0=Bob\n");
+}
+
+TEST_F(StoreTest, EveryCallReadsTheFileAnew) {
+    const CSettingsStore store = Store();
+    store.WriteProfileInt("Settings", "Width", 700);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 700);
+    WriteFileBytes("[Settings]\nWidth=640\n");
+    EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 640);
+    // A write starts from what is in the file now, not from anything remembered.
+    WriteFileBytes("[Settings]\nWidth=640\nHeight=480\n");
+    store.WriteProfileInt("Settings", "Maximized", 1);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), 480);
+}
+
+TEST_F(StoreTest, NamesMatchWithoutRegardToCase) {
+    const CSettingsStore store = Store();
+    store.WriteProfileInt("Settings", "Width", 700);
+    store.WriteProfileInt("SETTINGS", "width", 800);
+    EXPECT_EQ(store.GetProfileInt("settings", "WIDTH", 582), 800);
+    const auto entries = store.Snapshot();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries.at("Settings").size(), 1U);
+    EXPECT_THAT(FileBytes(), HasSubstr("[Settings]\nWidth=800\n"));
+}
+
+TEST_F(StoreTest, HandEditsAndCommentsSurviveAWrite) {
+    WriteFileBytes(
+        "# my settings\n[Settings]\n; window\nwidth = 640\nLastUser=\"  Zoe  \"\n\n"
+        "[Other]\nKeep=me\n");
+    const CSettingsStore store = Store();
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", 500));
+    // wxFileConfig drops blank lines; comments, order and spelling stay.
+    EXPECT_EQ(FileBytes(),
+              "# my settings\n[Settings]\n; window\nwidth=700\nLastUser=\"  Zoe  \"\nHeight=500\n"
+              "[Other]\nKeep=me\n");
+    EXPECT_EQ(store.GetProfileString("Settings", "LastUser", ""), "  Zoe  ");
+}
+
+TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
+    const CSettingsStore store = Store();
+    store.WriteProfileInt("Scores", "0", 5);
+    ASSERT_TRUE(store.Transact([](CSettingsStore::Entries& entries) {
+        const int n = ReadProfileInt(entries, "Scores", "0", 1000);
+        SetProfileInt(entries, "Scores", "0", n + 1);
+        SetProfileString(entries, "Names", "0", "Carol");
+        entries.erase("Nothing");
+    }));
+    EXPECT_EQ(store.GetProfileInt("Scores", "0", 1000), 6);
+    EXPECT_EQ(store.GetProfileString("Names", "0", "Nobody"), "Carol");
+}
+
+TEST_F(StoreTest, WriteInsideATransactionFailsInsteadOfDeadlocking) {
+    const CSettingsStore store = Store();
+    bool nestedResult = true;
+    ASSERT_TRUE(store.Transact([&](CSettingsStore::Entries& entries) {
+        nestedResult = store.WriteProfileInt("Settings", "Width", 1);
+        SetProfileInt(entries, "Settings", "Height", 2);
+    }));
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
+    EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), 2);
+}
+
+TEST_F(StoreTest, UnchangedTransactionLeavesTheFileAlone) {
+    const CSettingsStore store = Store();
+    store.WriteProfileInt("Settings", "Width", 700);
+    struct stat first {};
+    ::stat(m_file.c_str(), &first);
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
+    struct stat second {};
+    ::stat(m_file.c_str(), &second);
+    EXPECT_EQ(first.st_ino, second.st_ino) << "an unchanged value must not rewrite the file";
+}
+
+TEST(ProfileIntRule, AcceptsDecimal32BitIntegersOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"700", 700},
+        {"-5", -5},
+        {"+5", 5},
+        {"007", 7},
+        {" 12\t", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"4294967295", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1.5", std::nullopt},
+        {"+-5", std::nullopt},
+        {"--5", std::nullopt},
+        {"- 5", std::nullopt},
+        {"1 2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseProfileInt(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+}  // namespace
+}  // namespace zonero::test

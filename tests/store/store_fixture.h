@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/store/settings_store.h"
+
+namespace zonero::test {
+
+// Messages that reached wxLog's active target, i.e. that a user would have seen, and
+// wxWidgets debug assertions that fired; both must stay at zero.
+int EscapedWxLogMessages();
+int FiredWxAsserts();
+
+// A fresh folder per test with the store file inside a not yet existing
+// "Feldane Software" folder, as on a first run.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CSettingsStore Store() const { return CSettingsStore(m_file); }
+    void WriteFileBytes(std::string_view bytes) const;
+    std::string FileBytes() const;
+    // Temporary files of the store's writers left in the folder.
+    int TemporaryFileCount() const;
+
+    std::filesystem::path m_root;
+    int m_nLogsBefore = 0;
+    int m_nAssertsBefore = 0;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_file;
+};
+
+}  // namespace zonero::test
