@@ -1,0 +1,51 @@
+# Installing Zonero onto a freedesktop.org desktop, and the Debian package.
+#
+# cmake --install puts the program into bin/ and its desktop files under share/: the desktop
+# entry, the MIME type for *.znr (any letter case), the application and document icons of
+# the hicolor theme, and the AppStream metainfo. On Debian the packages that own the
+# desktop, MIME and icon caches refresh them by dpkg triggers, so the package needs no
+# maintainer scripts.
+
+include(GNUInstallDirs)
+
+set(_zonero_data ${PROJECT_SOURCE_DIR}/data)
+
+if(TARGET zonero)
+  install(TARGETS zonero RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${_zonero_data}/net.feldane.Zonero.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_zonero_data}/net.feldane.Zonero.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${_zonero_data}/net.feldane.Zonero.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${_zonero_data}/icons/hicolor
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+        FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zonero)
+set(CPACK_PACKAGE_VENDOR "Feldane Software")
+set(CPACK_PACKAGE_CONTACT "Feldane Software <zonero@feldane.net>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deduction puzzle on a board of four colours")
+set(CPACK_PACKAGE_DESCRIPTION "The computer secretly colours an 8x8 board with red, green, \
+blue and white, sixteen squares of each, every colour one connected group. Ask for the \
+colours of any 2x2 area, paint your guess and submit it: the fewer hints, the better the \
+score.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://feldane.net/zonero/")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links come from dpkg-shlibdeps; the dialogs are laid out in
+# Liberation Sans, whose metrics they were designed for.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
