@@ -1,9 +1,26 @@
 #include "dialogs/dialog_builder.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/control.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+namespace {
+
+wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
+    wxRect fitted = rc;
+    if (best.y > rc.height) {
+        fitted.y -= (best.y - rc.height) / 2;
+        fitted.height = best.y;
+    }
+    fitted.width = std::max(rc.width, best.x);
+    return fitted;
+}
+
+}  // namespace
 
 wxFont DialogFont() {
     return wxFont(wxFontInfo(8).FaceName("Liberation Sans"));
@@ -49,10 +66,14 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 made = button;
                 break;
             }
-            case K::CheckBox:
-                made = new wxCheckBox(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
-                                      rc.GetSize());
+            case K::CheckBox: {
+                auto* box = new wxCheckBox(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                                           rc.GetSize());
+                box->SetFont(DialogFont());
+                box->SetSize(FitCheckBox(rc, box->GetBestSize()));
+                made = box;
                 break;
+            }
             case K::StaticText:
                 made = new wxStaticText(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
                                         rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
@@ -69,4 +90,24 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
             made->SetFont(DialogFont());
         }
     }
+}
+
+bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
+    if (!dialog.Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption), wxDefaultPosition,
+                       wxDefaultSize, wxDEFAULT_DIALOG_STYLE)) {
+        return false;
+    }
+    dialog.SetOwnFont(DialogFont());
+    dialog.SetClientSize(DialogClientSize(&dialog, tmpl));
+    CreateTemplateControls(&dialog, tmpl);
+    dialog.Centre();
+    return true;
+}
+
+void SetControlText(wxWindow* dialog, int id, const wxString& text) {
+    wxStaticCast(dialog->FindWindow(id), wxControl)->SetLabelText(text);
+}
+
+wxString GetControlText(wxWindow* dialog, int id) {
+    return wxStaticCast(dialog->FindWindow(id), wxControl)->GetLabelText();
 }

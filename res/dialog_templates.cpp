@@ -13,9 +13,8 @@ constexpr std::array kAboutControls = {
     ControlTemplate{-1, K::Icon, "", 112, 18, 18, 20},
     ControlTemplate{IDC_VERSION_TEXT, K::StaticText, "Version 1.130", 138, 27, 61, 8},
     ControlTemplate{1, K::DefaultPushButton, "OK", 134, 106, 39, 14},
-    ControlTemplate{-1, K::StaticText,
-                    "Copyright (C) 2026\nThe Zonero developers\nFree software, MIT licence", 113,
-                    46, 80, 26},
+    ControlTemplate{-1, K::StaticText, "Copyright (C) 2026\nThe Zonero developers\nMIT License",
+                    113, 46, 80, 26},
     ControlTemplate{-1, K::StaticText, "Zonero", 138, 18, 63, 8},
     ControlTemplate{IDC_CREDIT_TEXT, K::StaticText, "", 113, 78, 94, 26},
 };

@@ -1,0 +1,167 @@
+#include "app/splash/splash_wnd.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "dialogs/dib_header.h"
+#include "dialogs/palette_bitmap_wnd.h"
+#include "res/bitmaps.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+bool s_bSplashAllowed = false;
+CSplashWnd* s_pSplash = nullptr;  // observes the window that wx owns
+int s_nLastSerial = 0;
+wxWindow* s_pOwner = nullptr;  // the showing splash's owner, repainted when it closes
+
+CSplashWnd::TimerStarter& InstalledTimerStarter() {
+    static CSplashWnd::TimerStarter starter;
+    return starter;
+}
+
+// A press that closed the splash leaves its release to be swallowed too, or a button
+// pressed to close the splash would still fire on release.
+struct ButtonEvents {
+    wxEventType press;
+    wxEventType release;
+};
+const std::array<ButtonEvents, 3> kButtons = {{
+    {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
+    {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP},
+    {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP},
+}};
+std::array<bool, kButtons.size()> s_bSwallowRelease{};
+
+std::optional<wxSize> SplashPictureSize() {
+    const std::optional<DibHeader> header = ReadDibHeader(res::BitmapBytes(res::IDB_SPLASH));
+    if (!header || header->nWidth <= 0 || header->nHeight == 0) {
+        return std::nullopt;
+    }
+    return wxSize(header->nWidth, std::abs(header->nHeight));
+}
+
+}  // namespace
+
+void CSplashWnd::SetSplashAllowed(bool bAllowed) {
+    s_bSplashAllowed = bAllowed;
+}
+
+bool CSplashWnd::IsShowing() {
+    return s_pSplash != nullptr;
+}
+
+void CSplashWnd::SetTimerStarterForTesting(CSplashWnd::TimerStarter starter) {
+    InstalledTimerStarter() = std::move(starter);
+}
+
+void CSplashWnd::ShowSplash(wxWindow* owner) {
+    if (!s_bSplashAllowed || s_pSplash != nullptr) {
+        return;
+    }
+    const std::optional<wxSize> size = SplashPictureSize();
+    if (!size) {
+        return;
+    }
+    std::unique_ptr<CSplashWnd> splash(new CSplashWnd);
+    if (!splash->Create(owner, *size)) {
+        return;
+    }
+    s_pSplash = splash.release();  // from here on wx owns it and deletes it after Destroy()
+    s_pOwner = owner;
+    s_pSplash->Show();
+    // GTK gives a window without a resizable border its natural size as it is shown
+    // (1 x 1 for this one), so the picture's size is set again once it shows.
+    s_pSplash->SetClientSize(*size);
+    s_pSplash->Update();
+}
+
+bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
+    long style = wxBORDER_NONE | wxFRAME_NO_TASKBAR;
+    if (owner != nullptr) {
+        style |= wxFRAME_FLOAT_ON_PARENT;  // stays in front of its owner, like an owned popup
+    }
+    if (!wxFrame::Create(owner, wxID_ANY, wxString(), wxPoint(0, 0), size, style)) {
+        return false;
+    }
+    SetClientSize(size);
+    const auto* ownerFrame = wxDynamicCast(owner, wxTopLevelWindow);
+    if (owner != nullptr && owner->IsShown() &&
+        (ownerFrame == nullptr || !ownerFrame->IsIconized())) {
+        CentreOnParent();
+    } else {
+        CentreOnScreen();  // in the display's work area
+    }
+
+    m_nSerial = ++s_nLastSerial;
+    if (const CSplashWnd::TimerStarter& starter = InstalledTimerStarter()) {
+        starter(kCloseDelayMs, [serial = m_nSerial] {
+            if (s_pSplash != nullptr && s_pSplash->m_nSerial == serial) {
+                CloseSplash();
+            }
+        });
+    } else {
+        m_timer.SetOwner(this);
+        Bind(wxEVT_TIMER, &CSplashWnd::OnTimer, this);
+        m_timer.StartOnce(kCloseDelayMs);
+    }
+
+    auto* picture = new CPaletteBitmapWnd;  // a child: the splash owns it
+    if (picture->Create(this, 0, 0, 1, 1, false, true)) {
+        picture->LoadBitmapResource(res::IDB_SPLASH);
+    }
+    return true;
+}
+
+CSplashWnd::~CSplashWnd() {
+    if (s_pSplash == this) {
+        s_pSplash = nullptr;
+        s_pOwner = nullptr;
+    }
+}
+
+void CSplashWnd::OnTimer(wxTimerEvent&) {
+    CloseSplash();
+}
+
+void CSplashWnd::CloseSplash() {
+    if (s_pSplash == nullptr) {
+        return;
+    }
+    CSplashWnd* const splash = std::exchange(s_pSplash, nullptr);
+    wxWindow* const owner = std::exchange(s_pOwner, nullptr);
+    splash->m_timer.Stop();
+    splash->Hide();
+    splash->Destroy();
+    if (owner != nullptr) {
+        owner->Refresh();
+        owner->Update();
+    }
+}
+
+bool CSplashWnd::FilterSplashInput(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        if (type == kButtons[i].release && s_bSwallowRelease[i]) {
+            s_bSwallowRelease[i] = false;
+            return true;
+        }
+        if (type == kButtons[i].press) {
+            // A fresh press: any release still awaited was lost on the way.
+            s_bSwallowRelease[i] = false;
+            if (s_pSplash != nullptr) {
+                s_bSwallowRelease[i] = true;
+                CloseSplash();
+                return true;
+            }
+        }
+    }
+    if (s_pSplash != nullptr && (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN)) {
+        CloseSplash();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,28 @@
+#include "dialogs/message_box.h"
+
+#include <utility>
+
+#include <wx/msgdlg.h>
+
+namespace {
+
+MessageBoxHandler& Handler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+int ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent) {
+    if (const MessageBoxHandler& handler = Handler()) {
+        return handler(message, caption, style, parent);
+    }
+    return wxMessageBox(message, caption, style, parent);
+}
+
+CScopedMessageBoxHandler::CScopedMessageBoxHandler(MessageBoxHandler handler)
+    : m_previous(std::exchange(Handler(), std::move(handler))) {}
+
+CScopedMessageBoxHandler::~CScopedMessageBoxHandler() {
+    Handler() = std::move(m_previous);
+}

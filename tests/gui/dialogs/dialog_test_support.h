@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include <wx/dialog.h>
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include "app/store/settings_store.h"
+
+namespace zonero::test {
+
+// What RunModalAnswered returns when the answer left the dialog open.
+inline constexpr int kNotAnswered = -12345;
+
+// Runs `dialog` modally; once its modal loop runs, `answer` plays the user. A dialog
+// that is still open afterwards is ended with kNotAnswered, so a test fails instead of
+// hanging.
+inline int RunModalAnswered(wxDialog& dialog, std::function<void(wxDialog&)> answer) {
+    dialog.CallAfter([&dialog, answer = std::move(answer)] {
+        answer(dialog);
+        if (dialog.IsModal()) {
+            dialog.EndModal(kNotAnswered);
+        }
+    });
+    return dialog.ShowModal();
+}
+
+// A click on button `id` of `dialog`, as the toolkit reports it.
+inline void ClickButton(wxWindow& dialog, int id) {
+    wxWindow* button = dialog.FindWindow(id);
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void SendMouse(wxWindow& target, wxEventType type, wxPoint point = wxPoint(3, 4)) {
+    wxMouseEvent event(type);
+    event.SetEventObject(&target);
+    event.SetId(target.GetId());
+    event.SetPosition(point);
+    target.GetEventHandler()->ProcessEvent(event);
+}
+
+inline void SendKey(wxWindow& target, wxEventType type, int keyCode) {
+    wxKeyEvent event(type);
+    event.SetEventObject(&target);
+    event.m_keyCode = keyCode;
+    target.GetEventHandler()->ProcessEvent(event);
+}
+
+// Empties the settings store of this test process.
+inline void ClearStore() {
+    std::error_code ec;
+    std::filesystem::remove(Profile().Path(), ec);
+}
+
+}  // namespace zonero::test

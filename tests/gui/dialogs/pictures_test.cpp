@@ -1,0 +1,116 @@
+// The pictures built into the program: what their bytes say and what they decode to.
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstdlib>
+
+#include "dialogs/app_icon.h"
+#include "dialogs/dib_header.h"
+#include "res/bitmaps.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+struct Picture {
+    int id;
+    int width;
+    int height;
+};
+
+constexpr Picture kPictures[] = {
+    {res::IDB_SPLASH, 250, 220},
+    {res::IDB_CREDIT_FIRST, 137, 185},
+    {res::IDB_CREDIT_SECOND, 137, 185},
+    {res::IDB_CREDIT_THIRD, 137, 185},
+};
+
+wxImage Decode(int id) {
+    const auto bytes = res::BitmapBytes(id);
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    return wxImage(stream, wxBITMAP_TYPE_BMP);
+}
+
+double MeanBrightness(const wxImage& image) {
+    const unsigned char* data = image.GetData();
+    const std::size_t count = static_cast<std::size_t>(image.GetWidth() * image.GetHeight()) * 3;
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        sum += data[i];
+    }
+    return sum / static_cast<double>(count);
+}
+
+TEST(Pictures, EachIsAnEightBitBmpWithAFullColourTable) {
+    for (const Picture& picture : kPictures) {
+        SCOPED_TRACE(picture.id);
+        const auto bytes = res::BitmapBytes(picture.id);
+        const auto header = ReadDibHeader(bytes);
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->nHeaderSize, 40u);  // BITMAPINFOHEADER
+        EXPECT_EQ(header->nWidth, picture.width);
+        EXPECT_EQ(std::abs(header->nHeight), picture.height);
+        EXPECT_EQ(header->nBitCount, 8);
+        EXPECT_TRUE(header->nClrUsed == 0 || header->nClrUsed == 256) << header->nClrUsed;
+        // 256 table entries of four bytes lie between the headers and the pixels, and
+        // every row of pixels is there.
+        EXPECT_EQ(header->nPixelOffset, 14u + 40u + 256u * 4u);
+        const std::size_t stride = (static_cast<std::size_t>(picture.width) + 3) / 4 * 4;
+        EXPECT_GE(bytes.size(),
+                  header->nPixelOffset + stride * static_cast<std::size_t>(picture.height));
+        EXPECT_EQ(ReadColourTable(bytes, *header, 256).size(), 256u);
+
+        const wxImage image = Decode(picture.id);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetSize(), wxSize(picture.width, picture.height));
+    }
+}
+
+TEST(Pictures, CreditsAreInShadesOfGreyAndTheThirdIsDarker) {
+    for (const int id : {res::IDB_CREDIT_FIRST, res::IDB_CREDIT_SECOND, res::IDB_CREDIT_THIRD}) {
+        SCOPED_TRACE(id);
+        const auto bytes = res::BitmapBytes(id);
+        for (const auto& [r, g, b] : ReadColourTable(bytes, *ReadDibHeader(bytes), 256)) {
+            EXPECT_TRUE(r == g && g == b);
+        }
+    }
+    const double third = MeanBrightness(Decode(res::IDB_CREDIT_THIRD));
+    EXPECT_LT(third + 30, MeanBrightness(Decode(res::IDB_CREDIT_FIRST)));
+    EXPECT_LT(third + 30, MeanBrightness(Decode(res::IDB_CREDIT_SECOND)));
+}
+
+TEST(Pictures, UnknownNumbersHaveNoPicture) {
+    EXPECT_TRUE(res::BitmapBytes(0).empty());
+    EXPECT_TRUE(res::BitmapBytes(res::IDR_MAINFRAME).empty());
+    EXPECT_TRUE(res::IconPng(16).empty());
+}
+
+TEST(Pictures, AppIconDecodesAtItsBuiltInSizes) {
+    for (const int size : res::kIconPngSizes) {
+        const wxBitmap icon = AppIconBitmap(size);
+        ASSERT_TRUE(icon.IsOk()) << size;
+        EXPECT_EQ(icon.GetSize(), wxSize(size, size));
+    }
+    EXPECT_FALSE(AppIconBitmap(17).IsOk());
+    EXPECT_EQ(AppIconBundle().GetIconCount(), std::size(res::kIconPngSizes));
+}
+
+TEST(DibHeader, RejectsWhatIsNoBmp) {
+    const unsigned char tooShort[] = {'B', 'M', 0, 0};
+    EXPECT_FALSE(ReadDibHeader(tooShort).has_value());
+    std::vector<unsigned char> notBm(res::BitmapBytes(res::IDB_SPLASH).begin(),
+                                     res::BitmapBytes(res::IDB_SPLASH).end());
+    notBm[0] = 'P';
+    EXPECT_FALSE(ReadDibHeader(notBm).has_value());
+    std::vector<unsigned char> coreHeader(res::BitmapBytes(res::IDB_SPLASH).begin(),
+                                          res::BitmapBytes(res::IDB_SPLASH).end());
+    coreHeader[14] = 12;  // BITMAPCOREHEADER, which has no biClrUsed
+    EXPECT_FALSE(ReadDibHeader(coreHeader).has_value());
+    // A table cut short by the end of the file yields the entries that are there.
+    const std::vector<unsigned char> cut(
+        res::BitmapBytes(res::IDB_SPLASH).begin(),
+        res::BitmapBytes(res::IDB_SPLASH).begin() + 54 + 4 * 10 + 2);
+    EXPECT_EQ(ReadColourTable(cut, *ReadDibHeader(cut), 256).size(), 10u);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include "app/splash/splash_wnd.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <vector>
+
+#include "dialogs/palette_bitmap_wnd.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
+
+namespace {
+
+CSplashWnd* FindSplash() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* splash = dynamic_cast<CSplashWnd*>(window); splash && splash->IsShown()) {
+            return splash;
+        }
+    }
+    return nullptr;
+}
+
+// Splashes allowed, their timers driven by the test, and the owner a hidden frame, as at
+// start-up.
+class SplashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CSplashWnd::SetTimerStarterForTesting([this](int ms, std::function<void()> elapsed) {
+            m_timers.push_back({ms, std::move(elapsed)});
+        });
+        CSplashWnd::SetSplashAllowed(true);
+        m_owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(0, 0), wxSize(582, 451));
+    }
+    void TearDown() override {
+        CSplashWnd::CloseSplash();
+        CSplashWnd::SetSplashAllowed(false);
+        CSplashWnd::SetTimerStarterForTesting({});
+        m_owner->Destroy();
+        wxTheApp->ProcessIdle();  // deletes the destroyed windows
+    }
+
+    struct Timer {
+        int ms;
+        std::function<void()> elapsed;
+    };
+    std::vector<Timer> m_timers;
+    wxFrame* m_owner = nullptr;
+};
+
+bool Filter(wxEventType type) {
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP || type == wxEVT_CHAR_HOOK ||
+        type == wxEVT_CHAR) {
+        wxKeyEvent key(type);
+        key.m_keyCode = 'A';
+        return CSplashWnd::FilterSplashInput(key);
+    }
+    wxMouseEvent mouse(type);
+    return CSplashWnd::FilterSplashInput(mouse);
+}
+
+TEST_F(SplashTest, NothingShowsWhenNotAllowed) {
+    CSplashWnd::SetSplashAllowed(false);
+    CSplashWnd::ShowSplash(m_owner);
+    EXPECT_FALSE(CSplashWnd::IsShowing());
+    EXPECT_EQ(FindSplash(), nullptr);
+    EXPECT_TRUE(m_timers.empty());
+    EXPECT_FALSE(Filter(wxEVT_LEFT_DOWN));
+    EXPECT_FALSE(Filter(wxEVT_LEFT_UP));
+}
+
+TEST_F(SplashTest, ShowsThePictureCentredInTheWorkAreaAtOnce) {
+    CSplashWnd::ShowSplash(m_owner);
+    ASSERT_TRUE(CSplashWnd::IsShowing());
+    CSplashWnd* splash = FindSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->GetParent(), m_owner);
+    EXPECT_EQ(splash->GetClientSize(), wxSize(250, 220));
+    EXPECT_TRUE(splash->HasFlag(wxBORDER_NONE));
+    EXPECT_EQ(splash->GetTitle(), "");
+    // The owner is hidden, as it is at start-up: the splash goes to the work area's middle.
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    const wxRect rc = splash->GetScreenRect();
+    EXPECT_NEAR(rc.x + rc.width / 2, work.x + work.width / 2, 1);
+    EXPECT_NEAR(rc.y + rc.height / 2, work.y + work.height / 2, 1);
+    // Its one child shows picture 104 over all of it.
+    ASSERT_EQ(splash->GetChildren().size(), 1u);
+    auto* picture = dynamic_cast<CPaletteBitmapWnd*>(splash->GetChildren().front());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->HasBitmap());
+    EXPECT_EQ(picture->GetRect(), wxRect(0, 0, 250, 220));
+
+    // A second request while it shows changes nothing.
+    CSplashWnd::ShowSplash(m_owner);
+    EXPECT_EQ(FindSplash(), splash);
+    EXPECT_EQ(m_timers.size(), 1u);
+}
+
+TEST_F(SplashTest, ClosesWhenItsOneShotTimerOf1500MsFires) {
+    CSplashWnd::ShowSplash(m_owner);
+    ASSERT_EQ(m_timers.size(), 1u);
+    EXPECT_EQ(m_timers[0].ms, 1500);
+    EXPECT_TRUE(CSplashWnd::IsShowing());
+    m_timers[0].elapsed();
+    EXPECT_FALSE(CSplashWnd::IsShowing());
+    EXPECT_EQ(FindSplash(), nullptr);
+    m_timers[0].elapsed();  // a late second firing is harmless
+    EXPECT_FALSE(Filter(wxEVT_LEFT_DOWN));
+    EXPECT_FALSE(Filter(wxEVT_LEFT_UP));
+}
+
+TEST_F(SplashTest, AnEarlierSplashsTimerDoesNotCloseALaterOne) {
+    CSplashWnd::ShowSplash(m_owner);
+    CSplashWnd::CloseSplash();
+    CSplashWnd::ShowSplash(m_owner);
+    ASSERT_EQ(m_timers.size(), 2u);
+    m_timers[0].elapsed();
+    EXPECT_TRUE(CSplashWnd::IsShowing());
+    m_timers[1].elapsed();
+    EXPECT_FALSE(CSplashWnd::IsShowing());
+}
+
+TEST_F(SplashTest, APressClosesItAndIsSwallowedWithItsRelease) {
+    const struct {
+        wxEventType press;
+        wxEventType release;
+    } buttons[] = {
+        {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
+        {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP},
+        {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP},
+    };
+    for (const auto& button : buttons) {
+        CSplashWnd::ShowSplash(m_owner);
+        ASSERT_TRUE(CSplashWnd::IsShowing());
+        EXPECT_TRUE(Filter(button.press));
+        EXPECT_FALSE(CSplashWnd::IsShowing());
+        EXPECT_TRUE(Filter(button.release));
+        // Only that one release: the next press and release are the user's again.
+        EXPECT_FALSE(Filter(button.release));
+        EXPECT_FALSE(Filter(button.press));
+        EXPECT_FALSE(Filter(button.release));
+    }
+}
+
+TEST_F(SplashTest, AKeyPressClosesItAndIsSwallowed) {
+    for (const wxEventType key :
+         std::initializer_list<wxEventType>{wxEVT_CHAR_HOOK, wxEVT_KEY_DOWN}) {
+        CSplashWnd::ShowSplash(m_owner);
+        ASSERT_TRUE(CSplashWnd::IsShowing());
+        EXPECT_TRUE(Filter(key));
+        EXPECT_FALSE(CSplashWnd::IsShowing());
+        EXPECT_FALSE(Filter(wxEVT_KEY_UP));
+        EXPECT_FALSE(Filter(key));
+    }
+}
+
+TEST_F(SplashTest, OtherInputPassesAndLeavesItShowing) {
+    CSplashWnd::ShowSplash(m_owner);
+    for (const wxEventType type : std::initializer_list<wxEventType>{
+             wxEVT_MOTION, wxEVT_LEFT_UP, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP, wxEVT_LEFT_DCLICK,
+             wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DCLICK, wxEVT_KEY_UP, wxEVT_CHAR, wxEVT_MOUSEWHEEL,
+             wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW}) {
+        EXPECT_FALSE(Filter(type)) << type;
+    }
+    wxCommandEvent button(wxEVT_BUTTON, wxID_OK);
+    EXPECT_FALSE(CSplashWnd::FilterSplashInput(button));
+    EXPECT_TRUE(CSplashWnd::IsShowing());
+}
+
+TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
+    m_owner->Show();
+    int paints = 0;
+    m_owner->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(m_owner);
+        ++paints;
+    });
+    wxYield();
+    CSplashWnd::ShowSplash(m_owner);
+    ASSERT_TRUE(CSplashWnd::IsShowing());
+    paints = 0;
+    CSplashWnd::CloseSplash();
+    EXPECT_GE(paints, 1);
+}
+
+TEST_F(SplashTest, TheRealTimerWaitsForTheMainLoop) {
+    // Start-up that takes longer than 1500 ms: nothing closes the splash before the
+    // loop runs, then it closes at once.
+    CSplashWnd::SetTimerStarterForTesting({});
+    CSplashWnd::ShowSplash(m_owner);
+    ASSERT_TRUE(CSplashWnd::IsShowing());
+    wxMilliSleep(CSplashWnd::kCloseDelayMs + 200);
+    EXPECT_TRUE(CSplashWnd::IsShowing());
+    const wxStopWatch clock;
+    while (CSplashWnd::IsShowing() && clock.Time() < 30000) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_FALSE(CSplashWnd::IsShowing());
+}
+
+}  // namespace
