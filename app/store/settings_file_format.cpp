@@ -44,7 +44,9 @@ public:
 protected:
     size_t OnSysRead(void* buffer, size_t size) override {
         const size_t count = std::min(size, m_rest.size());
-        std::memcpy(buffer, m_rest.data(), count);
+        if (count > 0) {
+            std::memcpy(buffer, m_rest.data(), count);
+        }
         std::memset(static_cast<char*>(buffer) + count, 0, size - count);
         m_rest.remove_prefix(count);
         if (count == 0) {

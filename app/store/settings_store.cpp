@@ -63,6 +63,7 @@ bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const
     const Entries before = ParseSettingsText(*oldBytes);
     Entries after = before;
     change(after);
+    std::erase_if(after, [](const auto& section) { return section.second.empty(); });
     if (!CanStore(after)) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <random>
 #include <set>
@@ -102,9 +103,14 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
     ASSERT_TRUE(store.WriteProfileString("Filler", "Big", filler));
     ASSERT_TRUE(InsertHighScore(store, "Before", 1));
 
+    // Kills land anywhere within about four writes, however fast this build writes.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(store.WriteProfileInt("Kill", "calibration", 0));
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 150000);
+    std::uniform_int_distribution<std::int64_t> delayMicroseconds(0, 4 * oneWrite.count());
     std::set<int> committed;
     int next = 0;
     int killsLeavingTemporaries = 0;
@@ -154,8 +160,9 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
     // The next writer clears what the killed ones left behind.
     ASSERT_TRUE(store.WriteProfileInt("Kill", "after", 1));
     EXPECT_EQ(TemporaryFileCount(), 0);
-    std::cout << "[ figures  ] " << kRounds << " writers killed (seed " << seed << "), "
-              << committed.size() << " committed writes"
+    std::cout << "[ figures  ] one write " << oneWrite.count() / 1000 << " ms; " << kRounds
+              << " writers killed (seed " << seed << "), " << committed.size()
+              << " committed writes"
               << "; kills inside a write (temporary file left): " << killsLeavingTemporaries
               << "; killed write that had already landed: " << inFlightLanded
               << "; broken files: " << problems << "\n";
