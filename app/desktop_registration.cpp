@@ -211,8 +211,11 @@ bool HasContents(const fs::path& path, std::string_view contents) {
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    const fs::path tmp =
-        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()));
+    std::string tmpName = path.filename().string();
+    tmpName.insert(tmpName.begin(), '.');
+    tmpName += '.';
+    tmpName += std::to_string(::getpid());
+    const fs::path tmp = path.parent_path() / tmpName;
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
