@@ -90,6 +90,9 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         {"nested group",
          "[Settings/Sub]\nWidth=1\n[Settings]\nWidth=700\n",
          {700, "Anonymous", 1000}},
+        {"entries before any section belong to none",
+         "Width=1\nLastUser=Root\n[Settings]\nLastUser=Bob\n",
+         {582, "Bob", 1000}},
         {"one huge line", std::string(512 * 1024, 'q'), defaults},
     };
     for (const Case& c : cases) {

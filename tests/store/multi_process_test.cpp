@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -104,10 +105,13 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
     ASSERT_TRUE(InsertHighScore(store, "Before", 1));
 
     // Kills land anywhere within about four writes, however fast this build writes.
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(store.WriteProfileInt("Kill", "calibration", 0));
-    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
+    std::chrono::microseconds oneWrite{0};
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(store.WriteProfileInt("Kill", "calibration", i));
+        oneWrite = std::max(oneWrite, std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - start));
+    }
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::int64_t> delayMicroseconds(0, 4 * oneWrite.count());
