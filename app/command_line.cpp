@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kSwitchWords = {"Embedding", "Automation", "p", "pt",
                                                           "dde"};
+
+// GTK's options that may take their value as the next argument; GTK reads and removes
+// them before the program sees its arguments, and so must this parser.
+constexpr std::array<std::string_view, 8> kToolkitOptionsWithValue = {
+    "--display",   "--class",        "--name",      "--gtk-module",
+    "--gtk-debug", "--gtk-no-debug", "--gdk-debug", "--gdk-no-debug"};
+
+bool TakesToolkitValue(std::string_view arg) {
+    return std::ranges::find(kToolkitOptionsWithValue, arg) != kToolkitOptionsWithValue.end();
+}
 
 // The switch word of `arg`, or nothing when `arg` names a file.
 std::optional<std::string_view> SwitchWord(std::string_view arg) {
@@ -26,8 +38,17 @@ std::optional<std::string_view> SwitchWord(std::string_view arg) {
 CommandLine ParseCommandLine(std::span<const std::string> args) {
     CommandLine result;
     bool print = false;
+    bool skipValue = false;
 
     for (const auto& arg : args) {
+        if (skipValue) {
+            skipValue = false;
+            continue;
+        }
+        if (TakesToolkitValue(arg)) {
+            skipValue = true;
+            continue;
+        }
         if (const auto word = SwitchWord(arg)) {
             if (*word == "Embedding" || *word == "Automation") {
                 result.splashAllowed = false;
@@ -52,4 +73,23 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         result.action = StartAction::OpenFile;
     }
     return result;
+}
+
+std::vector<std::string> ProgramArguments() {
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> args;
+    // Each argument ends with a NUL; the first is the program name.
+    for (std::size_t start = 0; start < all.size();) {
+        auto end = all.find('\0', start);
+        if (end == std::string::npos) {
+            end = all.size();
+        }
+        args.emplace_back(all, start, end - start);
+        start = end + 1;
+    }
+    if (!args.empty()) {
+        args.erase(args.begin());
+    }
+    return args;
 }

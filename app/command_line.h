@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the program does at start-up, read from its arguments.
 //
@@ -12,7 +13,9 @@
 // every further name is ignored. Unknown '-' switches are ignored.
 //
 // On this system an argument that begins with '/' is an absolute path, so it counts as a
-// switch only when the rest is one of the words above; any other one names a file.
+// switch only when the rest is one of the words above; any other one names a file. The
+// toolkit's own options that take a separate value ("--display :1", "--class", "--name",
+// ...) are skipped with their value.
 enum class StartAction {
     NewGame,       // create the window and start the first game
     OpenFile,      // start as for NewGame, then open `fileName`
@@ -29,3 +32,9 @@ struct CommandLine {
 
 // `args` are the program's arguments without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> args);
+
+// The arguments this process was started with, without the program name, byte for byte
+// as they were given. The toolkit's copy cannot serve: it drops a file name that is not
+// valid in the locale's encoding and garbles others outside a UTF-8 locale. Linux only
+// (read from /proc/self/cmdline).
+std::vector<std::string> ProgramArguments();

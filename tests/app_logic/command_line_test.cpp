@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,9 +71,48 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"", "b.znr"}, A::OpenFile, true, "b.znr"},
         // Unknown switches, a lone '-' and GNU-style options are ignored.
         Case{{"-x", "--verbose", "-", "-Embedding=1", "a.znr"}, A::OpenFile, true, "a.znr"},
-        Case{{"/Embedding", "-Automation", "-p", "-dde", "z.znr"},
-             A::PrintAndExit,
-             false,
-             "z.znr"}));
+        Case{{"/Embedding", "-Automation", "-p", "-dde", "z.znr"}, A::PrintAndExit, false, "z.znr"},
+        // The toolkit's options are skipped with their values, in either form.
+        Case{{"--display", ":1", "a.znr"}, A::OpenFile, true, "a.znr"},
+        Case{{"--display=:1", "--class", "Zonero", "--name", "z", "a.znr"},
+             A::OpenFile,
+             true,
+             "a.znr"},
+        Case{{"--gtk-module", "m", "--g-fatal-warnings"}, A::NewGame, true, ""}));
+
+// A child run of this test binary reports what ProgramArguments() read.
+TEST(ProgramArgumentsTest, AreTheBytesTheProcessWasStartedWith) {
+    if (const char* out = std::getenv("ZONERO_TEST_ARGS_OUT")) {
+        std::ofstream record(out, std::ios::binary);
+        for (const auto& arg : ProgramArguments()) {
+            record << arg << '\0';
+        }
+        return;
+    }
+    const std::string out = ::testing::TempDir() + "zonero-args-" + std::to_string(::getpid());
+    const std::vector<std::string> args = {
+        "--gtest_filter=ProgramArgumentsTest.*", "a b", "\xff\xfe.znr", "", "-p", "ünïcode.ZNR"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("ZONERO_TEST_ARGS_OUT", out.c_str(), 1);
+        std::vector<char*> argv = {const_cast<char*>("zonero_app_logic_tests")};
+        for (const auto& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv("/proc/self/exe", argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream in(out, std::ios::binary);
+    std::vector<std::string> read;
+    for (std::string arg; std::getline(in, arg, '\0');) {
+        read.push_back(arg);
+    }
+    std::remove(out.c_str());
+    EXPECT_EQ(read, args);
+}
 
 }  // namespace
