@@ -1,0 +1,28 @@
+#include "dialogs/high_score_columns.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string OneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7f;
+        },
+        ' ');
+    return text;
+}
+
+}  // namespace
+
+HighScoreColumns FormatHighScoreColumns(const HighScoreRows& rows, const FitToColumn& fitName,
+                                        const FitToColumn& fitScore) {
+    HighScoreColumns columns;
+    for (const HighScoreRow& row : rows) {
+        columns.strNames += fitName(OneLine(row.strName)) + "\n";
+        columns.strScores += fitScore(std::to_string(row.nScore)) + "\n";
+    }
+    return columns;
+}

@@ -1,0 +1,57 @@
+#include "dialogs/high_score_dlg.h"
+
+#include <wx/button.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/stattext.h>
+
+#include "app/store/settings_store.h"
+#include "dialogs/dialog_builder.h"
+#include "dialogs/high_score_columns.h"
+#include "frame/score_table/high_score_table.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+// Fits lines to the width of `column`, measured in its own font.
+FitToColumn FitterFor(wxWindow* column) {
+    return [column](const std::string& line) {
+        wxClientDC dc(column);
+        dc.SetFont(column->GetFont());
+        const wxString fitted =
+            wxControl::Ellipsize(wxString::FromUTF8(line), dc, wxELLIPSIZE_END,
+                                 column->GetClientSize().x, wxELLIPSIZE_FLAGS_NONE);
+        return std::string(fitted.utf8_str());
+    };
+}
+
+}  // namespace
+
+CHighScoreDlg::CHighScoreDlg(wxWindow* parent) {
+    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_HIGH_SCORES));
+    Bind(wxEVT_SHOW, &CHighScoreDlg::OnShowWindow, this);
+    Bind(wxEVT_BUTTON, &CHighScoreDlg::OnResetScores, this, res::IDC_RESET_SCORES);
+}
+
+void CHighScoreDlg::FillColumns() {
+    wxWindow* names = FindWindow(res::IDC_HIGH_SCORE_NAMES);
+    wxWindow* scores = FindWindow(res::IDC_HIGH_SCORE_SCORES);
+    const HighScoreColumns columns =
+        FormatHighScoreColumns(ReadHighScores(Profile()), FitterFor(names), FitterFor(scores));
+    // As typed: a name's "&" is no keyboard mnemonic.
+    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, wxString::FromUTF8(columns.strNames));
+    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, wxString::FromUTF8(columns.strScores));
+}
+
+void CHighScoreDlg::OnShowWindow(wxShowEvent& event) {
+    if (event.IsShown()) {
+        FillColumns();
+    }
+    event.Skip();
+}
+
+void CHighScoreDlg::OnResetScores(wxCommandEvent&) {
+    ResetHighScores(Profile());
+    FillColumns();
+}
