@@ -32,10 +32,12 @@ set(CPACK_PACKAGE_VENDOR "Feldane Software")
 set(CPACK_PACKAGE_CONTACT "Feldane Software <zonero@feldane.net>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deduction puzzle on a board of four colours")
-set(CPACK_PACKAGE_DESCRIPTION "The computer secretly colours an 8x8 board with red, green, \
-blue and white, sixteen squares of each, every colour one connected group. Ask for the \
-colours of any 2x2 area, paint your guess and submit it: the fewer hints, the better the \
-score.")
+# One line each: the package's control file keeps them as they are.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "The computer secretly colours an 8x8 board with red, green, blue and white,"
+       "sixteen squares of each, every colour one connected group. Ask for the colours"
+       "of any 2x2 area, paint your guess and submit it: the fewer hints, the better"
+       "the score.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://feldane.net/zonero/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
