@@ -32,9 +32,43 @@ std::string Reason(Command command, int error) {
     }
 }
 
+// The path as text to show: a file name need not be UTF-8, a message must be. Bytes that
+// do not form UTF-8 show as U+FFFD.
+std::string DisplayName(const std::string& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80                             ? 1
+                                   : (lead & 0xe0) == 0xc0 && lead >= 0xc2 ? 2
+                                   : (lead & 0xf0) == 0xe0                 ? 3
+                                   : (lead & 0xf8) == 0xf0 && lead <= 0xf4 ? 4
+                                                                           : 0;
+        bool valid = length != 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (static_cast<unsigned char>(bytes[i + k]) & 0xc0) == 0x80;
+        }
+        if (valid && length == 3) {
+            // No overlong forms and no surrogates.
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            valid = !(lead == 0xe0 && second < 0xa0) && !(lead == 0xed && second >= 0xa0);
+        } else if (valid && length == 4) {
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            valid = !(lead == 0xf0 && second < 0x90) && !(lead == 0xf4 && second >= 0x90);
+        }
+        if (valid) {
+            text.append(bytes, i, length);
+            i += length;
+        } else {
+            text += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return text;
+}
+
 FileResult Failure(Command command, const std::filesystem::path& path, int error) {
     const char* verb = command == Command::Open ? "Cannot open \"" : "Cannot save \"";
-    return FileResult{error, verb + path.native() + "\".\n" + Reason(command, error)};
+    return FileResult{error, verb + DisplayName(path.native()) + "\".\n" + Reason(command, error)};
 }
 
 // Closes a descriptor when it goes out of scope.

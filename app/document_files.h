@@ -10,7 +10,7 @@
 
 struct FileResult {
     int error = 0;        // errno value of the failure, 0 on success
-    std::string message;  // for the user; in the file-name encoding, as the path is
+    std::string message;  // for the user, UTF-8 (bytes of the path that are not show as U+FFFD)
 
     bool ok() const { return error == 0; }
 };

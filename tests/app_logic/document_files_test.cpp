@@ -135,6 +135,26 @@ TEST_F(DocumentFilesTest, FailsForWhatCannotBeOpened) {
     }
 }
 
+TEST_F(DocumentFilesTest, FailureMessagesAreTextWhateverTheFileName) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"ünïcode.znr", "ünïcode.znr"},
+        {"\xff\xfe.znr", "\uFFFD\uFFFD.znr"},
+        {"half\xc3.znr", "half\uFFFD.znr"},
+        {"overlong\xc0\xaf.znr", "overlong\uFFFD\uFFFD.znr"},
+        {"surrogate\xed\xa0\x80.znr", "surrogate\uFFFD\uFFFD\uFFFD.znr"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpenDocumentFile(m_dir / c.name).message,
+                  "Cannot open \"" + (m_dir / c.shown).string() + "\".\nThe file does not exist.");
+        EXPECT_EQ(SaveDocumentFile(m_dir / "missing" / c.name).message,
+                  "Cannot save \"" + (m_dir / "missing" / c.shown).string() +
+                      "\".\nThe folder does not exist.");
+    }
+}
+
 TEST_F(DocumentFilesTest, FailsForAnUnreadableFile) {
     const fs::path file = Write("secret.znr", "x");
     fs::permissions(file, fs::perms::none);
