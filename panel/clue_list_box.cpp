@@ -145,6 +145,10 @@ void CClueListBox::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
 
 void CClueListBox::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
+    Render(dc);
+}
+
+void CClueListBox::Render(wxDC& dc) {
     const wxSize client = GetClientSize();
     FillPixels(dc, 0, 0, client.x, client.y, WindowColour());
     dc.SetFont(GetFont());

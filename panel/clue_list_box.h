@@ -33,6 +33,9 @@ public:
     int GetHighlightMode() const { return m_nHighlightMode; }
     void SetHighlightMode(int highlightMode);
 
+    // The whole paint: the visible rows and, with the focus, the dotted focus frame.
+    void Render(wxDC& dc);
+
     // Draws row `n` into `rect` (the full row rectangle) as a paint would.
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;

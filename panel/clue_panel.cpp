@@ -1,5 +1,7 @@
 #include "panel/clue_panel.h"
 
+#include <array>
+
 #include "dialogs/dialog_builder.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_list_geometry.h"
@@ -7,19 +9,46 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
-CCluePanel::CCluePanel(wxWindow* parent) : wxPanel() {
+namespace {
+
+// wxWidgets checks that window ids stay below 32767; larger template ids (the New Game
+// command) get an automatic id, and their button events are passed on under the
+// template's id, so the frame still sees the command's own number.
+constexpr int kLargestWindowId = 32766;
+
+void CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
+                    const res::ControlTemplate& control) {
+    res::ControlTemplate made = control;
+    const bool outOfRange = control.id > kLargestWindowId;
+    if (outOfRange) {
+        made.id = -1;
+    }
+    const std::array<res::ControlTemplate, 1> one = {made};
+    CreateTemplateControls(parent, {tmpl.id, tmpl.caption, tmpl.cx, tmpl.cy, one});
+    if (outOfRange) {
+        const int commandId = control.id;
+        parent->GetChildren().back()->Bind(wxEVT_BUTTON, [commandId](wxCommandEvent& event) {
+            event.SetId(commandId);
+            event.Skip();
+        });
+    }
+}
+
+}  // namespace
+
+CCluePanel::CCluePanel(wxWindow* parent) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
-    Create(parent, res::ID_VIEW_CLUE_PANEL, wxDefaultPosition, wxDefaultSize,
-           wxTAB_TRAVERSAL | wxBORDER_NONE);
+    // Its own id, res::ID_VIEW_CLUE_PANEL, lies beyond wxWidgets' window ids, and nothing
+    // looks the panel up by id.
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     // Children made from now on draw their text in the dialog font.
     SetFont(DialogFont());
     SetSize(DialogClientSize(this, tmpl));
 
-    // The buttons lead the template, so creating them first and then the custom controls
-    // in their template order keeps the tab order of the template.
-    CreateTemplateControls(this, tmpl);
+    // Template order is creation order is tab order.
     for (const res::ControlTemplate& control : tmpl.controls) {
         if (control.kind != res::ControlKind::Custom) {
+            CreateButtonOf(this, tmpl, control);
             continue;
         }
         const wxRect rc = DialogUnitsToRect(this, control);

@@ -15,10 +15,11 @@ class CColourTally;
 // list's height follows the panel (reaches down to the panel's bottom, leaving a margin
 // as wide as its left margin). Dialog units come from the top-level window's font, so
 // that window sets its font before the panel is made. Button presses are not handled
-// here: they reach the frame as wxEVT_BUTTON with their ids.
+// here: they reach the frame as wxEVT_BUTTON with their ids (res::ID_FILE_NEW too,
+// although that button's window id differs: wxWidgets takes no window id above 32766).
 class CCluePanel : public wxPanel {
 public:
-    explicit CCluePanel(wxWindow* parent);  // window id res::ID_VIEW_CLUE_PANEL
+    explicit CCluePanel(wxWindow* parent);  // an automatic window id (see the .cpp)
 
     CClueListBox& ClueList() { return *m_pClueList; }
     CColourTally& Tally(ColourCode code);  // code 1..4

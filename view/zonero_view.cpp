@@ -43,6 +43,11 @@ CZoneroView::CZoneroView(wxWindow* parent, CZoneroDoc& doc)
            wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     SetOwnFont(LabelFont());
     SetOwnBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    // A child shown with its frame gets no show event of its own, so the frame's is
+    // watched as well.
+    if (wxWindow* top = wxGetTopLevelParent(this); top != nullptr && top != this) {
+        top->Bind(wxEVT_SHOW, &CZoneroView::OnShowWindow, this);
+    }
 }
 
 CZoneroView::~CZoneroView() {
@@ -137,7 +142,7 @@ void CZoneroView::OnMouseMove(wxMouseEvent& event) {
     if (m_bRevealed != 0) {
         return;
     }
-    if (HasCapture()) {
+    if (HasCapture() && m_bSelecting) {
         TrackHintSelection(event.GetX(), event.GetY());
     } else {
         event.Skip();
@@ -188,7 +193,8 @@ void CZoneroView::EndHintSelection() {
     if (!HasCapture()) {
         return;
     }
-    if (!m_rcSelection.IsNone()) {
+    // After a lost capture the gesture is over: its release asks nothing.
+    if (m_bSelecting && !m_rcSelection.IsNone()) {
         AddClue();
     }
     m_bSelecting = false;

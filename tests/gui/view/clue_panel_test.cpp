@@ -1,0 +1,400 @@
+// The clue list's rows in both modes, its focus frame, caret and lack of selection; the
+// colour tallies; the panel's layout and the always-on-top switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "app/store/settings_store.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+#include "tests/gui/view/gui_fixture.h"
+#include "view/always_on_top.h"
+
+namespace zonero::test {
+namespace {
+
+ClueEntry MakeEntry(const char* text) {
+    ClueEntry entry;
+    std::copy_n(text, ClueEntry::kLength, entry.text.begin());
+    return entry;
+}
+
+bool IsReddish(const wxColour& c) {
+    return c.Red() > 200 && c.Green() < 90 && c.Blue() < 90;
+}
+
+bool IsDark(const wxColour& c) {
+    return c.Red() < 100 && c.Green() < 100 && c.Blue() < 100;
+}
+
+class CluePanelTest : public GuiFixture {
+protected:
+    // One row drawn as a paint draws it, into an image of the list's width.
+    wxImage DrawRow(std::size_t n) {
+        const int width = List().GetClientSize().x;
+        const int height = List().OnMeasureItem(n);
+        wxBitmap bitmap(width, height, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+            dc.Clear();
+            dc.SetFont(List().GetFont());
+            List().OnDrawItem(dc, wxRect(0, 0, width, height), n);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    wxImage RenderList() {
+        const wxSize size = List().GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            List().Render(dc);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    static int CountPixels(const wxImage& image, bool (*test)(const wxColour&), int fromX = 0,
+                           int toX = -1) {
+        int count = 0;
+        for (int x = fromX; x < (toX < 0 ? image.GetWidth() : toX); ++x) {
+            for (int y = 0; y < image.GetHeight(); ++y) {
+                count += test(PixelAt(image, x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    int LabelWidth() {
+        wxClientDC dc(&List());
+        dc.SetFont(List().GetFont());
+        return dc.GetTextExtent("MMMM").x + dc.GetTextExtent("0").x;
+    }
+};
+
+TEST_F(CluePanelTest, RowHeightIsALineOfTheDefaultGuiFont) {
+    wxClientDC dc(&List());
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const wxFontMetrics metrics = dc.GetFontMetrics();
+    EXPECT_EQ(List().OnMeasureItem(0), metrics.ascent + metrics.descent);
+    // The rows' text is in the panel's font.
+    EXPECT_EQ(List().GetFont(), DialogFont());
+}
+
+TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
+    List().SetTextMode(1);
+    List().SetHighlightMode(1);
+    List().AddEntry(MakeEntry("CD56 : 11241"));
+    List().AddEntry(MakeEntry("CD56 : 11240"));
+    const wxImage open = DrawRow(0);
+    const wxImage done = DrawRow(1);
+    EXPECT_GT(CountPixels(open, IsReddish), 20);
+    EXPECT_EQ(CountPixels(open, IsDark), 0);
+    EXPECT_EQ(CountPixels(done, IsReddish), 0);
+    EXPECT_GT(CountPixels(done, IsDark), 20);
+    // Text only: no colour squares, nothing in the two-pixel margin.
+    EXPECT_EQ(CountPixels(open, [](const wxColour& c) { return c == wxColour(0, 255, 0); }), 0);
+    for (int x = 0; x < open.GetWidth(); ++x) {
+        for (const int y : {0, 1, open.GetHeight() - 1, open.GetHeight() - 2}) {
+            ASSERT_EQ(PixelAt(open, x, y), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+        }
+    }
+    // Eleven characters: the flag is not drawn. The same row with another flag digit
+    // draws the same ink, only in another colour.
+    List().SetHighlightMode(0);
+    const wxImage plain = DrawRow(0);
+    EXPECT_EQ(CountPixels(plain, IsReddish), 0);
+    EXPECT_EQ(0, memcmp(plain.GetData(), DrawRow(1).GetData(),
+                        static_cast<std::size_t>(plain.GetWidth() * plain.GetHeight() * 3)));
+}
+
+TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
+    List().SetTextMode(0);
+    List().SetHighlightMode(1);
+    List().AddEntry(MakeEntry("CD56 : 11241"));
+    const wxImage row = DrawRow(0);
+    const int label = LabelWidth();
+    const int side = row.GetHeight() - 4;
+    const wxColour expected[] = {{255, 0, 0}, {255, 0, 0}, {0, 255, 0}, {255, 255, 255}};
+    for (int k = 0; k < 4; ++k) {
+        const int left = 2 + label + k * side;
+        SCOPED_TRACE(k);
+        EXPECT_EQ(PixelAt(row, left + side / 2, 2 + side / 2), expected[k]);
+        EXPECT_EQ(PixelAt(row, left + 1, 3), expected[k]);
+        EXPECT_EQ(PixelAt(row, left + side - 2, 2 + side - 2), expected[k]);
+        for (int d = 0; d < side; ++d) {  // the outline on the square's own edge pixels
+            EXPECT_EQ(PixelAt(row, left + d, 2), wxColour(0, 0, 0));
+            EXPECT_EQ(PixelAt(row, left + d, 2 + side - 1), wxColour(0, 0, 0));
+            EXPECT_EQ(PixelAt(row, left, 2 + d), wxColour(0, 0, 0));
+            EXPECT_EQ(PixelAt(row, left + side - 1, 2 + d), wxColour(0, 0, 0));
+        }
+    }
+    EXPECT_EQ(PixelAt(row, 2 + label + 4 * side, row.GetHeight() / 2),
+              wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    // The label is red; with highlighting off it is not, and the squares stay the same.
+    EXPECT_GT(CountPixels(row, IsReddish, 0, 2 + label), 10);
+    List().SetHighlightMode(0);
+    const wxImage plain = DrawRow(0);
+    EXPECT_EQ(CountPixels(plain, IsReddish, 0, 2 + label), 0);
+    EXPECT_GT(CountPixels(plain, IsDark, 0, 2 + label), 10);
+    const wxImage squares = row.GetSubImage(wxRect(2 + label, 0, 4 * side, row.GetHeight()));
+    const wxImage plainSquares = plain.GetSubImage(wxRect(2 + label, 0, 4 * side, row.GetHeight()));
+    EXPECT_EQ(0, memcmp(squares.GetData(), plainSquares.GetData(),
+                        static_cast<std::size_t>(4 * side * row.GetHeight() * 3)));
+}
+
+TEST_F(CluePanelTest, EntriesAreCopiesAndDeletionMovesLaterRowsUp) {
+    ClueEntry entry = MakeEntry("AB12 : 12341");
+    List().AddEntry(entry);
+    entry.text[0] = 'X';
+    List().AddEntry(MakeEntry("BC12 : 12341"));
+    List().AddEntry(MakeEntry("CD12 : 12341"));
+    EXPECT_EQ(List().GetEntry(0).View(), "AB12 : 12341");
+    EXPECT_EQ(List().GetItemCount(), 3u);
+    List().DeleteEntry(1);
+    ASSERT_EQ(List().GetEntryCount(), 2u);
+    EXPECT_EQ(List().GetEntry(1).View(), "CD12 : 12341");
+    List().DeleteEntry(7);  // no such row: nothing happens
+    EXPECT_EQ(List().GetEntryCount(), 2u);
+    List().GetEntry(1).text[ClueEntry::kFlagPos] = '0';
+    EXPECT_EQ(List().GetEntry(1).Flag(), '0');
+    List().RemoveAllEntries();
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
+    EXPECT_EQ(List().GetCaretRow(), -1);
+}
+
+TEST_F(CluePanelTest, ClicksAndKeysMoveTheCaretButSelectNothing) {
+    for (int k = 0; k < 5; ++k) {
+        List().AddEntry(MakeEntry("AB12 : 12341"));
+    }
+    const int h = List().OnMeasureItem(0);
+    SendMouse(&List(), wxEVT_LEFT_DOWN, 10, 2 * h + 3);
+    EXPECT_EQ(List().GetCaretRow(), 2);
+    EXPECT_EQ(List().GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(List().GetSelectedCount(), 0u);
+
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_DOWN;
+    List().ProcessWindowEvent(down);
+    EXPECT_EQ(List().GetCaretRow(), 3);
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    List().ProcessWindowEvent(end);
+    List().ProcessWindowEvent(down);
+    EXPECT_EQ(List().GetCaretRow(), 4);
+    EXPECT_EQ(List().GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(CluePanelTest, CaretRowIsScrolledFullyIntoView) {
+    const int h = List().OnMeasureItem(0);
+    const int fullRows = List().GetClientSize().y / h;
+    ASSERT_GT(fullRows, 2);
+    for (int k = 0; k < 40; ++k) {
+        List().AddEntry(MakeEntry("AB12 : 12341"));
+        List().SetCaretRow(static_cast<std::size_t>(k));
+        const int first = static_cast<int>(List().GetVisibleRowsBegin());
+        ASSERT_LE(first, k);
+        ASSERT_LE((k - first + 1) * h, List().GetClientSize().y) << k;
+    }
+    List().SetCaretRow(0);
+    EXPECT_EQ(List().GetVisibleRowsBegin(), 0u);
+}
+
+TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
+    List().SetFocus();
+    wxTheApp->Yield();
+    if (wxWindow::FindFocus() != &List()) {
+        GTEST_SKIP() << "the X server gave the test window no keyboard focus";
+    }
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    const int h = List().OnMeasureItem(0);
+    // An empty list shows the frame where the first row would be.
+    wxImage image = RenderList();
+    const int width = image.GetWidth();
+    EXPECT_EQ(PixelAt(image, 0, 0), text);
+    EXPECT_NE(PixelAt(image, 1, 0), text);
+    EXPECT_EQ(PixelAt(image, 2, 0), text);
+    int dots = 0;
+    for (int x = 0; x < width; ++x) {
+        dots += PixelAt(image, x, h - 1) == text ? 1 : 0;
+        EXPECT_NE(PixelAt(image, x, h), text) << x;
+    }
+    EXPECT_NEAR(dots, width / 2, 1);
+
+    List().AddEntry(MakeEntry("AB12 : 12341"));
+    List().AddEntry(MakeEntry("BC12 : 12341"));
+    List().SetCaretRow(1);
+    image = RenderList();
+    EXPECT_EQ(PixelAt(image, 0, h), text);
+    EXPECT_NE(PixelAt(image, 1, h), text);
+    EXPECT_NE(PixelAt(image, 0, 0), text);
+
+    view->SetFocus();
+    wxTheApp->Yield();
+    image = RenderList();
+    EXPECT_NE(PixelAt(image, 0, h), text);
+}
+
+TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
+    CColourTally& green = panel->Tally(2);
+    EXPECT_EQ(green.GetId(), res::IDC_TALLY_GREEN);
+    EXPECT_EQ(green.GetColourCode(), 2);
+    const wxSize size = green.GetClientSize();
+    const auto render = [&] {
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            green.Render(dc);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage zero = render();
+    const int h = size.y;
+    EXPECT_EQ(PixelAt(zero, h / 2, h / 2), wxColour(0, 255, 0));
+    EXPECT_EQ(PixelAt(zero, 0, 0), wxColour(0, 0, 0));
+    EXPECT_EQ(PixelAt(zero, h - 1, h - 1), wxColour(0, 0, 0));
+    EXPECT_EQ(PixelAt(zero, h, h / 2), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    EXPECT_EQ(PixelAt(zero, size.x - 1, h - 1), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+
+    // The text is " %d" in the default GUI font, one pixel above the control, clipped.
+    const auto expectedText = [&](const wxString& text) {
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+            dc.Clear();
+            dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+            dc.DrawText(text, h, -1);
+        }
+        return bitmap.ConvertToImage().GetSubImage(wxRect(h, 0, size.x - h, h));
+    };
+    const auto textPart = [&](const wxImage& image) {
+        return image.GetSubImage(wxRect(h, 0, size.x - h, h));
+    };
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               memcmp(a.GetData(), b.GetData(),
+                      static_cast<std::size_t>(a.GetWidth() * a.GetHeight() * 3)) == 0;
+    };
+    EXPECT_TRUE(same(textPart(zero), expectedText(" 0")));
+    for (int k = 0; k < 17; ++k) {
+        green.Increment();
+    }
+    green.Decrement();
+    EXPECT_EQ(green.GetCount(), 16);
+    EXPECT_TRUE(same(textPart(render()), expectedText(" 16")));
+    EXPECT_FALSE(same(textPart(render()), expectedText(" 0")));
+    green.Reset();
+    EXPECT_EQ(green.GetCount(), 0);
+    EXPECT_TRUE(same(textPart(render()), expectedText(" 0")));
+    EXPECT_FALSE(green.AcceptsFocus());
+}
+
+TEST_F(CluePanelTest, PanelPlacesTheTemplatesControlsInItsOrder) {
+    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
+    EXPECT_EQ(panel->GetPanelWidth(), frame->ConvertDialogToPixels(wxSize(122, 0)).x);
+    // Liberation Sans 8 has base units of 6 x 13 pixels.
+    EXPECT_EQ(panel->GetPanelWidth(), 183);
+    const wxWindowList& children = panel->GetChildren();
+    ASSERT_EQ(children.size(), tmpl.controls.size());
+    std::size_t k = 0;
+    for (const wxWindow* child : children) {
+        const res::ControlTemplate& control = tmpl.controls[k++];
+        SCOPED_TRACE(control.id);
+        if (control.id != res::ID_FILE_NEW) {  // beyond wxWidgets' window ids
+            EXPECT_EQ(child->GetId(), control.id);
+        }
+        const wxRect expected = DialogUnitsToRect(panel, control);
+        EXPECT_EQ(child->GetPosition(), expected.GetPosition());
+        EXPECT_EQ(child->GetSize().x, expected.width);
+        if (control.id != res::IDC_CLUE_LIST) {
+            EXPECT_EQ(child->GetSize().y, expected.height);
+        }
+    }
+    EXPECT_EQ(wxWindow::FindWindowById(res::IDC_SUBMIT_GUESS, panel)->GetLabel(), "Submit Guess");
+    EXPECT_EQ(children[1]->GetLabel(), "New Game");
+}
+
+TEST_F(CluePanelTest, ButtonsReachTheFrameWithTheirCommandIds) {
+    std::vector<int> seen;
+    frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { seen.push_back(event.GetId()); });
+    for (wxWindow* button : {panel->GetChildren()[0], panel->GetChildren()[1]}) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{res::IDC_SUBMIT_GUESS, res::ID_FILE_NEW}));
+}
+
+TEST_F(CluePanelTest, ListReachesDownThePanel) {
+    const wxPoint pos = List().GetPosition();
+    EXPECT_EQ(List().GetSize().y, kViewHeight - pos.y - pos.x);
+    panel->SetSize(panel->GetPosition().x, 0, panel->GetPanelWidth(), 600);
+    EXPECT_EQ(List().GetSize().y, 600 - pos.y - pos.x);
+    EXPECT_EQ(List().GetPosition(), pos);
+    panel->SetSize(panel->GetPosition().x, 0, panel->GetPanelWidth(), 300);
+    EXPECT_EQ(List().GetSize().y, 300 - pos.y - pos.x);
+}
+
+TEST(ClueListSettingsTest, ModesReadAtConstructionAndWrittenAtDestruction) {
+    Profile().WriteProfileInt("Settings", "TextMode", 1);
+    Profile().WriteProfileInt("Settings", "HighlightMode", 0);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "list");
+    auto* list = new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100));
+    EXPECT_EQ(list->GetTextMode(), 1);
+    EXPECT_EQ(list->GetHighlightMode(), 0);
+    list->SetTextMode(0);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "TextMode", -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "HighlightMode", -1), 0);
+
+    // A store without them: graphical mode, highlighting on; written even unchanged.
+    Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
+    frame = new wxFrame(nullptr, wxID_ANY, "list");
+    list = new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100));
+    EXPECT_EQ(list->GetTextMode(), 0);
+    EXPECT_EQ(list->GetHighlightMode(), 1);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "TextMode", -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "HighlightMode", -1), 1);
+}
+
+TEST(AlwaysOnTopTest, SwitchesTheStayOnTopStyle) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
+    frame->Show();
+    const wxRect before = frame->GetRect();
+    ApplyAlwaysOnTop(frame, true);
+    EXPECT_TRUE(frame->HasFlag(wxSTAY_ON_TOP));
+    ApplyAlwaysOnTop(frame, false);
+    EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
+    EXPECT_EQ(frame->GetRect(), before);
+    ApplyAlwaysOnTop(nullptr, true);  // harmless
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+TEST(AlwaysOnTopTest, ViewAppliesTheSettingWhenShown) {
+    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 1);
+    CZoneroDoc doc;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
+    new CZoneroView(frame, doc);
+    EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
+    frame->Show();
+    wxTheApp->Yield();
+    EXPECT_TRUE(frame->HasFlag(wxSTAY_ON_TOP));
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
+}
+
+}  // namespace
+}  // namespace zonero::test

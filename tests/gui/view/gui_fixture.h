@@ -1,0 +1,108 @@
+#pragma once
+
+// A small main window for the view's GUI tests: the board view on the left and the clue
+// panel on the right, laid out by hand, shown, with direct mouse events and renders into
+// memory DCs.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "app/store/settings_store.h"
+#include "dialogs/dialog_builder.h"
+#include "model/zonero_doc.h"
+#include "panel/clue_list_box.h"
+#include "panel/clue_panel.h"
+#include "panel/colour_tally.h"
+#include "view/zonero_view.h"
+
+namespace zonero::test {
+
+inline wxColour PixelAt(const wxImage& image, int x, int y) {
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+inline wxImage RenderView(CZoneroView& view) {
+    const wxSize size = view.GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        view.Render(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+inline void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, y));
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    window->ProcessWindowEvent(event);
+}
+
+class GuiFixture : public ::testing::Test {
+protected:
+    static constexpr int kViewWidth = 480;
+    static constexpr int kViewHeight = 400;
+
+    void SetUp() override { MakeFrame(); }
+
+    void TearDown() override { DestroyFrame(); }
+
+    void MakeFrame() {
+        // Every window starts from the settings' defaults, whatever earlier tests left.
+        Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
+        frame = new wxFrame(nullptr, wxID_ANY, "Zonero test", wxPoint(20, 20), wxSize(800, 500));
+        frame->SetOwnFont(DialogFont());
+        panel = new CCluePanel(frame);
+        view = new CZoneroView(frame, doc);
+        view->SetSize(0, 0, kViewWidth, kViewHeight);
+        panel->SetSize(kViewWidth, 0, panel->GetPanelWidth(), kViewHeight);
+        frame->Show();
+        wxTheApp->Yield();
+        RenderView(*view);  // the first paint fixes the geometry
+    }
+
+    void DestroyFrame() {
+        if (frame != nullptr) {
+            frame->Destroy();
+            wxTheApp->ProcessIdle();
+            frame = nullptr;
+        }
+    }
+
+    CClueListBox& List() { return panel->ClueList(); }
+    int Count(ColourCode code) { return panel->Tally(code).GetCount(); }
+
+    // Centre of square (i, j) in view coordinates.
+    wxPoint Centre(int i, int j) const {
+        const PixelRect r = GetSquareRect(view->GetLayout(), i, j);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    void Click(wxEventType down, wxEventType up, wxPoint at) {
+        SendMouse(view, down, at.x, at.y);
+        SendMouse(view, up, at.x, at.y);
+    }
+    void Hint(int i, int j) {  // the area whose centre corner is (i + 1, j + 1)
+        const PixelRect r = GetSquareRect(view->GetLayout(), i + 1, j + 1);
+        Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, {r.left + 1, r.top + 1});
+    }
+    void PaintClick(int i, int j) { Click(wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, Centre(i, j)); }
+    void PaintDrag(int fromI, int fromJ, int toI, int toJ) {
+        const wxPoint from = Centre(fromI, fromJ);
+        const wxPoint to = Centre(toI, toJ);
+        SendMouse(view, wxEVT_RIGHT_DOWN, from.x, from.y);
+        SendMouse(view, wxEVT_RIGHT_UP, to.x, to.y);
+    }
+
+    CZoneroDoc doc;
+    wxFrame* frame = nullptr;
+    CCluePanel* panel = nullptr;
+    CZoneroView* view = nullptr;
+};
+
+}  // namespace zonero::test

@@ -1,0 +1,346 @@
+// The pointer gestures on the board, sent as events: hints with capture and highlight,
+// painting with its tallies and clue flags, double-clicks, swapped buttons, the revealed
+// state and New Game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+
+#include "app/store/settings_store.h"
+#include "tests/gui/view/gui_fixture.h"
+#include "view/clue_building.h"
+
+namespace zonero::test {
+namespace {
+
+// The toolkit's report that another window took the pointer during a gesture.
+void LoseCapture(wxWindow* window) {
+    wxMouseCaptureLostEvent lost(window->GetId());
+    lost.SetEventObject(window);
+    window->ProcessWindowEvent(lost);
+}
+
+class ViewGestureTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        // A secret board where each square's code is easy to predict.
+        for (int i = 0; i < 8; ++i) {
+            for (int j = 0; j < 8; ++j) {
+                doc.m_secretBoard[SquareIndex(i, j)] = 1 + (i / 2 + j / 4) % 4;
+            }
+        }
+    }
+
+    std::string Entry(std::size_t k) { return std::string(List().GetEntry(k).View()); }
+    std::array<int, 4> Tallies() { return {Count(1), Count(2), Count(3), Count(4)}; }
+};
+
+TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
+    const PixelRect& b = view->GetLayout().board;
+    const int x = (b.left + b.right) / 2;
+    const int y = (b.top + b.bottom) / 2;
+    SendMouse(view, wxEVT_LEFT_DOWN, x, y);
+    EXPECT_EQ(view->GetSelection(), (HintArea{3, 3, 4, 4}));
+    EXPECT_TRUE(view->HasCapture());
+    EXPECT_TRUE(view->IsSelecting());
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+
+    SendMouse(view, wxEVT_LEFT_UP, x, y);
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_FALSE(view->IsSelecting());
+    ASSERT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(Entry(0), BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, 3, 3).View());
+    EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
+    EXPECT_EQ(List().GetCaretRow(), 0);
+}
+
+TEST_F(ViewGestureTest, PressesAtTheBoardsEdges) {
+    const BoardLayout& layout = view->GetLayout();
+    const PixelRect& b = layout.board;
+    // The board's first pixel column or row is not strictly inside it.
+    SendMouse(view, wxEVT_LEFT_DOWN, b.left, b.top + 5);
+    EXPECT_FALSE(view->HasCapture());
+    SendMouse(view, wxEVT_LEFT_DOWN, b.left + 5, b.top);
+    EXPECT_FALSE(view->HasCapture());
+    SendMouse(view, wxEVT_LEFT_UP, b.left + 5, b.top + 5);
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+
+    Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, {b.left + 1, b.top + 1});
+    Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, {b.right - 1, b.bottom - 1});
+    ASSERT_EQ(List().GetEntryCount(), 2u);
+    EXPECT_EQ(Entry(0).substr(0, 4), "AB12");
+    EXPECT_EQ(Entry(1).substr(0, 4), "GH78");
+}
+
+TEST_F(ViewGestureTest, DragTracksCornersAndAReleaseOffTheBoardAsksNothing) {
+    const PixelRect& b = view->GetLayout().board;
+    const int s = view->GetLayout().squareSize;
+    SendMouse(view, wxEVT_LEFT_DOWN, b.left + 2, b.top + 2);
+    EXPECT_EQ(view->GetSelection(), (HintArea{0, 0, 1, 1}));
+    for (int g = 1; g <= 7; ++g) {
+        SendMouse(view, wxEVT_MOTION, b.left + g * s, b.top + g * s);
+        EXPECT_EQ(view->GetSelection(), (HintArea{g - 1, g - 1, g, g})) << g;
+    }
+    // Off the board and back: none, then the area again.
+    SendMouse(view, wxEVT_MOTION, b.right + 10, b.top + 3 * s);
+    EXPECT_TRUE(view->GetSelection().IsNone());
+    SendMouse(view, wxEVT_MOTION, b.left + 2 * s, b.top + 5 * s);
+    EXPECT_EQ(view->GetSelection(), (HintArea{1, 4, 2, 5}));
+    SendMouse(view, wxEVT_MOTION, b.right + 10, b.bottom + 10);
+    SendMouse(view, wxEVT_LEFT_UP, b.right + 10, b.bottom + 10);
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_FALSE(view->IsSelecting());
+}
+
+TEST_F(ViewGestureTest, TheSameAreaTwiceKeepsOneEntry) {
+    Hint(2, 4);
+    Hint(0, 0);
+    Hint(2, 4);
+    ASSERT_EQ(List().GetEntryCount(), 2u);
+    EXPECT_EQ(Entry(0).substr(0, 4), "AB12");
+    EXPECT_EQ(Entry(1).substr(0, 4), "CD56");
+    EXPECT_EQ(List().GetCaretRow(), 1);
+}
+
+TEST_F(ViewGestureTest, LostCaptureEndsTheGestureWithoutAClue) {
+    const wxPoint at = Centre(4, 4);
+    const wxImage before = RenderView(*view);
+    SendMouse(view, wxEVT_LEFT_DOWN, at.x, at.y);
+    ASSERT_TRUE(view->HasCapture());
+    const HintArea selected = view->GetSelection();
+    LoseCapture(view);
+    EXPECT_FALSE(view->IsSelecting());
+    const wxImage after = RenderView(*view);  // no highlight left behind
+    EXPECT_EQ(0, memcmp(before.GetData(), after.GetData(),
+                        static_cast<std::size_t>(before.GetWidth() * before.GetHeight() * 3)));
+    SendMouse(view, wxEVT_MOTION, at.x + 50, at.y);
+    EXPECT_EQ(view->GetSelection(), selected);  // no tracking either
+    SendMouse(view, wxEVT_LEFT_UP, at.x, at.y);
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_FALSE(view->HasCapture());
+
+    // The next gesture works as usual.
+    Hint(1, 1);
+    EXPECT_EQ(List().GetEntryCount(), 1u);
+}
+
+TEST_F(ViewGestureTest, FiveClicksStepThroughTheColoursWithTheTallies) {
+    using T = std::array<int, 4>;
+    const T expected[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}};
+    for (int click = 0; click < 5; ++click) {
+        PaintClick(3, 6);
+        EXPECT_EQ(doc.m_guessBoard[SquareIndex(3, 6)], (click + 1) % 5) << click;
+        EXPECT_EQ(Tallies(), expected[click]) << click;
+    }
+}
+
+TEST_F(ViewGestureTest, DragsCopyTheFirstSquaresColour) {
+    for (int k = 0; k < 3; ++k) {
+        PaintClick(1, 1);  // blue
+    }
+    PaintClick(5, 2);  // red
+    ASSERT_EQ(Tallies(), (std::array<int, 4>{1, 0, 1, 0}));
+    PaintDrag(1, 1, 5, 2);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(5, 2)], 3);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(1, 1)], 3);
+    EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 2, 0}));
+}
+
+TEST_F(ViewGestureTest, PaintingRefreshesTheClueFlags) {
+    // Area AB12 painted full, then one square cleared by dragging an unpainted square on it.
+    for (const auto& [i, j] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+        PaintClick(i, j);
+    }
+    Hint(0, 0);  // AB12, all painted
+    Hint(0, 1);  // AB23, A3 and B3 unpainted
+    ASSERT_EQ(List().GetEntryCount(), 2u);
+    EXPECT_EQ(List().GetEntry(0).Flag(), '0');
+    EXPECT_EQ(List().GetEntry(1).Flag(), '1');
+
+    PaintDrag(5, 5, 1, 1);  // unpainted onto B2
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(1, 1)], 0);
+    EXPECT_EQ(List().GetEntry(0).Flag(), '1');
+    EXPECT_EQ(Tallies(), (std::array<int, 4>{3, 0, 0, 0}));
+
+    PaintClick(0, 2);
+    PaintClick(1, 2);
+    PaintClick(1, 1);
+    EXPECT_EQ(List().GetEntry(0).Flag(), '0');
+    EXPECT_EQ(List().GetEntry(1).Flag(), '0');
+}
+
+TEST_F(ViewGestureTest, PaintingReleasesOffTheBoardOrBeforeAnyPress) {
+    const PixelRect& b = view->GetLayout().board;
+    // No painting press on the board yet: a release on a square changes nothing.
+    SendMouse(view, wxEVT_RIGHT_DOWN, 3, 3);
+    const wxPoint c = Centre(2, 2);
+    SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
+    EXPECT_EQ(doc.m_guessBoard, Board{});
+    EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
+
+    // A release off the board changes nothing, even after a press on it.
+    SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
+    SendMouse(view, wxEVT_RIGHT_UP, b.right + 5, c.y);
+    SendMouse(view, wxEVT_RIGHT_UP, b.left, c.y);
+    EXPECT_EQ(doc.m_guessBoard, Board{});
+
+    // A press off the board keeps the square last pressed on it: stepping it again...
+    PaintClick(2, 2);
+    SendMouse(view, wxEVT_RIGHT_DOWN, b.right + 5, 5);
+    SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(2, 2)], 2);
+    // ...or copying it elsewhere.
+    SendMouse(view, wxEVT_RIGHT_DOWN, b.right + 5, 5);
+    const wxPoint d = Centre(6, 0);
+    SendMouse(view, wxEVT_RIGHT_UP, d.x, d.y);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(6, 0)], 2);
+    EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 2, 0, 0}));
+}
+
+TEST_F(ViewGestureTest, DoubleClickPressesDoNothingButTheirReleasesCount) {
+    const wxPoint c = Centre(4, 4);
+    // Hint button: the second release asks nothing (and the press captured nothing).
+    Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, c);
+    SendMouse(view, wxEVT_LEFT_DCLICK, c.x, c.y);
+    EXPECT_FALSE(view->HasCapture());
+    Hint(0, 0);  // moves AB12 last...
+    SendMouse(view, wxEVT_LEFT_DCLICK, c.x, c.y);
+    SendMouse(view, wxEVT_LEFT_UP, c.x, c.y);  // ...and a double-click release adds nothing
+    ASSERT_EQ(List().GetEntryCount(), 2u);
+    EXPECT_EQ(Entry(1).substr(0, 4), "AB12");
+
+    // Painting button: the second release steps the square of the first press again.
+    Click(wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, c);
+    SendMouse(view, wxEVT_RIGHT_DCLICK, c.x, c.y);
+    SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(4, 4)], 2);
+    // ...or copies it onto the square now under the pointer, though that was double-clicked.
+    const wxPoint other = Centre(0, 7);
+    SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
+    SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);  // 3
+    SendMouse(view, wxEVT_RIGHT_DCLICK, other.x, other.y);
+    SendMouse(view, wxEVT_RIGHT_UP, other.x, other.y);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(0, 7)], 3);
+}
+
+TEST_F(ViewGestureTest, SwappedButtonsPaintWithLeftAndAskWithRight) {
+    view->SetSwapButtons(1);
+    const wxPoint c = Centre(2, 2);
+    Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, c);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(2, 2)], 1);
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+    SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
+    EXPECT_TRUE(view->HasCapture());
+    SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(doc.m_guessBoard[SquareIndex(2, 2)], 1);
+}
+
+TEST_F(ViewGestureTest, RevealedBoardIgnoresThePointerUntilNewGame) {
+    PaintClick(0, 0);
+    Hint(3, 3);
+    view->SetRevealed(true);
+    const Board guess = doc.m_guessBoard;
+    const wxPoint c = Centre(4, 4);
+    for (const auto type :
+         {wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+        SendMouse(view, type, c.x, c.y);
+    }
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_EQ(doc.m_guessBoard, guess);
+    EXPECT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(Count(1), 1);
+
+    view->OnNewGame();
+    EXPECT_FALSE(view->IsRevealed());
+    EXPECT_TRUE(view->CanSubmit());
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(doc.m_guessBoard, Board{});
+    // A new secret board is installed (its rule is the model's to test).
+    EXPECT_TRUE(std::all_of(doc.m_secretBoard.begin(), doc.m_secretBoard.end(),
+                            [](ColourCode code) { return code >= 1 && code <= 4; }));
+    // Input works again.
+    PaintClick(0, 0);
+    EXPECT_EQ(Count(1), 1);
+}
+
+TEST_F(ViewGestureTest, NoPointIsOnTheBoardBeforeTheFirstPaint) {
+    auto* fresh = new CZoneroView(frame, doc);
+    fresh->SetSize(0, 0, kViewWidth, kViewHeight);
+    EXPECT_EQ(fresh->GetLayout().squareSize, 0);
+    SendMouse(fresh, wxEVT_LEFT_DOWN, 200, 200);
+    EXPECT_FALSE(fresh->HasCapture());
+    SendMouse(fresh, wxEVT_RIGHT_DOWN, 200, 200);
+    SendMouse(fresh, wxEVT_RIGHT_UP, 200, 200);
+    EXPECT_EQ(doc.m_guessBoard, Board{});
+    fresh->Destroy();
+}
+
+// After any sequence of gestures the tallies count the guess, every clue's flag matches
+// the guess and the list holds one entry per area.
+TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
+    std::mt19937 random(20240611);
+    const PixelRect& b = view->GetLayout().board;
+    std::uniform_int_distribution<int> xs(b.left - 20, b.right + 20);
+    std::uniform_int_distribution<int> ys(b.top - 20, b.bottom + 20);
+    const wxEventType types[] = {wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,  wxEVT_RIGHT_DOWN,
+                                 wxEVT_RIGHT_UP,     wxEVT_MOTION,   wxEVT_LEFT_DCLICK,
+                                 wxEVT_RIGHT_DCLICK, wxEVT_RIGHT_UP, wxEVT_RIGHT_UP};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(types) - 1);
+    for (int step = 0; step < 3000; ++step) {
+        SendMouse(view, types[pick(random)], xs(random), ys(random));
+        if (step % 100 == 99) {
+            std::array<int, 4> counted{};
+            for (const ColourCode code : doc.m_guessBoard) {
+                ASSERT_TRUE(code >= 0 && code <= 4);
+                if (code > 0) {
+                    ++counted[static_cast<std::size_t>(code - 1)];
+                }
+            }
+            ASSERT_EQ(Tallies(), counted) << step;
+            std::set<std::string> keys;
+            for (std::size_t k = 0; k < List().GetEntryCount(); ++k) {
+                const ClueEntry& entry = List().GetEntry(k);
+                const ClueEntry fresh = BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard,
+                                                       entry.LeftColumn(), entry.TopRow());
+                ASSERT_EQ(entry.View(), fresh.View()) << step;
+                keys.insert(std::string(entry.Key()));
+            }
+            ASSERT_EQ(keys.size(), List().GetEntryCount());
+        }
+    }
+    EXPECT_GT(List().GetEntryCount(), 3u);
+    if (view->HasCapture()) {
+        SendMouse(view, wxEVT_LEFT_UP, 0, 0);
+        SendMouse(view, wxEVT_RIGHT_UP, 0, 0);
+    }
+}
+
+TEST(ViewSettingsTest, ReadAtConstructionAndWrittenAtDestruction) {
+    Profile().WriteProfileInt("Settings", "SwapButtons", 1);
+    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
+    CZoneroDoc doc;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "settings");
+    auto* view = new CZoneroView(frame, doc);
+    EXPECT_EQ(view->GetSwapButtons(), 1);
+    EXPECT_EQ(view->GetAlwaysOnTop(), 0);
+    view->SetSwapButtons(0);
+    view->SetAlwaysOnTop(1);
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "SwapButtons", -1), 1);  // not yet
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "SwapButtons", -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "AlwaysOnTop", -1), 1);
+    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
+}
+
+}  // namespace
+}  // namespace zonero::test
