@@ -1,0 +1,109 @@
+// libFuzzer target: any bytes as the settings file. The program's reads must give a value
+// or the default, and a write afterwards must succeed, read back, and keep every entry
+// that could be read before it. Anything else, and any wxWidgets message or assertion
+// that would reach a user, aborts so that the fuzzer keeps the input.
+
+#include <stdlib.h>
+#include <wx/debug.h>
+#include <wx/log.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "app/store/profile_keys.h"
+#include "app/store/settings_store.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "settings_store_fuzz: %s\n", what);
+    std::abort();
+}
+
+class CFailingLog final : public wxLog {
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override {
+        std::fprintf(stderr, "wxLog: %s\n", static_cast<const char*>(message.utf8_str()));
+        Fail("a wxLog message escaped the store");
+    }
+};
+
+void FailOnAssert(const wxString&, int, const wxString&, const wxString& cond, const wxString&) {
+    std::fprintf(stderr, "wxASSERT: %s\n", static_cast<const char*>(cond.utf8_str()));
+    Fail("a wxWidgets assertion fired");
+}
+
+// One folder for the whole run, in memory when /dev/shm is there: every write syncs.
+std::filesystem::path& StoreFile() {
+    static std::filesystem::path s_file;
+    return s_file;
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        Fail("cannot write the input file");
+    }
+}
+
+// Every read parses the whole file, so one read of each kind the program makes stands
+// for the others: an integer setting, the name, and a high score row of each type.
+void ReadAsTheProgramDoes(const CSettingsStore& store) {
+    static_cast<void>(
+        store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth));
+    static_cast<void>(
+        store.GetProfileString(profile::kSettings, profile::kLastUser, profile::kDefaultLastUser));
+    static_cast<void>(store.GetProfileString(profile::kNames, "9", profile::kDefaultName));
+    static_cast<void>(store.GetProfileInt(profile::kScores, "9", profile::kDefaultScore));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static CFailingLog s_log;
+    wxLog::SetActiveTarget(&s_log);
+    wxSetAssertHandler(FailOnAssert);
+    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    std::string folder = std::string(base) + "/zonero-fuzz-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        Fail("cannot make a temporary folder");
+    }
+    StoreFile() = std::filesystem::path(folder) / "Zonero.conf";
+    // The folder goes at exit; libFuzzer ends a run through exit().
+    static const std::filesystem::path s_folder = folder;
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(s_folder, error);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    WriteBytes(StoreFile(), bytes);
+    const CSettingsStore store(StoreFile());
+    ReadAsTheProgramDoes(store);
+
+    // Write back a value that came out of the file, as "Good Job!" stores the name the
+    // player was offered: whatever a read returns must be storable.
+    const std::string name = store.GetProfileString(profile::kNames, "0", profile::kDefaultName);
+    CSettingsStore::Entries expected = store.Snapshot();
+    expected[std::string(profile::kSettings)][std::string(profile::kLastUser)] = name;
+    if (!store.WriteProfileString(profile::kSettings, profile::kLastUser, name)) {
+        Fail("a write to a readable file failed");
+    }
+    if (store.GetProfileString(profile::kSettings, profile::kLastUser, "") != name) {
+        Fail("the written value does not read back");
+    }
+    if (store.Snapshot() != expected) {
+        Fail("the write changed or lost another entry");
+    }
+    return 0;
+}
