@@ -49,7 +49,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : m_nCreditId(res::IDB_CREDIT_FIRST) {
     Bind(wxEVT_RIGHT_DOWN, &CAboutDlg::OnRightPress, this);
     Bind(wxEVT_RIGHT_DCLICK, &CAboutDlg::OnRightPress, this);
     for (wxWindow* child : GetChildren()) {
-        if (child != m_wndPicture && !wxDynamicCast(child, wxButton)) {
+        if (child != m_wndPicture && !dynamic_cast<wxButton*>(child)) {
             child->Bind(wxEVT_RIGHT_DOWN, &CAboutDlg::OnRightPress, this);
             child->Bind(wxEVT_RIGHT_DCLICK, &CAboutDlg::OnRightPress, this);
         }

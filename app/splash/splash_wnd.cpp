@@ -88,7 +88,7 @@ bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
         return false;
     }
     SetClientSize(size);
-    const auto* ownerFrame = wxDynamicCast(owner, wxTopLevelWindow);
+    const auto* ownerFrame = dynamic_cast<wxTopLevelWindow*>(owner);
     if (owner != nullptr && owner->IsShown() &&
         (ownerFrame == nullptr || !ownerFrame->IsIconized())) {
         CentreOnParent();

@@ -18,7 +18,7 @@ using zonero::test::SendMouse;
 
 wxWindow* StaticTextLabelled(wxWindow& dlg, const wxString& label) {
     for (wxWindow* child : dlg.GetChildren()) {
-        if (wxDynamicCast(child, wxStaticText) && child->GetLabel() == label) {
+        if (dynamic_cast<wxStaticText*>(child) && child->GetLabel() == label) {
             return child;
         }
     }
@@ -27,7 +27,7 @@ wxWindow* StaticTextLabelled(wxWindow& dlg, const wxString& label) {
 
 wxWindow* Icon(wxWindow& dlg) {
     for (wxWindow* child : dlg.GetChildren()) {
-        if (wxDynamicCast(child, wxStaticBitmap)) {
+        if (dynamic_cast<wxStaticBitmap*>(child)) {
             return child;
         }
     }

@@ -172,18 +172,24 @@ TEST_F(SplashTest, OtherInputPassesAndLeavesItShowing) {
 }
 
 TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
-    m_owner->Show();
     int paints = 0;
     m_owner->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
         wxPaintDC dc(m_owner);
         ++paints;
     });
-    wxYield();
+    m_owner->Show();
+    // Only a window on screen can be repainted: wait for its first paint.
+    const wxStopWatch clock;
+    while (paints == 0 && clock.Time() < 10000) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    ASSERT_GT(paints, 0);
     CSplashWnd::ShowSplash(m_owner);
     ASSERT_TRUE(CSplashWnd::IsShowing());
     paints = 0;
     CSplashWnd::CloseSplash();
-    EXPECT_GE(paints, 1);
+    EXPECT_GE(paints, 1);  // painted inside CloseSplash, before any event is handled
 }
 
 TEST_F(SplashTest, TheRealTimerWaitsForTheMainLoop) {

@@ -26,7 +26,7 @@ void ExpectTextsFit(wxWindow& dlg) {
         wxClientDC dc(child);
         dc.SetFont(child->GetFont());
         const wxSize size = child->GetSize();
-        if (wxDynamicCast(child, wxStaticText) != nullptr) {
+        if (dynamic_cast<wxStaticText*>(child) != nullptr) {
             wxString text = static_cast<wxStaticText*>(child)->GetLabelText();
             // The rules text, wrapped by the control itself, is checked on its own.
             if (child->GetId() == res::IDC_RULES_TEXT) {
@@ -41,9 +41,9 @@ void ExpectTextsFit(wxWindow& dlg) {
             }
             EXPECT_LE(static_cast<int>(lines.size()) * dc.GetCharHeight(), size.y)
                 << "\"" << text << "\"";
-        } else if (wxDynamicCast(child, wxCheckBox) != nullptr) {
+        } else if (dynamic_cast<wxCheckBox*>(child) != nullptr) {
             EXPECT_LE(child->GetBestSize().x, size.x) << child->GetLabel();
-        } else if (wxDynamicCast(child, wxButton) != nullptr) {
+        } else if (dynamic_cast<wxButton*>(child) != nullptr) {
             // Room for the label and the button's own frame.
             EXPECT_LE(dc.GetTextExtent(child->GetLabel()).x + 8, size.x) << child->GetLabel();
         }
