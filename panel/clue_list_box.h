@@ -39,10 +39,8 @@ public:
     // Draws row `n` into `rect` (the full row rectangle) as a paint would.
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
-    // Rows are not cleared and never drawn as selected.
+    // Draws nothing: the list has no selection to show.
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
-
-    bool AcceptsFocusFromKeyboard() const override { return true; }
 
 private:
     void OnPaint(wxPaintEvent& event);

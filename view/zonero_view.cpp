@@ -14,7 +14,6 @@
 #include "view/clue_building.h"
 #include "view/clue_merge.h"
 #include "view/guess_painting.h"
-#include "view/label_metrics.h"
 
 wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow) EVT_PAINT(CZoneroView::OnPaint)
     EVT_RIGHT_UP(CZoneroView::OnRButtonUp) EVT_LEFT_DOWN(CZoneroView::OnLButtonDown)
@@ -60,9 +59,13 @@ CZoneroView::~CZoneroView() {
 
 void CZoneroView::Render(wxDC& dc) {
     dc.SetFont(GetFont());
-    const LabelMetrics metrics = MeasureLabelMetrics(dc);
+    if (!m_metricsFont.IsOk() || m_metricsFont != GetFont()) {
+        m_metricsFont = GetFont();
+        m_labelMetrics = MeasureLabelMetrics(dc);
+    }
     const wxSize client = GetClientSize();
-    m_layout = ComputeBoardLayout(client.x, client.y, metrics.lineHeight, metrics.widestChar);
+    m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
+                                  m_labelMetrics.widestChar);
 
     FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     const HintArea highlight = m_bSelecting ? m_rcSelection : HintArea{};

@@ -7,6 +7,7 @@
 #include "model/zonero_doc.h"
 #include "view/board_layout.h"
 #include "view/hint_area.h"
+#include "view/label_metrics.h"
 
 class CClueListBox;
 class CColourTally;
@@ -70,6 +71,10 @@ private:
     int m_bRevealed = 0;
     std::optional<BoardSquare> m_ptPressed;  // none before the first painting press
     bool m_bSelecting = false;               // a hint gesture holds the capture
+    // Measuring the widest character takes a text extent per character: done once per
+    // label font rather than at every paint.
+    wxFont m_metricsFont;
+    LabelMetrics m_labelMetrics;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -42,6 +42,17 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
     EXPECT_EQ(view->GetLayout(),
               ComputeBoardLayout(kViewWidth, kViewHeight, metrics.lineHeight, metrics.widestChar));
     EXPECT_GT(view->GetLayout().squareSize, 30);
+
+    // Another font gives other margins at the next paint.
+    const wxFont larger = LabelFont().Scaled(2.0f);
+    dc.SetFont(larger);
+    const LabelMetrics largerMetrics = MeasureLabelMetrics(dc);
+    ASSERT_GT(largerMetrics.lineHeight, metrics.lineHeight);
+    view->SetOwnFont(larger);
+    RenderView(*view);
+    EXPECT_EQ(view->GetLayout(),
+              ComputeBoardLayout(kViewWidth, kViewHeight, largerMetrics.lineHeight,
+                                 largerMetrics.widestChar));
 }
 
 // Every pixel of square (i, j) that the bevel rule fixes, for an unpainted square or one
