@@ -13,8 +13,13 @@
 namespace zonero::store {
 namespace {
 
+// Appended piece by piece: GCC 12 at -O3 misreads `"." + string + ...` as an
+// overlapping copy (-Wrestrict) and fails the release build.
 std::string TemporaryPrefix(const std::filesystem::path& file) {
-    return "." + file.filename().string() + ".tmp-";
+    std::string prefix = file.filename().string();
+    prefix.insert(prefix.begin(), '.');
+    prefix += ".tmp-";
+    return prefix;
 }
 
 constexpr std::string_view kTemporarySuffix = "XXXXXX";
