@@ -16,8 +16,8 @@ namespace {
 // template's id, so the frame still sees the command's own number.
 constexpr int kLargestWindowId = 32766;
 
-void CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
-                    const res::ControlTemplate& control) {
+wxWindow* CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
+                         const res::ControlTemplate& control) {
     res::ControlTemplate made = control;
     const bool outOfRange = control.id > kLargestWindowId;
     if (outOfRange) {
@@ -25,13 +25,15 @@ void CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
     }
     const std::array<res::ControlTemplate, 1> one = {made};
     CreateTemplateControls(parent, {tmpl.id, tmpl.caption, tmpl.cx, tmpl.cy, one});
+    wxWindow* button = parent->GetChildren().back();
     if (outOfRange) {
         const int commandId = control.id;
-        parent->GetChildren().back()->Bind(wxEVT_BUTTON, [commandId](wxCommandEvent& event) {
+        button->Bind(wxEVT_BUTTON, [commandId](wxCommandEvent& event) {
             event.SetId(commandId);
             event.Skip();
         });
     }
+    return button;
 }
 
 }  // namespace
@@ -48,7 +50,10 @@ CCluePanel::CCluePanel(wxWindow* parent) {
     // Template order is creation order is tab order.
     for (const res::ControlTemplate& control : tmpl.controls) {
         if (control.kind != res::ControlKind::Custom) {
-            CreateButtonOf(this, tmpl, control);
+            wxWindow* button = CreateButtonOf(this, tmpl, control);
+            if (button->GetId() != control.id) {
+                m_renumbered[control.id] = button;
+            }
             continue;
         }
         const wxRect rc = DialogUnitsToRect(this, control);
@@ -62,6 +67,13 @@ CCluePanel::CCluePanel(wxWindow* parent) {
     }
     FitClueListHeight();
     Bind(wxEVT_SIZE, &CCluePanel::OnSize, this);
+}
+
+wxWindow* CCluePanel::FindControl(int templateId) const {
+    if (const auto it = m_renumbered.find(templateId); it != m_renumbered.end()) {
+        return it->second;
+    }
+    return FindWindow(templateId);
 }
 
 CColourTally& CCluePanel::Tally(ColourCode code) {

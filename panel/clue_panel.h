@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include <wx/panel.h>
 
@@ -24,11 +25,16 @@ public:
     CClueListBox& ClueList() { return *m_pClueList; }
     CColourTally& Tally(ColourCode code);  // code 1..4
     int GetPanelWidth() const;             // 122 dialog units in pixels
+    // The child made for the template's control `templateId` (the New Game button too,
+    // whose window id differs), or null.
+    wxWindow* FindControl(int templateId) const;
 
 private:
     void OnSize(wxSizeEvent& event);
     void FitClueListHeight();
 
-    CClueListBox* m_pClueList = nullptr;        // child windows, owned by the panel
-    std::array<CColourTally*, 4> m_pTallies{};  // by ColourCode - 1
+    CClueListBox* m_pClueList = nullptr;  // child windows, owned by the panel
+    std::array<CColourTally*, 4> m_pTallies{};
+    std::map<int, wxWindow*>
+        m_renumbered;  // template id -> control with an automatic id  // by ColourCode - 1
 };

@@ -320,6 +320,13 @@ TEST_F(CluePanelTest, PanelPlacesTheTemplatesControlsInItsOrder) {
     }
     EXPECT_EQ(wxWindow::FindWindowById(res::IDC_SUBMIT_GUESS, panel)->GetLabel(), "Submit Guess");
     EXPECT_EQ(children[1]->GetLabel(), "New Game");
+    for (const res::ControlTemplate& control : tmpl.controls) {
+        wxWindow* found = panel->FindControl(control.id);
+        ASSERT_NE(found, nullptr) << control.id;
+        EXPECT_EQ(found->GetPosition(), DialogUnitsToRect(panel, control).GetPosition());
+    }
+    EXPECT_EQ(panel->FindControl(res::ID_FILE_NEW), children[1]);
+    EXPECT_EQ(panel->FindControl(4242), nullptr);
 }
 
 TEST_F(CluePanelTest, ButtonsReachTheFrameWithTheirCommandIds) {
