@@ -85,34 +85,48 @@ TEST(CZoneroDoc, EachGameTakesTheBoardGeneratedInTheBackground) {
 }
 
 #if defined(__linux__)
-// Whether each run's thread was at the lowest priority, in the order of the runs.
-std::array<std::atomic<int>, 3> g_runWasLowered{};
-std::atomic<std::size_t> g_priorityRun{0};
+struct Scheduling {
+    int policy = -1;
+    int nice = -100;
+};
 
-int PriorityRecordingGenerator() {
+Scheduling CurrentScheduling() {
+    Scheduling scheduling;
     sched_param param{};
-    int policy = SCHED_OTHER;
-    pthread_getschedparam(pthread_self(), &policy, &param);
-    const bool lowered =
-        policy == SCHED_IDLE || getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) == 19;
-    const std::size_t run = g_priorityRun++;
-    if (run < g_runWasLowered.size()) {
-        g_runWasLowered[run] = lowered ? 1 : 0;
+    pthread_getschedparam(pthread_self(), &scheduling.policy, &param);
+    scheduling.nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    return scheduling;
+}
+
+// Each run's scheduling, in the order of the runs.
+std::array<Scheduling, 3> g_runScheduling{};
+std::atomic<std::size_t> g_schedulingRuns{0};
+
+int SchedulingRecordingGenerator() {
+    const std::size_t run = g_schedulingRuns++;
+    if (run < g_runScheduling.size()) {
+        g_runScheduling[run] = CurrentScheduling();
     }
     g_generatedBoard = StartingBoard(0);
     return 1;
 }
 
-TEST(CZoneroDoc, FirstRunAtNormalPriorityLaterRunsAtTheLowest) {
-    g_priorityRun = 0;
-    CZoneroDoc doc(PriorityRecordingGenerator);
+TEST(CZoneroDoc, FirstRunAtTheCallersPriorityLaterRunsAtTheLowest) {
+    const Scheduling caller = CurrentScheduling();
+    g_schedulingRuns = 0;
+    CZoneroDoc doc(SchedulingRecordingGenerator);
     doc.OnNewDocument();
     doc.OnNewDocument();
     doc.WaitForBackgroundGeneration();
-    ASSERT_EQ(g_priorityRun, 3u);
-    EXPECT_EQ(g_runWasLowered[0], 0) << "the run the player waits for";
-    EXPECT_EQ(g_runWasLowered[1], 1);
-    EXPECT_EQ(g_runWasLowered[2], 1);
+    ASSERT_EQ(g_schedulingRuns, 3u);
+    // The run the player waits for.
+    EXPECT_EQ(g_runScheduling[0].policy, caller.policy);
+    EXPECT_EQ(g_runScheduling[0].nice, caller.nice);
+    for (const std::size_t run : {1u, 2u}) {
+        const Scheduling& background = g_runScheduling[run];
+        EXPECT_TRUE(background.policy == SCHED_IDLE || background.nice == 19)
+            << "run " << run << ": policy " << background.policy << ", nice " << background.nice;
+    }
 }
 #endif
 
