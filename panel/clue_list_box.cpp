@@ -26,7 +26,7 @@ wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
 }  // namespace
 
 CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxVListBox(parent, id, pos, size, wxBORDER_THEME),
+    : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE),
       m_nHighlightMode(Profile().GetProfileInt(kSection, "HighlightMode", 1)),
       m_nTextMode(Profile().GetProfileInt(kSection, "TextMode", 0)) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
