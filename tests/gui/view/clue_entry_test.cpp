@@ -2,6 +2,7 @@
 // the painting gesture's effect on one guess square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,9 +156,11 @@ TEST(ClueFlagsTest, RefreshFollowsTheGuess) {
 
 TEST(ClueFlagsTest, MalformedLabelIsLeftAlone) {
     Board guess{};
-    for (const char* text : {"HI12 : 11110", "AB89 : 11110", "AC12 : 11110", "\0\0\0\0"}) {
+    const std::string texts[] = {"HI12 : 11110", "AB89 : 11110", "AC12 : 11110",
+                                 std::string(ClueEntry::kLength, '\0')};
+    for (const std::string& text : texts) {
         ClueEntry entry;
-        std::copy_n(text, ClueEntry::kLength, entry.text.begin());
+        std::copy_n(text.begin(), ClueEntry::kLength, entry.text.begin());
         const ClueEntry before = entry;
         RefreshClueFlag(entry, guess);
         EXPECT_EQ(entry.text, before.text) << text;
