@@ -21,13 +21,22 @@ wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog) EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook
 
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
     name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_strName));
-    name->SetMaxLength(kMaxNameLength);
     FindWindow(res::IDC_GOOD_JOB_MESSAGE)->SetValidator(wxGenericValidator(&m_strMessage));
 
     // Without a Cancel button the toolkit would let Escape and the close box press OK,
     // which takes the edited name; both must leave the offered name in place.
     SetEscapeId(wxID_CANCEL);
     name->SetFocus();
+}
+
+bool CGoodJobDlg::TransferDataToWindow() {
+    // The toolkit refuses a whole text longer than the limit rather than cutting it,
+    // so the limit is set after the name is in: setting it cuts what is there.
+    auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
+    name->SetMaxLength(0);
+    const bool filled = wxDialog::TransferDataToWindow();
+    name->SetMaxLength(kMaxNameLength);
+    return filled;
 }
 
 void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {

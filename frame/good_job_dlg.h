@@ -12,6 +12,9 @@ public:
 
     explicit CGoodJobDlg(wxWindow* parent = nullptr);
 
+    // Fills the controls; an offered name longer than the limit shows cut to it.
+    bool TransferDataToWindow() override;
+
     wxString m_strName;     // exchanged with the edit control
     wxString m_strMessage;  // shown above it
 

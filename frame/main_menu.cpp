@@ -1,5 +1,6 @@
 #include "frame/main_menu.h"
 
+#include <algorithm>
 #include <array>
 
 #include <wx/menu.h>
@@ -9,15 +10,26 @@
 
 namespace {
 
+constexpr std::array kMenuCommands = {
+    res::ID_FILE_NEW, res::ID_HIGH_SCORE, res::ID_SETTINGS,
+    res::ID_APP_EXIT, res::ID_RULES,      res::ID_APP_ABOUT,
+};
+static_assert(std::ranges::all_of(kMenuCommands,
+                                  [](int command) { return command >= kSubstituteOffset; }));
+
 wxString PromptFor(int id) {
     return wxString::FromUTF8(res::PromptOf(res::LoadString(id)));
 }
 
-void AppendCommand(wxMenu* menu, int id, const char* text) {
-    menu->Append(id, wxString::FromUTF8(text), PromptFor(id));
+void AppendCommand(wxMenu* menu, int command, const char* text) {
+    menu->Append(MenuItemIdOf(command), wxString::FromUTF8(text), PromptFor(command));
 }
 
 }  // namespace
+
+std::span<const int> MenuCommands() {
+    return kMenuCommands;
+}
 
 wxMenuBar* CreateMainMenu() {
     auto* game = new wxMenu;

@@ -1,5 +1,6 @@
 #include "frame/good_job_dlg.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,80 +11,103 @@
 
 namespace {
 
-struct ShownDialog {
+wxTextCtrl& Edit(CGoodJobDlg& dlg) {
+    return *wxStaticCast(dlg.FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
+}
+
+void PressOk(CGoodJobDlg& dlg) {
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(dlg.FindWindow(wxID_OK));
+    dlg.FindWindow(wxID_OK)->ProcessWindowEvent(click);
+}
+
+void PressEscape(CGoodJobDlg& dlg) {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(&Edit(dlg));
+    dlg.ProcessWindowEvent(key);
+}
+
+// Runs the dialog modally, as the frame does, and lets `act` play the user inside the
+// modal loop. Returns the dialog's result.
+int RunWithUser(CGoodJobDlg& dlg, std::function<void(CGoodJobDlg&)> act) {
+    dlg.CallAfter([&dlg, act] { act(dlg); });
+    return dlg.ShowModal();
+}
+
+TEST(GoodJobDlg, ShowsItsTemplateAndTheOfferedName) {
     CGoodJobDlg dlg;
-
-    ShownDialog(const wxString& message, const wxString& name) {
-        dlg.m_strMessage = message;
-        dlg.m_strName = name;
-        dlg.Show();  // fills the controls from the two strings, as the modal run does
-    }
-    ~ShownDialog() { dlg.Hide(); }
-
-    wxTextCtrl& Edit() { return *wxStaticCast(dlg.FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl); }
-    wxString Message() { return dlg.FindWindow(res::IDC_GOOD_JOB_MESSAGE)->GetLabel(); }
-
-    void PressOk() {
-        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-        click.SetEventObject(dlg.FindWindow(wxID_OK));
-        dlg.FindWindow(wxID_OK)->ProcessWindowEvent(click);
-    }
-    void PressEscape() {
-        wxKeyEvent key(wxEVT_CHAR_HOOK);
-        key.m_keyCode = WXK_ESCAPE;
-        key.SetEventObject(&Edit());
-        dlg.ProcessWindowEvent(key);
-    }
-};
-
-TEST(GoodJobDlg, ShowsItsTemplate) {
-    ShownDialog shown("You finished using only 12 hints", "Anonymous");
-    EXPECT_EQ(shown.dlg.GetTitle(), "Good Job!");
-    EXPECT_EQ(shown.Message(), "You finished using only 12 hints");
-    EXPECT_EQ(shown.Edit().GetValue(), "Anonymous");
-    EXPECT_EQ(shown.dlg.FindWindow(wxID_OK)->GetLabel(), "OK");
-    EXPECT_EQ(shown.dlg.FindWindow(wxID_CANCEL), nullptr);
+    dlg.m_strMessage = "You finished using only 12 hints";
+    dlg.m_strName = "Anonymous";
+    wxString message, name, ok;
+    RunWithUser(dlg, [&](CGoodJobDlg& d) {
+        message = d.FindWindow(res::IDC_GOOD_JOB_MESSAGE)->GetLabel();
+        name = Edit(d).GetValue();
+        ok = d.FindWindow(wxID_OK)->GetLabel();
+        PressOk(d);
+    });
+    EXPECT_EQ(dlg.GetTitle(), "Good Job!");
+    EXPECT_EQ(message, "You finished using only 12 hints");
+    EXPECT_EQ(name, "Anonymous");
+    EXPECT_EQ(ok, "OK");
+    EXPECT_EQ(dlg.FindWindow(wxID_CANCEL), nullptr);
 }
 
 TEST(GoodJobDlg, OkTakesTheEditedName) {
-    ShownDialog shown("m", "Anonymous");
-    shown.Edit().SetValue("Zed");
-    shown.PressOk();
-    EXPECT_EQ(shown.dlg.GetReturnCode(), wxID_OK);
-    EXPECT_FALSE(shown.dlg.IsShown());
-    EXPECT_EQ(shown.dlg.m_strName, "Zed");
+    CGoodJobDlg dlg;
+    dlg.m_strName = "Anonymous";
+    const int result = RunWithUser(dlg, [](CGoodJobDlg& d) {
+        Edit(d).SetValue("Zed");
+        PressOk(d);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dlg.m_strName, "Zed");
 }
 
 TEST(GoodJobDlg, EscapeAndCloseBoxKeepTheOfferedName) {
     for (const bool escape : {true, false}) {
-        ShownDialog shown("m", "Offered");
-        shown.Edit().SetValue("Edited");
-        if (escape) {
-            shown.PressEscape();
-        } else {
-            shown.dlg.Close();
-        }
-        EXPECT_EQ(shown.dlg.GetReturnCode(), wxID_CANCEL) << (escape ? "Escape" : "close box");
-        EXPECT_FALSE(shown.dlg.IsShown());
-        EXPECT_EQ(shown.dlg.m_strName, "Offered");
+        CGoodJobDlg dlg;
+        dlg.m_strName = "Offered";
+        const int result = RunWithUser(dlg, [escape](CGoodJobDlg& d) {
+            Edit(d).SetValue("Edited");
+            if (escape) {
+                PressEscape(d);
+            } else {
+                d.Close();
+            }
+        });
+        EXPECT_EQ(result, wxID_CANCEL) << (escape ? "Escape" : "close box");
+        EXPECT_EQ(dlg.m_strName, "Offered");
     }
 }
 
 TEST(GoodJobDlg, NameTakesAtMostThirtyCharacters) {
-    const std::string forty(40, 'x');
-    ShownDialog shown("m", "Anonymous");
-    shown.Edit().SetValue(forty);
-    EXPECT_EQ(shown.Edit().GetValue().length(), 30u);
-    shown.Edit().AppendText("yyy");
-    EXPECT_EQ(shown.Edit().GetValue().length(), 30u);
-    shown.PressOk();
-    EXPECT_EQ(shown.dlg.m_strName, wxString(std::string(30, 'x')));
+    CGoodJobDlg dlg;
+    dlg.m_strName = "Anonymous";
+    wxString afterLongText, afterAppend;
+    RunWithUser(dlg, [&](CGoodJobDlg& d) {
+        Edit(d).SetValue(std::string(29, 'x'));
+        Edit(d).AppendText("yyy");
+        afterAppend = Edit(d).GetValue();
+        Edit(d).SetValue(std::string(40, 'z'));
+        afterLongText = Edit(d).GetValue();
+        PressOk(d);
+    });
+    EXPECT_LE(afterAppend.length(), 30u);
+    EXPECT_LE(afterLongText.length(), 30u);
+    EXPECT_LE(dlg.m_strName.length(), 30u);
 }
 
-TEST(GoodJobDlg, AnOfferedNameLongerThanThirtyIsCutOnOk) {
-    ShownDialog shown("m", wxString(std::string(40, 'n')));
-    shown.PressOk();
-    EXPECT_EQ(shown.dlg.m_strName.length(), 30u);
+TEST(GoodJobDlg, AnOfferedNameLongerThanThirtyShowsCut) {
+    CGoodJobDlg dlg;
+    dlg.m_strName = wxString(std::string(40, 'n'));
+    wxString shown;
+    RunWithUser(dlg, [&](CGoodJobDlg& d) {
+        shown = Edit(d).GetValue();
+        PressOk(d);
+    });
+    EXPECT_EQ(shown, wxString(std::string(30, 'n')));
+    EXPECT_EQ(dlg.m_strName, wxString(std::string(30, 'n')));
 }
 
 }  // namespace

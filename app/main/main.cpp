@@ -1,0 +1,3 @@
+#include "app/zonero_app.h"
+
+wxIMPLEMENT_APP(CZoneroApp);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include "model/zonero_doc.h"
+
+class CCluePanel;
+class CClueListBox;
+class CZoneroView;
+
+// The program's window: the board view on the left, the clue panel at the right edge,
+// the status bar with the hint count at the bottom. It sizes itself from the settings
+// store, keeps its width matched to its height after the user resizes it, stores its
+// normal-state size when it closes, and judges a submitted guess.
+class CMainFrame : public wxFrame {
+public:
+    explicit CMainFrame(CZoneroDoc& doc);
+    ~CMainFrame() override;
+
+    CZoneroView& GetView() { return *m_pView; }
+    CCluePanel& GetPanel() { return *m_pPanel; }
+    CClueListBox& GetClueList();
+
+    // Enters a finished game into the high score table in the settings store.
+    void InsertHighScore(std::string name, int hints);
+
+    // The outer size of the window in its normal (not maximised) state.
+    wxSize GetNormalSize() const;
+
+    static constexpr int kHintsPane = 1;
+
+private:
+    // A menu item's choice and state, passed on as its command (see main_menu.h).
+    void OnMenuItem(wxCommandEvent& event);
+    void OnUpdateMenuItem(wxUpdateUIEvent& event);
+    void OnNewGame(wxCommandEvent& event);
+    void OnSubmitGuess(wxCommandEvent& event);
+    void OnUpdateSubmitGuess(wxUpdateUIEvent& event);
+    void OnUpdateNotYetAvailable(wxUpdateUIEvent& event);
+    void OnAppExit(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnSettleTimer(wxTimerEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+
+    void CreateStatusPanes();
+    void AttachPanelPrompts();
+    void SetHintsPane(const wxString& text);
+    void UpdateHintsPane();
+    void ApplyWidthRule();
+    bool IsInNormalState() const;
+
+    CZoneroDoc& m_doc;
+    CCluePanel* m_pPanel = nullptr;  // child windows, owned by the frame
+    CZoneroView* m_pView = nullptr;
+
+    int m_nShownHints = -1;  // the count the hint pane shows; -1 while it shows "Date"
+
+    // The message pane takes the whole status bar while a menu is open.
+    bool m_bMenuWidened = false;
+    std::array<int, 2> m_cxSavedPanes{};
+    wxString m_strSavedHintsPane;
+
+    // The window as it last settled in its normal state: the base of the width rule and
+    // the size stored on close. The rule runs once a resize has settled, since the
+    // toolkit reports no sizing in progress on every platform.
+    wxTimer m_settleTimer;
+    wxRect m_rcSettled;
+    bool m_bRuleArmed = false;
+    bool m_bRuleApplied = false;  // the last size change was the rule's own
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,532 @@
+#include "frame/main_frame.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "app/store/profile_keys.h"
+#include "frame/good_job_dlg.h"
+#include "frame/main_menu.h"
+#include "frame/modal_runner.h"
+#include "frame/score_table/high_score_table.h"
+#include "panel/clue_list_box.h"
+#include "panel/clue_panel.h"
+#include "panel/colour_tally.h"
+#include "res/resource_ids.h"
+#include "tests/gui/frame/frame_test_support.h"
+#include "view/clue_building.h"
+#include "view/label_metrics.h"
+
+namespace {
+
+using zonero::test::ClearStore;
+using zonero::test::FramePtr;
+using zonero::test::PumpEvents;
+using zonero::test::SharedDocument;
+
+// Reports maximised as a window manager would; without one the toolkit cannot maximise.
+class CFakeMaximizedFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool IsMaximized() const override { return m_bFakeMaximized; }
+    bool m_bFakeMaximized = false;
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearStore();
+        ClearBoard(doc.m_guessBoard);
+        frame.reset(new CMainFrame(doc));
+    }
+
+    void AddClues(int count) {
+        for (int k = 0; k < count; ++k) {
+            frame->GetClueList().AddEntry(
+                BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, k % 7, k / 7));
+        }
+    }
+
+    void Click(int buttonId) {
+        wxWindow* button = frame->GetPanel().FindControl(buttonId);
+        wxCommandEvent click(wxEVT_BUTTON, buttonId);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+
+    void SendMenuCommand(int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame.get());
+        frame->ProcessWindowEvent(command);
+    }
+
+    wxString Pane(int index) { return frame->GetStatusBar()->GetStatusText(index); }
+
+    CZoneroDoc& doc = SharedDocument();
+    FramePtr frame;
+};
+
+TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {
+    frame->Show();
+    PumpEvents(300);
+    const wxSize screen = wxGetDisplaySize();
+    EXPECT_EQ(frame->GetRect(), wxRect((screen.x - 582) / 2, (screen.y - 451) / 2, 582, 451));
+    EXPECT_EQ(frame->GetTitle(), "Zonero");
+    EXPECT_FALSE(frame->IsMaximized());
+}
+
+TEST_F(MainFrameTest, StoredSizeIsTheOuterSize) {
+    Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
+    Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
+    frame.reset(new CMainFrame(doc));
+    frame->Show();
+    PumpEvents(300);
+    EXPECT_EQ(frame->GetSize(), wxSize(640, 480));
+}
+
+TEST_F(MainFrameTest, PanelAtTheRightViewFillsTheRest) {
+    frame->Show();
+    PumpEvents(300);
+    const wxSize client = frame->GetClientSize();
+    const int p = frame->GetPanel().GetPanelWidth();
+    EXPECT_EQ(p, 122 * 6 / 4) << "dialog units follow the frame's 8-point font";
+    EXPECT_EQ(frame->GetPanel().GetRect(), wxRect(client.x - p, 0, p, client.y));
+    EXPECT_EQ(frame->GetView().GetRect(), wxRect(0, 0, client.x - p, client.y));
+}
+
+TEST_F(MainFrameTest, HintPaneStartsWithDateAndFollowsTheClueCount) {
+    EXPECT_EQ(Pane(0), "Ready");
+    EXPECT_EQ(Pane(1), "Date");
+    const struct {
+        int clues;
+        const char* text;
+    } cases[] = {{0, "Hints 0 "}, {1, "Hints 1 "}, {12, "Hints 12 "}, {49, "Hints 49 "}};
+    for (const auto& c : cases) {
+        frame->GetClueList().RemoveAllEntries();
+        AddClues(c.clues);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(Pane(1), c.text);
+    }
+}
+
+// The pane is as wide as its text needs: the whole text fits between the field's
+// margins and the size grip, with nothing to spare beyond them.
+TEST_F(MainFrameTest, HintPaneIsAsWideAsItsText) {
+    frame->Show();
+    PumpEvents(300);
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (const int clues : {0, 7, 49}) {
+        frame->GetClueList().RemoveAllEntries();
+        AddClues(clues);
+        wxTheApp->ProcessIdle();
+        wxClientDC dc(bar);
+        dc.SetFont(bar->GetFont());
+        const int textWidth = dc.GetTextExtent(Pane(1)).x;
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(CMainFrame::kHintsPane, field));
+        const int grip = bar->GetClientSize().y;
+        EXPECT_EQ(field.width, textWidth + 2 * 2 + grip) << Pane(1);
+    }
+}
+
+TEST_F(MainFrameTest, OpenMenuWidensTheMessagePane) {
+    wxTheApp->ProcessIdle();
+    wxStatusBar* bar = frame->GetStatusBar();
+    const int hintsWidth = bar->GetStatusWidth(1);
+    wxMenu* game = frame->GetMenuBar()->GetMenu(0);
+
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, game);
+    frame->ProcessWindowEvent(open);
+    EXPECT_EQ(bar->GetFieldsCount(), 1);
+    EXPECT_EQ(bar->GetStatusWidth(0), -1);
+
+    AddClues(2);  // a change while the menu is open shows once it closes
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(bar->GetFieldsCount(), 1);
+
+    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, game);
+    frame->ProcessWindowEvent(close);
+    ASSERT_EQ(bar->GetFieldsCount(), 2);
+    EXPECT_EQ(bar->GetStatusWidth(1), hintsWidth);
+    EXPECT_EQ(Pane(1), "Hints 0 ");
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Pane(1), "Hints 2 ");
+}
+
+TEST_F(MainFrameTest, MenuTextsAndPrompts) {
+    const struct {
+        int id;
+        const char* label;
+        const char* help;
+    } cases[] = {
+        {57600, "&New Game\tCtrl+N", "Start a new game"},
+        {32773, "&High Score...", "View the high score list"},
+        {32772, "&Settings...", "Change the game interface settings"},
+        {57665, "E&xit", "Quit the application; prompts to save documents"},
+        {32771, "Zonero &Rules...", "Rules information/nRules"},
+        {57664, "&About Zonero...", "Display program information, version number and copyright"},
+    };
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&Game");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
+    for (const auto& c : cases) {
+        const wxMenuItem* item = bar->FindItem(MenuItemIdOf(c.id));
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetItemLabel(), c.label);
+        EXPECT_EQ(item->GetHelp(), c.help);
+    }
+    // The stock exit command would bring Ctrl+Q with it.
+    EXPECT_EQ(bar->FindItem(MenuItemIdOf(57665))->GetAccel(), nullptr);
+}
+
+TEST_F(MainFrameTest, DialogCommandsWaitForTheirDialogs) {
+    frame->Show();
+    wxMenuBar* bar = frame->GetMenuBar();
+    // What the toolkit does as each menu opens.
+    bar->GetMenu(0)->UpdateUI();
+    bar->GetMenu(1)->UpdateUI();
+    for (const int id : {32771, 32772, 32773, 57664}) {
+        EXPECT_FALSE(bar->IsEnabled(MenuItemIdOf(id))) << id;
+    }
+    for (const int id : {57600, 57665}) {
+        EXPECT_TRUE(bar->IsEnabled(MenuItemIdOf(id))) << id;
+    }
+}
+
+TEST_F(MainFrameTest, AcceleratorTable) {
+    const struct {
+        int modifiers;
+        int key;
+        int command;
+    } cases[] = {
+        {wxMOD_CONTROL, 'N', 57600},
+        {wxMOD_CONTROL, 'O', 57601},
+        {wxMOD_CONTROL, 'S', 57603},
+        {wxMOD_CONTROL, 'Z', 57643},
+        {wxMOD_ALT, WXK_BACK, 57643},
+        {wxMOD_CONTROL, 'X', 57635},
+        {wxMOD_SHIFT, WXK_DELETE, 57635},
+        {wxMOD_CONTROL, 'C', 57634},
+        {wxMOD_CONTROL, WXK_INSERT, 57634},
+        {wxMOD_CONTROL, 'V', 57637},
+        {wxMOD_SHIFT, WXK_INSERT, 57637},
+        {wxMOD_NONE, WXK_F6, 57680},
+        {wxMOD_SHIFT, WXK_F6, 57681},
+        {wxMOD_CONTROL, 'Q', -1},
+        {wxMOD_NONE, 'N', -1},
+    };
+    const wxAcceleratorTable* table = frame->GetAcceleratorTable();
+    for (const auto& c : cases) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = c.key;
+        key.m_controlDown = (c.modifiers & wxMOD_CONTROL) != 0;
+        key.m_altDown = (c.modifiers & wxMOD_ALT) != 0;
+        key.m_shiftDown = (c.modifiers & wxMOD_SHIFT) != 0;
+        EXPECT_EQ(table->GetCommand(key), c.command) << c.key;
+    }
+}
+
+// Commands without a handler pass through the frame and change nothing.
+TEST_F(MainFrameTest, EditingCommandsDoNothing) {
+    AddClues(3);
+    doc.m_guessBoard[5] = 2;
+    const Board before = doc.m_guessBoard;
+    for (const int id : {57601, 57603, 57643, 57635, 57634, 57637, 57680, 57681}) {
+        SendMenuCommand(id);
+    }
+    EXPECT_EQ(frame->GetClueList().GetEntryCount(), 3u);
+    EXPECT_EQ(doc.m_guessBoard, before);
+}
+
+TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
+    for (const bool fromMenu : {true, false}) {
+        AddClues(4);
+        frame->GetView().SetRevealed(true);
+        doc.m_guessBoard[0] = 1;
+        frame->GetPanel().Tally(1).Increment();
+        if (fromMenu) {
+            SendMenuCommand(res::ID_FILE_NEW);
+        } else {
+            Click(res::ID_FILE_NEW);
+        }
+        EXPECT_EQ(frame->GetClueList().GetEntryCount(), 0u);
+        EXPECT_FALSE(frame->GetView().IsRevealed());
+        EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
+        EXPECT_EQ(doc.m_guessBoard, Board{});
+        EXPECT_TRUE(IsValidSecretBoard(doc.m_secretBoard));
+    }
+}
+
+TEST_F(MainFrameTest, SubmitButtonIsEnabledExactlyWhileNotRevealed) {
+    frame->Show();
+    wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+    PumpEvents(100);
+    EXPECT_TRUE(submit->IsEnabled());
+    {
+        CScopedModalHook noDialog([](wxDialog&) { return wxID_OK; });
+        Click(res::IDC_SUBMIT_GUESS);
+    }
+    PumpEvents(100);
+    EXPECT_FALSE(submit->IsEnabled());
+    SendMenuCommand(res::ID_FILE_NEW);
+    PumpEvents(100);
+    EXPECT_TRUE(submit->IsEnabled());
+}
+
+TEST_F(MainFrameTest, PanelControlsShowTheirPrompts) {
+    const struct {
+        int id;
+        const char* prompt;
+        const char* tip;
+    } cases[] = {
+        {res::IDC_SUBMIT_GUESS, "Compare your solution to the actually solution", "Submit Guess"},
+        {res::ID_FILE_NEW, "Start a new game", "New Game"},
+        {res::IDC_CLUE_LIST, "Ready", ""},
+    };
+    for (const auto& c : cases) {
+        wxWindow* control = frame->GetPanel().FindControl(c.id);
+        ASSERT_NE(control, nullptr);
+        frame->SetStatusText("something else", 0);
+        wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+        enter.SetEventObject(control);
+        control->ProcessWindowEvent(enter);
+        EXPECT_EQ(Pane(0), c.prompt);
+        EXPECT_EQ(control->GetToolTipText(), c.tip);
+        wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+        leave.SetEventObject(control);
+        control->ProcessWindowEvent(leave);
+        EXPECT_EQ(Pane(0), "Ready");
+    }
+}
+
+// What a submission showed: each dialog the frame ran, by kind and text.
+struct SeenDialog {
+    bool goodJob;
+    wxString text;
+    wxString caption;
+    long style;
+};
+
+class SubmitTest : public MainFrameTest {
+protected:
+    // Answers the Good Job dialog by replacing the name with `typed` (unless empty), then
+    // typing `keystrokes` more 'w's one by one, and leaving it with `exit`: wxID_OK,
+    // WXK_ESCAPE or wxID_CLOSE for the close box.
+    void Answer(wxString typed, int exit, int keystrokes = 0) {
+        hook.emplace([this, typed, exit, keystrokes](wxDialog& dlg) -> int {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dlg)) {
+                seen.push_back(
+                    {false, box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle()});
+                return wxID_OK;
+            }
+            auto& goodJob = dynamic_cast<CGoodJobDlg&>(dlg);
+            goodJob.CallAfter([this, &goodJob, typed, exit, keystrokes] {
+                Play(goodJob, typed, exit, keystrokes);
+            });
+            return goodJob.ShowModal();
+        });
+    }
+
+    // The user inside the dialog's modal loop.
+    void Play(CGoodJobDlg& goodJob, const wxString& typed, int exit, int keystrokes) {
+        auto* edit = wxStaticCast(goodJob.FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
+        seen.push_back({true, goodJob.FindWindow(res::IDC_GOOD_JOB_MESSAGE)->GetLabel(),
+                        goodJob.GetTitle(), 0});
+        offered = edit->GetValue();
+        if (!typed.empty() || keystrokes > 0) {
+            edit->SetValue(typed);
+        }
+        for (int k = 0; k < keystrokes; ++k) {
+            edit->WriteText("w");
+        }
+        if (exit == wxID_OK) {
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(goodJob.FindWindow(wxID_OK));
+            goodJob.FindWindow(wxID_OK)->ProcessWindowEvent(click);
+        } else if (exit == WXK_ESCAPE) {
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(edit);
+            goodJob.ProcessWindowEvent(key);
+        } else {
+            goodJob.Close();
+        }
+    }
+
+    void SubmitRight(int clues) {
+        AddClues(clues);
+        doc.m_guessBoard = doc.m_secretBoard;
+        Click(res::IDC_SUBMIT_GUESS);
+    }
+
+    std::string LastUser() {
+        return Profile().GetProfileString(profile::kSettings, profile::kLastUser, "(none)");
+    }
+
+    std::vector<SeenDialog> seen;
+    wxString offered;
+    std::optional<CScopedModalHook> hook;
+};
+
+TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
+    Answer("", wxID_OK);
+    AddClues(3);
+    doc.m_guessBoard = doc.m_secretBoard;
+    doc.m_guessBoard[63] = 0;  // one unpainted square makes any guess wrong
+    Click(res::IDC_SUBMIT_GUESS);
+    EXPECT_TRUE(frame->GetView().IsRevealed());
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(ReadHighScores(Profile())[0].strName, "Nobody");
+}
+
+TEST_F(SubmitTest, RightGuessEntersTheTableUnderTheTypedName) {
+    Answer("Zed", wxID_OK);
+    SubmitRight(12);
+    EXPECT_TRUE(frame->GetView().IsRevealed());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].goodJob);
+    EXPECT_EQ(seen[0].caption, "Good Job!");
+    EXPECT_EQ(seen[0].text, "You finished using only 12 hints");
+    EXPECT_EQ(offered, "Anonymous");
+    const auto rows = ReadHighScores(Profile());
+    EXPECT_EQ(rows[0].strName, "Zed");
+    EXPECT_EQ(rows[0].nScore, 12);
+    EXPECT_EQ(rows[1].strName, "Nobody");
+    EXPECT_EQ(LastUser(), "Zed");
+}
+
+TEST_F(SubmitTest, OneHintIsStillPlural) {
+    Answer("", wxID_OK);
+    SubmitRight(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "You finished using only 1 hints");
+}
+
+TEST_F(SubmitTest, NextDialogOffersTheLastName) {
+    Profile().WriteProfileString(profile::kSettings, profile::kLastUser, "Previous");
+    Answer("", wxID_OK);
+    SubmitRight(0);
+    EXPECT_EQ(offered, "Previous");
+    EXPECT_EQ(ReadHighScores(Profile())[0].strName, "Previous");
+    EXPECT_EQ(ReadHighScores(Profile())[0].nScore, 0);
+}
+
+TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
+    for (const int exit : {int{WXK_ESCAPE}, int{wxID_CLOSE}}) {
+        SetUp();
+        Profile().WriteProfileString(profile::kSettings, profile::kLastUser, "Kept");
+        Answer("Typed but cancelled", exit);
+        SubmitRight(5);
+        const auto rows = ReadHighScores(Profile());
+        EXPECT_EQ(rows[0].strName, "Kept") << exit;
+        EXPECT_EQ(rows[0].nScore, 5);
+        EXPECT_EQ(LastUser(), "Kept");
+    }
+}
+
+TEST_F(SubmitTest, NameIsCutToThirtyCharacters) {
+    Answer("", wxID_OK, 45);
+    SubmitRight(3);
+    EXPECT_EQ(ReadHighScores(Profile())[0].strName, std::string(30, 'w'));
+    EXPECT_EQ(LastUser(), std::string(30, 'w'));
+}
+
+TEST_F(SubmitTest, NotQualifyingShowsTheMessageBoxOnly) {
+    for (int k = 0; k < 10; ++k) {
+        ASSERT_TRUE(InsertHighScore(Profile(), "Ace", 20));
+    }
+    const auto before = ReadHighScores(Profile());
+    Answer("", wxID_OK);
+    SubmitRight(20);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].goodJob);
+    EXPECT_EQ(seen[0].text, "You finished using only 20 hints.");
+    EXPECT_EQ(seen[0].caption, "Good Job");
+    EXPECT_EQ(seen[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+    EXPECT_NE(seen[0].style & wxICON_NONE, 0);
+    EXPECT_EQ(ReadHighScores(Profile()), before);
+    EXPECT_EQ(LastUser(), "(none)");
+}
+
+TEST_F(MainFrameTest, CloseStoresTheNormalSize) {
+    frame->Show();
+    PumpEvents(300);
+    frame->SetSize(frame->GetRect().x, frame->GetRect().y, 700, 530);
+    PumpEvents(50);  // before the width rule would change it
+    frame->Close(true);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kWidth, 0), 700);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kHeight, 0), 530);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kMaximized, -1), 0);
+    frame.release();  // the close destroys it at the next idle time
+    wxTheApp->ProcessIdle();
+}
+
+TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
+    auto* fake = new CFakeMaximizedFrame(doc);
+    frame.reset(fake);
+    fake->Show();
+    PumpEvents(500);
+    const wxSize normal = fake->GetSize();
+    fake->m_bFakeMaximized = true;
+    fake->SetSize(0, 0, 1600, 1150);
+    PumpEvents(500);
+    ASSERT_EQ(fake->GetSize(), wxSize(1600, 1150));
+    fake->Close(true);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kWidth, 0), normal.x);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kHeight, 0), normal.y);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kMaximized, -1), 1);
+    frame.release();
+    wxTheApp->ProcessIdle();
+}
+
+class WidthRuleTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        frame->Show();
+        PumpEvents(500);  // the first size is taken as it is
+    }
+
+    // The board as the view lays it out at its present size.
+    BoardLayout Layout() {
+        zonero::test::RenderView(frame->GetView());
+        return frame->GetView().GetLayout();
+    }
+};
+
+TEST_F(WidthRuleTest, FirstSizeIsTakenAsItIs) {
+    EXPECT_EQ(frame->GetSize(), wxSize(582, 451));
+}
+
+TEST_F(WidthRuleTest, UserResizeSettlesWhereTheBoardExactlyFits) {
+    const wxPoint at = frame->GetPosition();
+    for (const wxSize proposed : {wxSize(900, 600), wxSize(500, 700), wxSize(582, 452)}) {
+        frame->SetSize(wxRect(at, proposed));
+        PumpEvents(600);
+        EXPECT_EQ(frame->GetSize().y, proposed.y);
+        const BoardLayout layout = Layout();
+        EXPECT_EQ(layout.board.right, frame->GetView().GetClientSize().x) << proposed.y;
+        EXPECT_EQ(layout.board.bottom + (layout.client.bottom - layout.board.top) % 8,
+                  layout.client.bottom);
+    }
+}
+
+TEST_F(WidthRuleTest, TooLowIsRefused) {
+    const wxPoint at = frame->GetPosition();
+    frame->SetSize(wxRect(at, wxSize(700, 560)));
+    PumpEvents(600);
+    const wxSize settled = frame->GetSize();
+    frame->SetSize(wxRect(at, wxSize(settled.x, 199)));
+    PumpEvents(600);
+    EXPECT_EQ(frame->GetSize(), settled);
+}
+
+}  // namespace
