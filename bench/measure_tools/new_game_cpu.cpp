@@ -1,0 +1,161 @@
+// What a New Game costs in the running program: CZoneroDoc::OnNewDocument as the
+// program calls it, with the generator run it waits for and the one it starts.
+// CPU time comes from getrusage: RUSAGE_SELF counts every thread of the process,
+// RUSAGE_THREAD the calling (user-interface) thread alone; their difference over a
+// stretch of time is what the generator threads used in it.
+// Usage: zonero_measure_new_game [samples]   (default 7)
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "model/zonero_doc.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+double Milliseconds(const timeval& tv) {
+    return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3;
+}
+
+double CpuMilliseconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+}
+
+struct Reading {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double process = CpuMilliseconds(RUSAGE_SELF);
+    double thread = CpuMilliseconds(RUSAGE_THREAD);
+};
+
+double WallBetween(const Reading& a, const Reading& b) {
+    return std::chrono::duration<double, std::milli>(b.wall - a.wall).count();
+}
+
+// CPU of every thread but this one between two readings.
+double OtherThreadsBetween(const Reading& a, const Reading& b) {
+    return (b.process - a.process) - (b.thread - a.thread);
+}
+
+// The document never waits for its background run (joining it would make the next game
+// start a run of its own); the run has ended when this thread is the process's only one.
+void WaitUntilOnlyThread() {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::this_thread::sleep_for(900ms);
+    while (std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                         std::filesystem::directory_iterator{}) > 1 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+// Starts at a given fraction of a wall-clock second, so that the clock waits of the
+// samples spread over their whole range instead of locking to one phase.
+void SleepToPhase(double fraction) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto second = floor<seconds>(now);
+    auto target = second + duration_cast<system_clock::duration>(duration<double>(fraction));
+    if (target <= now) {
+        target += 1s;
+    }
+    std::this_thread::sleep_until(target);
+}
+
+class CFigure {
+public:
+    explicit CFigure(const char* name) : m_name(name) {}
+    void Add(double value) { m_values.push_back(value); }
+    void Print() {
+        std::sort(m_values.begin(), m_values.end());
+        const std::size_t n = m_values.size();
+        const double median =
+            n % 2 == 1 ? m_values[n / 2] : (m_values[n / 2 - 1] + m_values[n / 2]) / 2;
+        std::printf("    %-34s median %9.3f ms   min %9.3f   max %9.3f\n", m_name, median,
+                    m_values.front(), m_values.back());
+    }
+
+private:
+    const char* m_name;
+    std::vector<double> m_values;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const auto phase = [count](int k) { return (k + 0.5) / count; };
+
+    // Start-up: no board is waiting, so the call starts a run at normal priority and
+    // waits for it, the wait for the clock's next second included.
+    {
+        CFigure wall("wall (clock wait + one run)"), cpu("process CPU during the call");
+        for (int k = 0; k < count; ++k) {
+            CZoneroDoc doc;
+            SleepToPhase(phase(k));
+            const Reading before;
+            doc.OnNewDocument();
+            const Reading after;
+            wall.Add(WallBetween(before, after));
+            cpu.Add(after.process - before.process);
+            WaitUntilOnlyThread();
+        }
+        std::printf("first New Game (start-up), %d samples, start phases spread over 1 s\n", count);
+        wall.Print();
+        cpu.Print();
+    }
+
+    CZoneroDoc doc;
+    doc.OnNewDocument();
+    WaitUntilOnlyThread();
+
+    // A later game, the background board ready: the hand-over the player waits for, and
+    // the whole cost of the game's board, the background run it starts included.
+    {
+        CFigure wall("OnNewDocument wall"), ui("OnNewDocument UI-thread CPU"),
+            whole("UI thread + the run it starts");
+        for (int k = 0; k < count; ++k) {
+            const Reading before;
+            doc.OnNewDocument();
+            const Reading returned;
+            WaitUntilOnlyThread();
+            const Reading ended;
+            wall.Add(WallBetween(before, returned));
+            ui.Add(returned.thread - before.thread);
+            whole.Add(returned.thread - before.thread + OtherThreadsBetween(before, ended));
+        }
+        std::printf("later New Game, board ready, %d samples\n", count);
+        wall.Print();
+        ui.Print();
+        whole.Print();
+    }
+
+    // Two games in quick succession: the second waits for the run the first started.
+    {
+        CFigure wall("wall (waits for that run)"), ui("UI-thread CPU");
+        for (int k = 0; k < count; ++k) {
+            SleepToPhase(phase(k));
+            doc.OnNewDocument();
+            const Reading before;
+            doc.OnNewDocument();
+            const Reading after;
+            wall.Add(WallBetween(before, after));
+            ui.Add(after.thread - before.thread);
+            WaitUntilOnlyThread();
+        }
+        std::printf("New Game right after New Game, %d samples\n", count);
+        wall.Print();
+        ui.Print();
+    }
+    return 0;
+}
