@@ -9,6 +9,26 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
+namespace {
+
+// The dialog font runs a pixel wider than the template's on some texts; a one-line label
+// keeps its whole text on its line rather than wrapping its last word out of sight.
+void FitOneLineLabels(wxWindow* dialog) {
+    for (wxWindow* child : dialog->GetChildren()) {
+        auto* label = wxDynamicCast(child, wxStaticText);
+        if (label == nullptr) {
+            continue;
+        }
+        const wxSize text = label->GetTextExtent(label->GetLabel());
+        const wxSize size = label->GetSize();
+        if (size.y < 2 * text.y && text.x > size.x) {
+            label->SetSize(wxSize(text.x, size.y));
+        }
+    }
+}
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog) EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook)
     wxEND_EVENT_TABLE()
 
@@ -17,6 +37,7 @@ wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog) EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook
     Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption));
     SetOwnFont(DialogFont());
     CreateTemplateControls(this, tmpl);
+    FitOneLineLabels(this);
     SetClientSize(DialogClientSize(this, tmpl));
 
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);

@@ -143,15 +143,21 @@ void CMainFrame::AttachPanelPrompts() {
             control->SetToolTip(FromUtf8(tip));
         }
         const wxString prompt = FromUtf8(res::PromptOf(str));
-        control->Bind(wxEVT_ENTER_WINDOW, [this, prompt](wxMouseEvent& event) {
+        control->Bind(wxEVT_ENTER_WINDOW, [this, control, prompt](wxMouseEvent& event) {
             SetStatusText(prompt, 0);
+            m_pPromptControl = control;
             event.Skip();
         });
         control->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
-            SetStatusText(kIdleMessage, 0);
+            EndPanelPrompt();
             event.Skip();
         });
     }
+}
+
+void CMainFrame::EndPanelPrompt() {
+    SetStatusText(kIdleMessage, 0);
+    m_pPromptControl = nullptr;
 }
 
 void CMainFrame::SetHintsPane(const wxString& text) {
@@ -179,6 +185,12 @@ void CMainFrame::UpdateHintsPane() {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     UpdateHintsPane();
+    // A control disabled under the pointer reports no leaving; the prompt ends anyway
+    // once the pointer is elsewhere.
+    if (m_pPromptControl != nullptr &&
+        !m_pPromptControl->GetScreenRect().Contains(wxGetMousePosition())) {
+        EndPanelPrompt();
+    }
     event.Skip();
 }
 

@@ -53,6 +53,7 @@ private:
 
     void CreateStatusPanes();
     void AttachPanelPrompts();
+    void EndPanelPrompt();
     void SetHintsPane(const wxString& text);
     void UpdateHintsPane();
     void ApplyWidthRule();
@@ -61,6 +62,8 @@ private:
     CZoneroDoc& m_doc;
     CCluePanel* m_pPanel = nullptr;  // child windows, owned by the frame
     CZoneroView* m_pView = nullptr;
+
+    wxWindow* m_pPromptControl = nullptr;  // the panel control whose prompt shows
 
     int m_nShownHints = -1;  // the count the hint pane shows; -1 while it shows "Date"
 

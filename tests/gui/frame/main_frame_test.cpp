@@ -281,6 +281,20 @@ TEST_F(MainFrameTest, SubmitButtonIsEnabledExactlyWhileNotRevealed) {
     EXPECT_TRUE(submit->IsEnabled());
 }
 
+// A button disabled under the pointer gets no leave event; the prompt still ends.
+TEST_F(MainFrameTest, PromptEndsWhenThePointerIsElsewhere) {
+    frame->Show();
+    PumpEvents(100);
+    wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+    ASSERT_FALSE(submit->GetScreenRect().Contains(wxGetMousePosition()));
+    wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+    enter.SetEventObject(submit);
+    submit->ProcessWindowEvent(enter);
+    EXPECT_EQ(Pane(0), "Compare your solution to the actually solution");
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Pane(0), "Ready");
+}
+
 TEST_F(MainFrameTest, PanelControlsShowTheirPrompts) {
     const struct {
         int id;
