@@ -15,7 +15,7 @@ namespace {
 // keeps its whole text on its line rather than wrapping its last word out of sight.
 void FitOneLineLabels(wxWindow* dialog) {
     for (wxWindow* child : dialog->GetChildren()) {
-        auto* label = wxDynamicCast(child, wxStaticText);
+        auto* label = dynamic_cast<wxStaticText*>(child);
         if (label == nullptr) {
             continue;
         }
