@@ -111,6 +111,7 @@ wxEND_EVENT_TABLE()
     if (store.GetProfileInt(profile::kSettings, profile::kMaximized, profile::kDefaultMaximized) !=
         0) {
         Maximize();
+        m_bRestoreStoredSize = true;
     }
 
     Bind(wxEVT_TIMER, &CMainFrame::OnSettleTimer, this, m_settleTimer.GetId());
@@ -307,9 +308,13 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
     event.Skip();  // the base class lays out the view and the panel
+    if (!IsShown()) {
+        return;  // the size asked for before showing is no resize; showing starts the timer
+    }
     if (IsInNormalState()) {
         m_settleTimer.StartOnce(kSettleMilliseconds);
     } else {
+        m_bLeftNormalState = true;
         m_settleTimer.Stop();
     }
 }
@@ -334,10 +339,20 @@ void CMainFrame::OnSettleTimer(wxTimerEvent&) {
     if (!IsInNormalState()) {
         return;
     }
-    if (!m_bRuleArmed || m_bRuleApplied) {
-        // The size the window was first shown with, and the size the rule just asked
-        // for (or what the window system made of it), are taken as they are.
+    const bool restored = std::exchange(m_bLeftNormalState, false);
+    if (restored && std::exchange(m_bRestoreStoredSize, false) &&
+        GetSize() != m_rcSettled.GetSize()) {
+        // Started maximised, the window had no normal size of its own, and the window
+        // system restores it to whatever it first asked for: bring back the stored one.
+        SetSizeForRule(m_rcSettled);
+        return;
+    }
+    if (!m_bRuleArmed || m_bRuleApplied || restored) {
+        // The size the window was first shown with, the size the rule just asked for
+        // (or what the window system made of it) and a restored size are taken as they
+        // are.
         m_rcSettled = GetRect();
+        m_szNonClient = GetSize() - GetClientSize();
         m_bRuleArmed = true;
         m_bRuleApplied = false;
         return;
@@ -345,25 +360,30 @@ void CMainFrame::OnSettleTimer(wxTimerEvent&) {
     ApplyWidthRule();
 }
 
+void CMainFrame::SetSizeForRule(const wxRect& rect) {
+    m_bRuleApplied = true;
+    SetSize(rect);
+    // Also when the window system sends no size change back.
+    m_settleTimer.StartOnce(kSettleMilliseconds);
+}
+
 void CMainFrame::ApplyWidthRule() {
     const wxRect now = GetRect();
     if (now.GetSize() == m_rcSettled.GetSize()) {
-        // Restored from maximised or minimised, or moved: nothing the user resized.
-        m_rcSettled = now;
+        m_rcSettled = now;  // moved only
         return;
     }
     wxClientDC dc(m_pView);
-    dc.SetFont(LabelFont());
+    dc.SetFont(m_pView->GetFont());
     const LabelMetrics label = MeasureLabelMetrics(dc);
-    const wxSize client = GetClientSize();
-    const WindowRect target = SettleUserResize(
-        ToWindowRect(m_rcSettled), ToWindowRect(now),
-        NonClientSize{now.width - client.x, now.height - client.y},
-        RuleFontMeasures{label.lineHeight, label.widestChar}, m_pPanel->GetSize().x);
+    // The bars and borders as measured at the last settled size: a proposal too small
+    // for the menu and status bars reports no sensible client area.
+    const WindowRect target = SettleUserResize(ToWindowRect(m_rcSettled), ToWindowRect(now),
+                                               NonClientSize{m_szNonClient.x, m_szNonClient.y},
+                                               RuleFontMeasures{label.lineHeight, label.widestChar},
+                                               m_pPanel->GetSize().x);
     m_rcSettled = ToWxRect(target);
     if (target != ToWindowRect(now)) {
-        m_bRuleApplied = true;
-        SetSize(m_rcSettled);
-        m_settleTimer.StartOnce(kSettleMilliseconds);
+        SetSizeForRule(m_rcSettled);
     }
 }

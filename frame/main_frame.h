@@ -57,6 +57,7 @@ private:
     void SetHintsPane(const wxString& text);
     void UpdateHintsPane();
     void ApplyWidthRule();
+    void SetSizeForRule(const wxRect& rect);
     bool IsInNormalState() const;
 
     CZoneroDoc& m_doc;
@@ -77,8 +78,11 @@ private:
     // toolkit reports no sizing in progress on every platform.
     wxTimer m_settleTimer;
     wxRect m_rcSettled;
+    wxSize m_szNonClient;  // outer minus client size at m_rcSettled
     bool m_bRuleArmed = false;
-    bool m_bRuleApplied = false;  // the last size change was the rule's own
+    bool m_bRuleApplied = false;        // the last size change was the rule's own
+    bool m_bRestoreStoredSize = false;  // started maximised: no normal size seen yet
+    bool m_bLeftNormalState = false;    // maximised or minimised since the last settle
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -501,6 +501,24 @@ TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
     wxTheApp->ProcessIdle();
 }
 
+// A window manager restores a window that started maximised to whatever size it asked
+// for first; the frame brings back its stored normal size.
+TEST_F(MainFrameTest, StartedMaximizedRestoresTheStoredSize) {
+    Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
+    Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
+    Profile().WriteProfileInt(profile::kSettings, profile::kMaximized, 1);
+    auto* fake = new CFakeMaximizedFrame(doc);
+    frame.reset(fake);
+    fake->m_bFakeMaximized = true;
+    fake->Show();
+    fake->SetSize(0, 0, 1600, 1150);
+    PumpEvents(500);
+    fake->m_bFakeMaximized = false;
+    fake->SetSize(0, 0, 120, 90);
+    PumpEvents(800);
+    EXPECT_EQ(fake->GetSize(), wxSize(640, 480));
+}
+
 class WidthRuleTest : public MainFrameTest {
 protected:
     void SetUp() override {
