@@ -142,8 +142,11 @@ private:
         ++events;
     }
 
+    // Ctrl+N works while a mouse button is held, so half the new games come mid-gesture.
     void NewGame() {
-        ReleaseEverything();
+        if (Uniform(0, 1) == 0) {
+            ReleaseEverything();
+        }
         wxCommandEvent command(wxEVT_MENU, res::ID_FILE_NEW);
         command.SetEventObject(&m_frame);
         m_frame.ProcessWindowEvent(command);
@@ -262,9 +265,13 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         return wxID_OK;
     });
 
+    // A longer or different run for exploring: ZONERO_MONKEY_STEPS, ZONERO_MONKEY_SEED.
     const char* steps = std::getenv("ZONERO_MONKEY_STEPS");
+    const char* seed = std::getenv("ZONERO_MONKEY_SEED");
     const int total = steps != nullptr ? std::atoi(steps) : 20000;
-    Monkey monkey(*frame, doc, 20260101u);
+    Monkey monkey(
+        *frame, doc,
+        seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20260101u);
     for (int k = 0; k < total && !::testing::Test::HasFatalFailure(); ++k) {
         monkey.Step();
         if (k % 500 == 0) {
