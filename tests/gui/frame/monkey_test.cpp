@@ -10,8 +10,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/textctrl.h>
+#include <wx/statusbr.h>
 
+#include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_frame.h"
 #include "frame/modal_runner.h"
@@ -276,6 +277,9 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         monkey.Step();
         if (k % 500 == 0) {
             wxTheApp->ProcessIdle();
+            const auto hints = static_cast<int>(frame->GetClueList().GetEntryCount());
+            ASSERT_EQ(frame->GetStatusBar()->GetStatusText(CMainFrame::kHintsPane),
+                      wxString(HintsPaneText(hints)));
         }
     }
     monkey.ReleaseEverything();
