@@ -29,10 +29,7 @@ void FitOneLineLabels(wxWindow* dialog) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog) EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook)
-    wxEND_EVENT_TABLE()
-
-        CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
+CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_GOOD_JOB);
     Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption));
     SetOwnFont(DialogFont());
@@ -67,3 +64,8 @@ void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {
     }
     event.Skip();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog)
+    EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook)
+wxEND_EVENT_TABLE()

@@ -54,26 +54,7 @@ wxString AppTitle() {
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
-    EVT_MENU(res::ID_FILE_NEW, CMainFrame::OnNewGame)
-    EVT_BUTTON(res::ID_FILE_NEW, CMainFrame::OnNewGame)
-    EVT_BUTTON(res::IDC_SUBMIT_GUESS, CMainFrame::OnSubmitGuess)
-    EVT_UPDATE_UI(res::IDC_SUBMIT_GUESS, CMainFrame::OnUpdateSubmitGuess)
-    EVT_UPDATE_UI_RANGE(res::ID_RULES, res::ID_HIGH_SCORE, CMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(res::ID_APP_ABOUT, CMainFrame::OnUpdateNotYetAvailable)
-    EVT_MENU(res::ID_APP_EXIT, CMainFrame::OnAppExit)
-    EVT_CLOSE(CMainFrame::OnClose)
-    EVT_SIZE(CMainFrame::OnSize)
-    EVT_MOVE(CMainFrame::OnMove)
-    EVT_SHOW(CMainFrame::OnShow)
-    EVT_IDLE(CMainFrame::OnIdle)
-    EVT_MENU_OPEN(CMainFrame::OnMenuOpen)
-    EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    CMainFrame::CMainFrame(CZoneroDoc& doc)
+CMainFrame::CMainFrame(CZoneroDoc& doc)
     : wxFrame(nullptr, wxID_ANY, AppTitle()), m_doc(doc), m_settleTimer(this) {
     // Dialog units, and with them the panel's layout, follow the top-level window's font.
     // An own font is not inherited, so the view keeps its label font.
@@ -387,3 +368,21 @@ void CMainFrame::ApplyWidthRule() {
         SetSizeForRule(m_rcSettled);
     }
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
+    EVT_MENU(res::ID_FILE_NEW, CMainFrame::OnNewGame)
+    EVT_BUTTON(res::ID_FILE_NEW, CMainFrame::OnNewGame)
+    EVT_BUTTON(res::IDC_SUBMIT_GUESS, CMainFrame::OnSubmitGuess)
+    EVT_UPDATE_UI(res::IDC_SUBMIT_GUESS, CMainFrame::OnUpdateSubmitGuess)
+    EVT_UPDATE_UI_RANGE(res::ID_RULES, res::ID_HIGH_SCORE, CMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(res::ID_APP_ABOUT, CMainFrame::OnUpdateNotYetAvailable)
+    EVT_MENU(res::ID_APP_EXIT, CMainFrame::OnAppExit)
+    EVT_CLOSE(CMainFrame::OnClose)
+    EVT_SIZE(CMainFrame::OnSize)
+    EVT_MOVE(CMainFrame::OnMove)
+    EVT_SHOW(CMainFrame::OnShow)
+    EVT_IDLE(CMainFrame::OnIdle)
+    EVT_MENU_OPEN(CMainFrame::OnMenuOpen)
+    EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
+wxEND_EVENT_TABLE()

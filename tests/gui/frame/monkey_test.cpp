@@ -75,6 +75,21 @@ public:
         CheckInvariants();
     }
 
+    // A right guess from any state: a new game if this one is over, a board large
+    // enough to click on, every square painted, then "Submit Guess".
+    void PlayRightGuess() {
+        if (m_view.IsRevealed()) {
+            NewGame();
+        }
+        if (m_view.GetLayout().squareSize < 8) {
+            m_frame.SetSize(582, 451);
+            m_frame.SendSizeEvent();
+            RenderView(m_view);
+        }
+        SolveByClicks();
+        Submit();
+    }
+
     void ReleaseEverything() {
         MouseEvent(wxEVT_LEFT_UP, RandomPoint());
         MouseEvent(wxEVT_RIGHT_UP, RandomPoint());
@@ -275,6 +290,9 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20260101u);
     for (int k = 0; k < total && !::testing::Test::HasFatalFailure(); ++k) {
         monkey.Step();
+        if (k % 2000 == 1000) {
+            monkey.PlayRightGuess();
+        }
         if (k % 500 == 0) {
             wxTheApp->ProcessIdle();
             const auto hints = static_cast<int>(frame->GetClueList().GetEntryCount());
