@@ -8,14 +8,19 @@
 #include "frame/main_frame.h"
 #include "model/zonero_doc.h"
 
-// The application: roots the settings store, makes the one document, the main window
-// with its view, starts the first game and shows the window.
+class wxDropFilesEvent;
+
+// The application: roots the settings store, reads the command line, registers the
+// file type with the desktop, makes the one document and the main window with its
+// view, starts the first game and shows the window. It answers the Help menu and the
+// file commands, and lets the splash see every event first.
 class CZoneroApp : public wxApp {
 public:
     CZoneroApp();
     ~CZoneroApp() override;
 
     bool OnInit() override;
+    int FilterEvent(wxEvent& event) override;
 
     CZoneroDoc& GetDocument() { return *m_pDocument; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
@@ -25,9 +30,17 @@ private:
     void CreateMainWindow();
     void ShowMainWindow(bool maximized);
 
+    void OnAbout(wxCommandEvent& event);
+    void OnRules(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFileSave(wxCommandEvent& event);
+    void OnDropFiles(wxDropFilesEvent& event);
+
     // Outlives the main window, whose view works on it until the window is gone.
     std::unique_ptr<CZoneroDoc> m_pDocument;
     wxWeakRef<CMainFrame> m_pMainFrame;  // the toolkit destroys it when it closes
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 wxDECLARE_APP(CZoneroApp);

@@ -9,13 +9,15 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 
+#include "app/splash/splash_wnd.h"
 #include "app/store/profile_keys.h"
 #include "app/store/settings_store.h"
+#include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
+#include "dialogs/modal_runner.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_menu.h"
-#include "frame/modal_runner.h"
 #include "frame/score_table/high_score_table.h"
 #include "frame/width_rule.h"
 #include "panel/clue_list_box.h"
@@ -96,6 +98,10 @@ CMainFrame::CMainFrame(CZoneroDoc& doc)
     }
 
     Bind(wxEVT_TIMER, &CMainFrame::OnSettleTimer, this, m_settleTimer.GetId());
+    SetIcons(AppIconBundle());
+
+    // Up while the first board is prepared, before the window is first shown.
+    CSplashWnd::ShowSplash(this);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -229,10 +235,13 @@ void CMainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
     event.Enable(m_pView->CanSubmit());
 }
 
-// The Help commands and the two dialogs of the Game menu arrive with their dialogs;
-// until then their items are shown but cannot be chosen.
-void CMainFrame::OnUpdateNotYetAvailable(wxUpdateUIEvent& event) {
-    event.Enable(false);
+// The view owns the interface settings and opens the Game menu's two dialogs.
+void CMainFrame::OnSettings(wxCommandEvent&) {
+    m_pView->OnSettings();
+}
+
+void CMainFrame::OnHighScore(wxCommandEvent&) {
+    m_pView->OnHighScore();
 }
 
 void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
@@ -375,8 +384,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_BUTTON(res::ID_FILE_NEW, CMainFrame::OnNewGame)
     EVT_BUTTON(res::IDC_SUBMIT_GUESS, CMainFrame::OnSubmitGuess)
     EVT_UPDATE_UI(res::IDC_SUBMIT_GUESS, CMainFrame::OnUpdateSubmitGuess)
-    EVT_UPDATE_UI_RANGE(res::ID_RULES, res::ID_HIGH_SCORE, CMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(res::ID_APP_ABOUT, CMainFrame::OnUpdateNotYetAvailable)
+    EVT_MENU(res::ID_SETTINGS, CMainFrame::OnSettings)
+    EVT_MENU(res::ID_HIGH_SCORE, CMainFrame::OnHighScore)
     EVT_MENU(res::ID_APP_EXIT, CMainFrame::OnAppExit)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_SIZE(CMainFrame::OnSize)

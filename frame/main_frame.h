@@ -40,7 +40,8 @@ private:
     void OnNewGame(wxCommandEvent& event);
     void OnSubmitGuess(wxCommandEvent& event);
     void OnUpdateSubmitGuess(wxUpdateUIEvent& event);
-    void OnUpdateNotYetAvailable(wxUpdateUIEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    void OnHighScore(wxCommandEvent& event);
     void OnAppExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);

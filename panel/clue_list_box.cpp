@@ -96,12 +96,10 @@ void CClueListBox::SetCaretRow(std::size_t index) {
 
 void CClueListBox::SetTextMode(int textMode) {
     m_nTextMode = textMode;
-    Refresh();
 }
 
 void CClueListBox::SetHighlightMode(int highlightMode) {
     m_nHighlightMode = highlightMode;
-    Refresh();
 }
 
 void CClueListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {

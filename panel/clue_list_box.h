@@ -28,6 +28,8 @@ public:
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_nCaretRow; }
 
+    // The setters repaint nothing: the Settings command repaints the list only when its
+    // look changed.
     int GetTextMode() const { return m_nTextMode; }
     void SetTextMode(int textMode);
     int GetHighlightMode() const { return m_nHighlightMode; }

@@ -15,14 +15,20 @@
 #include "view/clue_merge.h"
 #include "view/guess_painting.h"
 
-wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow) EVT_PAINT(CZoneroView::OnPaint)
-    EVT_RIGHT_UP(CZoneroView::OnRButtonUp) EVT_LEFT_DOWN(CZoneroView::OnLButtonDown)
-        EVT_LEFT_UP(CZoneroView::OnLButtonUp) EVT_MOTION(CZoneroView::OnMouseMove)
-            EVT_RIGHT_DOWN(CZoneroView::OnRButtonDown)
-                EVT_MOUSE_CAPTURE_LOST(CZoneroView::OnCaptureLost)
-                    EVT_SHOW(CZoneroView::OnShowWindow) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow)
+    EVT_PAINT(CZoneroView::OnPaint)
+    EVT_RIGHT_UP(CZoneroView::OnRButtonUp)
+    EVT_LEFT_DOWN(CZoneroView::OnLButtonDown)
+    EVT_LEFT_UP(CZoneroView::OnLButtonUp)
+    EVT_MOTION(CZoneroView::OnMouseMove)
+    EVT_RIGHT_DOWN(CZoneroView::OnRButtonDown)
+    EVT_MOUSE_CAPTURE_LOST(CZoneroView::OnCaptureLost)
+    EVT_SHOW(CZoneroView::OnShowWindow)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                        namespace {
+    namespace {
     constexpr const char* kSection = "Settings";
 
     wxRect ToWxRect(const PixelRect& r) {

@@ -27,6 +27,10 @@ public:
     bool CanSubmit() const { return m_bRevealed == 0; }
     bool IsRevealed() const { return m_bRevealed != 0; }
     void OnNewGame();  // empties the clue list, unreveals, resets the tallies, new document
+    // The Settings dialog: the four interface settings of the clue list and the view.
+    void OnSettings();
+    // The High Scores dialog, which shows the table and can reset it.
+    void OnHighScore();
 
     int GetSwapButtons() const { return m_bSwapButtons; }
     void SetSwapButtons(int swapButtons) { m_bSwapButtons = swapButtons; }

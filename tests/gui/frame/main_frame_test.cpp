@@ -12,9 +12,12 @@
 #include <wx/textctrl.h>
 
 #include "app/store/profile_keys.h"
+#include "dialogs/high_score_dlg.h"
+#include "dialogs/modal_runner.h"
+#include "dialogs/settings_change.h"
+#include "dialogs/settings_dlg.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_menu.h"
-#include "frame/modal_runner.h"
 #include "frame/score_table/high_score_table.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
@@ -23,6 +26,7 @@
 #include "tests/gui/frame/frame_test_support.h"
 #include "view/clue_building.h"
 #include "view/label_metrics.h"
+#include "view/zonero_view.h"
 
 namespace {
 
@@ -187,18 +191,58 @@ TEST_F(MainFrameTest, MenuTextsAndPrompts) {
     EXPECT_EQ(bar->FindItem(MenuItemIdOf(57665))->GetAccel(), nullptr);
 }
 
-TEST_F(MainFrameTest, DialogCommandsWaitForTheirDialogs) {
+TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
     frame->Show();
     wxMenuBar* bar = frame->GetMenuBar();
     // What the toolkit does as each menu opens.
     bar->GetMenu(0)->UpdateUI();
     bar->GetMenu(1)->UpdateUI();
-    for (const int id : {32771, 32772, 32773, 57664}) {
-        EXPECT_FALSE(bar->IsEnabled(MenuItemIdOf(id))) << id;
-    }
-    for (const int id : {57600, 57665}) {
+    for (const int id : {32771, 32772, 32773, 57600, 57664, 57665}) {
         EXPECT_TRUE(bar->IsEnabled(MenuItemIdOf(id))) << id;
     }
+}
+
+// The Game menu's two dialogs run through the view on the values the clue list and the
+// view hold; only OK changes them, and the list repaints only when its look changed.
+TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
+    CClueListBox& list = frame->GetClueList();
+    CZoneroView& view = frame->GetView();
+    const struct {
+        int exit;
+        SettingsDialogFields answer;
+        InterfaceSettings expected;
+    } cases[] = {
+        {wxID_CANCEL, {0, 1, 0, 0}, {0, 1, 0, 0}},
+        {wxID_OK, {1, 1, 0, 1}, {0, 1, 1, 0}},
+        {wxID_OK, {0, 0, 0, 0}, {1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::optional<SettingsDialogFields> offered;
+        {
+            CScopedModalHook hook([&](wxDialog& dlg) {
+                auto& settings = dynamic_cast<CSettingsDlg&>(dlg);
+                offered = settings.GetFields();
+                settings.SetFields(c.answer);
+                return c.exit;
+            });
+            SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
+        }
+        ASSERT_TRUE(offered.has_value());
+        const InterfaceSettings now{list.GetTextMode(), list.GetHighlightMode(),
+                                    view.GetSwapButtons(), view.GetAlwaysOnTop()};
+        EXPECT_EQ(now, c.expected) << "exit " << c.exit;
+    }
+}
+
+TEST_F(MainFrameTest, HighScoreFromTheMenuShowsTheTableDialog) {
+    int shown = 0;
+    CScopedModalHook hook([&](wxDialog& dlg) {
+        EXPECT_NE(dynamic_cast<CHighScoreDlg*>(&dlg), nullptr);
+        ++shown;
+        return wxID_OK;
+    });
+    SendMenuCommand(MenuItemIdOf(res::ID_HIGH_SCORE));
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainFrameTest, AcceleratorTable) {

@@ -15,7 +15,7 @@
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_frame.h"
-#include "frame/modal_runner.h"
+#include "dialogs/modal_runner.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"

@@ -1,4 +1,4 @@
-#include "frame/modal_runner.h"
+#include "dialogs/modal_runner.h"
 
 #include <utility>
 

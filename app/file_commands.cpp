@@ -1,0 +1,56 @@
+#include "app/file_commands.h"
+
+#include <wx/event.h>
+#include <wx/filedlg.h>
+
+#include "app/document_files.h"
+#include "dialogs/message_box.h"
+#include "dialogs/modal_runner.h"
+
+namespace {
+
+wxString FromView(std::string_view text) {
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+// The file system's own bytes of a name the toolkit hands over.
+std::filesystem::path PathOf(const wxString& name) {
+    return std::filesystem::path(name.fn_str().data());
+}
+
+bool Report(const FileResult& result, wxWindow* parent) {
+    if (!result.ok()) {
+        ShowMessageBox(wxString::FromUTF8(result.message), "Zonero", wxOK | wxICON_EXCLAMATION,
+                       parent);
+    }
+    return result.ok();
+}
+
+}  // namespace
+
+bool OpenAndReport(const std::filesystem::path& path, wxWindow* parent) {
+    return Report(OpenDocumentFile(path), parent);
+}
+
+void OpenDocumentWithDialog(wxWindow* parent) {
+    wxFileDialog dialog(parent, "Open", wxEmptyString, wxEmptyString, FromView(kDocumentFileFilter),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (RunModal(dialog) == wxID_OK) {
+        OpenAndReport(PathOf(dialog.GetPath()), parent);
+    }
+}
+
+void SaveDocumentWithDialog(wxWindow* parent) {
+    wxFileDialog dialog(parent, "Save As", wxEmptyString, FromView(kProposedSaveName),
+                        FromView(kDocumentFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (RunModal(dialog) == wxID_OK) {
+        Report(SaveDocumentFile(WithDocumentExtension(PathOf(dialog.GetPath()))), parent);
+    }
+}
+
+void OpenDroppedFiles(const wxDropFilesEvent& event, wxWindow* parent) {
+    const wxString* files = event.GetFiles();
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i) {
+        OpenAndReport(PathOf(files[i]), parent);
+    }
+}
