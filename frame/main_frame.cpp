@@ -164,10 +164,14 @@ void CMainFrame::SetHintsPane(const wxString& text) {
 
 void CMainFrame::UpdateHintsPane() {
     const int hints = static_cast<int>(GetClueList().GetEntryCount());
-    if (hints == m_nShownHints || m_bMenuWidened) {
+    // The size grip, measured by the bar's height, shares the pane; a window manager
+    // may map the window, and give the bar its height, only after the first update.
+    const int barHeight = GetStatusBar()->GetClientSize().y;
+    if ((hints == m_nShownHints && barHeight == m_nShownBarHeight) || m_bMenuWidened) {
         return;
     }
     m_nShownHints = hints;
+    m_nShownBarHeight = barHeight;
     SetHintsPane(FromUtf8(HintsPaneText(hints)));
 }
 

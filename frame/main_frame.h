@@ -67,7 +67,8 @@ private:
 
     wxWindow* m_pPromptControl = nullptr;  // the panel control whose prompt shows
 
-    int m_nShownHints = -1;  // the count the hint pane shows; -1 while it shows "Date"
+    int m_nShownHints = -1;      // the count the hint pane shows; -1 while it shows "Date"
+    int m_nShownBarHeight = -1;  // the status bar's height when the hint pane was sized
 
     // The message pane takes the whole status bar while a menu is open.
     bool m_bMenuWidened = false;

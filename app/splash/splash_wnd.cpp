@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include <wx/weakref.h>
+
 #include "dialogs/dib_header.h"
 #include "dialogs/palette_bitmap_wnd.h"
 #include "res/bitmaps.h"
@@ -16,7 +18,8 @@ namespace {
 bool s_bSplashAllowed = false;
 CSplashWnd* s_pSplash = nullptr;  // observes the window that wx owns
 int s_nLastSerial = 0;
-wxWindow* s_pOwner = nullptr;  // the showing splash's owner, repainted when it closes
+// The showing splash's owner, repainted when it closes; it may go first.
+wxWeakRef<wxWindow> s_pOwner;
 
 CSplashWnd::TimerStarter& InstalledTimerStarter() {
     static CSplashWnd::TimerStarter starter;
@@ -77,14 +80,24 @@ void CSplashWnd::ShowSplash(wxWindow* owner) {
     // (1 x 1 for this one), so the picture's size is set again once it shows.
     s_pSplash->SetClientSize(*size);
     s_pSplash->Update();
+    if (owner != nullptr) {
+        // Showing a window raises it; without a window manager that keeps owned windows
+        // in front, the splash raises itself again over its owner.
+        owner->Bind(wxEVT_SHOW, [](wxShowEvent& event) {
+            if (event.IsShown() && s_pSplash != nullptr) {
+                s_pSplash->Raise();
+            }
+            event.Skip();
+        });
+    }
 }
 
 bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
-    long style = wxBORDER_NONE | wxFRAME_NO_TASKBAR;
-    if (owner != nullptr) {
-        style |= wxFRAME_FLOAT_ON_PARENT;  // stays in front of its owner, like an owned popup
-    }
-    if (!wxFrame::Create(owner, wxID_ANY, wxString(), wxPoint(0, 0), size, style)) {
+    // Window managers hide a transient window while its owner is still unmapped, which
+    // the main window is while the first board is prepared; kept above all windows
+    // instead, the splash shows at once and stays in front of its owner.
+    const long style = wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP;
+    if (!wxFrame::Create(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), size, style)) {
         return false;
     }
     SetClientSize(size);
@@ -132,7 +145,8 @@ void CSplashWnd::CloseSplash() {
         return;
     }
     CSplashWnd* const splash = std::exchange(s_pSplash, nullptr);
-    wxWindow* const owner = std::exchange(s_pOwner, nullptr);
+    wxWindow* const owner = s_pOwner.get();
+    s_pOwner = nullptr;
     splash->m_timer.Stop();
     splash->Hide();
     splash->Destroy();

@@ -19,9 +19,9 @@ public:
     // automation). Off until set.
     static void SetSplashAllowed(bool bAllowed);
 
-    // Shows the splash owned by `owner` (or by no window), unless splashes are not
-    // allowed or one is showing already. Nothing is shown when the picture cannot be
-    // read or the window cannot be made.
+    // Shows the splash for `owner` (or for no window), in front of every window, unless splashes
+    // are not allowed or one is showing already. Nothing is shown when the picture cannot be read
+    // or the window cannot be made.
     static void ShowSplash(wxWindow* owner);
 
     // To be called first with every event of the main loop (wxApp::FilterEvent). While

@@ -78,7 +78,9 @@ TEST_F(SplashTest, ShowsThePictureCentredInTheWorkAreaAtOnce) {
     ASSERT_TRUE(CSplashWnd::IsShowing());
     CSplashWnd* splash = FindSplash();
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->GetParent(), m_owner);
+    // Kept in front of every window rather than made transient for its still hidden owner.
+    EXPECT_EQ(splash->GetParent(), nullptr);
+    EXPECT_TRUE(splash->HasFlag(wxSTAY_ON_TOP));
     EXPECT_EQ(splash->GetClientSize(), wxSize(250, 220));
     EXPECT_TRUE(splash->HasFlag(wxBORDER_NONE));
     EXPECT_EQ(splash->GetTitle(), "");
