@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The desktop files of data/, built into the program so that it can register itself with
-// the desktop wherever it runs from. desktop_data.cpp is made by data/embed_desktop_data.py.
+// the desktop wherever it runs from. The build embeds them (app/CMakeLists.txt).
 
 struct EmbeddedFile {
     std::string_view path;      // relative to data/

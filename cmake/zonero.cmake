@@ -47,3 +47,18 @@ function(zonero_add_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_compile_options(${name} PRIVATE ${ZONERO_WARNINGS})
 endfunction()
+
+# zonero_embed_file(<target> <source file> <output .inc>)
+# Has the build turn the bytes of <source file> into a list of byte literals in
+# <output .inc>, for a .cpp of <target> to #include inside an array initialiser, so that
+# the program carries the file and runs from its build folder.
+function(zonero_embed_file target source output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${source} -DOUTPUT=${output} -P
+            ${PROJECT_SOURCE_DIR}/cmake/embed_bytes.cmake
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/embed_bytes.cmake
+    COMMENT "Embedding ${source}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

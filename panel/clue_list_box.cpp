@@ -49,6 +49,8 @@ void CClueListBox::AddEntry(const ClueEntry& entry) {
     // A copy made from any text still ends where an entry ends.
     m_entries.back().text[ClueEntry::kLength] = '\0';
     SetItemCount(m_entries.size());
+    // The toolkit's list repaints nothing when its row count changes.
+    Refresh();
 }
 
 void CClueListBox::DeleteEntry(std::size_t index) {
@@ -61,6 +63,7 @@ void CClueListBox::DeleteEntry(std::size_t index) {
         --m_nCaretRow;
     }
     SetItemCount(m_entries.size());
+    Refresh();
 }
 
 void CClueListBox::RemoveAllEntries() {
@@ -69,6 +72,7 @@ void CClueListBox::RemoveAllEntries() {
     }
     m_nCaretRow = -1;
     Clear();
+    Refresh();
 }
 
 std::size_t CClueListBox::GetEntryCount() const {

@@ -9,7 +9,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 if [ "${1:-}" = "--with-test-tools" ]; then
-  packages+=(clang libclang-rt-14-dev valgrind python3 dpkg-dev file)
+  packages+=(clang libclang-rt-14-dev valgrind strace python3 dpkg-dev file)
 fi
 
 missing=()

@@ -32,6 +32,3 @@ for src in "${sources[@]}"; do
     render "$svg" "$n" "$out"
   done
 done
-
-# The program carries its own copies of the icons.
-python3 "$here/../embed_desktop_data.py"

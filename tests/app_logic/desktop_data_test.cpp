@@ -19,8 +19,8 @@ std::string Read(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The program's copies are made by data/embed_desktop_data.py; a file changed without
-// running it again shows here.
+// The build embeds every file of data/ that the registration needs; a file added
+// elsewhere or missed by the build shows here.
 TEST(DesktopDataTest, BuiltInCopiesMatchTheFilesOfData) {
     ASSERT_TRUE(fs::is_directory(kDataFolder)) << kDataFolder;
     std::set<std::string> expected = {"net.feldane.Zonero.desktop", "net.feldane.Zonero.xml"};
