@@ -100,8 +100,22 @@ bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogT
     dialog.SetOwnFont(DialogFont());
     dialog.SetClientSize(DialogClientSize(&dialog, tmpl));
     CreateTemplateControls(&dialog, tmpl);
+    FocusFirstTemplateControl(dialog, tmpl);
     dialog.Centre();
     return true;
+}
+
+void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl) {
+    for (const auto& control : tmpl.controls) {
+        if (control.id == -1) {
+            continue;
+        }
+        wxWindow* window = dialog.FindWindow(WindowIdOf(control.id));
+        if (window != nullptr && window->AcceptsFocus()) {
+            window->SetFocus();
+            return;
+        }
+    }
 }
 
 void SetControlText(wxWindow* dialog, int id, const wxString& text) {

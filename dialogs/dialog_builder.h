@@ -29,6 +29,11 @@ wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl);
 // likewise its width, keeping its left edge, so that its text is never cut.
 void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl);
 
+// Gives the keyboard focus to the first control of the template that takes it. GTK would
+// otherwise pick the top-left one, which in the High Scores dialog is "Reset Scores":
+// Enter would then wipe the table.
+void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl);
+
 // Sets the text of control `id` of `dialog` exactly as given: an "&" shows as itself,
 // not as a keyboard mnemonic.
 void SetControlText(wxWindow* dialog, int id, const wxString& text);

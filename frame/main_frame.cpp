@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -278,6 +279,33 @@ void CMainFrame::InsertHighScore(std::string name, int hints) {
     ::InsertHighScore(Profile(), std::move(name), hints);
 }
 
+// Tab and Shift+Tab go round the board, "Submit Guess", "New Game" and the clue list in
+// that order; the frame is no dialog, so the toolkit would not take the board along.
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    const std::array<wxWindow*, 4> order = {m_pView, m_pPanel->FindControl(res::IDC_SUBMIT_GUESS),
+                                            m_pPanel->FindControl(res::ID_FILE_NEW),
+                                            &GetClueList()};
+    const auto current = std::find(order.begin(), order.end(), wxWindow::FindFocus());
+    if (current == order.end()) {
+        event.Skip();
+        return;
+    }
+    const std::size_t count = order.size();
+    const std::size_t step = event.ShiftDown() ? count - 1 : 1;
+    std::size_t k = static_cast<std::size_t>(current - order.begin());
+    for (std::size_t tried = 1; tried < count; ++tried) {
+        k = (k + step) % count;
+        if (order[k]->IsEnabled() && order[k]->IsShown()) {
+            order[k]->SetFocus();
+            return;
+        }
+    }
+}
+
 void CMainFrame::OnAppExit(wxCommandEvent&) {
     Close();
 }
@@ -313,11 +341,13 @@ void CMainFrame::OnSize(wxSizeEvent& event) {
     }
 }
 
-// A pure move keeps the settled size, so the settled position follows it. A move that
-// comes with a new size (a left edge dragged) leaves the old position for the rule.
+// A move settles like a resize: only once it is over can a pure move (same size, the
+// settled position follows) be told from a left edge dragged (new size, refused). The
+// window system may report the move of a left-edge drag before its new size, so the
+// size seen at the move itself decides nothing.
 void CMainFrame::OnMove(wxMoveEvent& event) {
-    if (m_bRuleArmed && IsInNormalState() && GetSize() == m_rcSettled.GetSize()) {
-        m_rcSettled.SetPosition(GetPosition());
+    if (m_bRuleArmed && IsShown() && IsInNormalState()) {
+        m_settleTimer.StartOnce(kSettleMilliseconds);
     }
     event.Skip();
 }
@@ -398,4 +428,5 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_IDLE(CMainFrame::OnIdle)
     EVT_MENU_OPEN(CMainFrame::OnMenuOpen)
     EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
+    EVT_CHAR_HOOK(CMainFrame::OnCharHook)
 wxEND_EVENT_TABLE()

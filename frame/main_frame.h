@@ -51,6 +51,7 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     void CreateStatusPanes();
     void AttachPanelPrompts();

@@ -22,6 +22,19 @@ PixelRect Shrunk(PixelRect r, int by) {
     return {r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
 
+// Inside the two bevels and the grey rim: where a painted square shows its colour.
+PixelRect ColourArea(const PixelRect& square) {
+    return {square.left + 4, square.top + 4, square.right - 3, square.bottom - 3};
+}
+
+// A frame `width` pixels wide along the inside of `r`.
+void FillFrame(wxDC& dc, const PixelRect& r, int width, const wxColour& colour) {
+    FillPixels(dc, r.left, r.top, r.right, r.top + width, colour);
+    FillPixels(dc, r.left, r.bottom - width, r.right, r.bottom, colour);
+    FillPixels(dc, r.left, r.top + width, r.left + width, r.bottom - width, colour);
+    FillPixels(dc, r.right - width, r.top + width, r.right, r.bottom - width, colour);
+}
+
 void DrawBevel(wxDC& dc, const PixelRect& r, const wxColour& light, const wxColour& dark) {
     DrawPixelLine(dc, r.left, r.bottom, r.left, r.top, light);
     DrawPixelLine(dc, r.left, r.top, r.right, r.top, light);
@@ -31,6 +44,7 @@ void DrawBevel(wxDC& dc, const PixelRect& r, const wxColour& light, const wxColo
 
 void PaintSquare(wxDC& dc, PixelRect r, ColourCode guess, ColourCode secret, bool revealed,
                  Tone tone) {
+    const PixelRect colourArea = ColourArea(r);
     const wxColour light = tone(*wxWHITE);
     const wxColour dark = tone(*wxBLACK);
     DrawBevel(dc, r, light, dark);
@@ -39,7 +53,7 @@ void PaintSquare(wxDC& dc, PixelRect r, ColourCode guess, ColourCode secret, boo
     r.left += 1;
     r.top += 1;
     FillPixels(dc, r.left, r.top, r.right, r.bottom, tone(kUnpaintedGrey));
-    r = Shrunk(r, 2);
+    r = colourArea;
     if (IsColourCode(guess)) {
         FillPixels(dc, r.left, r.top, r.right, r.bottom, tone(ColourOfCode(guess)));
     }
@@ -75,6 +89,20 @@ void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture
     FillPixels(dc, block.left, block.top, block.right, block.bottom,
                InvertColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
     PaintSquares(dc, layout, picture, InvertColour);
+}
+
+void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
+    if (layout.squareSize <= 0) {
+        return;
+    }
+    // Black outside and white inside: one of the two stands out on every square colour,
+    // the grey of an unpainted square included.
+    const PixelRect area = ColourArea(GetSquareRect(layout, square.column, square.row));
+    if (area.Width() < 6 || area.Height() < 6) {
+        return;
+    }
+    FillFrame(dc, area, 2, *wxBLACK);
+    FillFrame(dc, Shrunk(area, 2), 1, *wxWHITE);
 }
 
 void PaintLabels(wxDC& dc, const BoardLayout& layout) {

@@ -18,5 +18,8 @@ struct BoardPicture {
 // the highlight. The DC's background around the board must already be painted.
 void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture);
 
+// The keyboard cursor: a frame inside the colour area of `square`.
+void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square);
+
 // The letters above the board and the digits to its left, in the DC's font.
 void PaintLabels(wxDC& dc, const BoardLayout& layout);

@@ -1,13 +1,19 @@
 #include "view/guess_painting.h"
 
-SquareChange PaintGuessSquare(Board& guess, BoardSquare target, BoardSquare pressed) {
-    ColourCode& square = guess[SquareIndex(target.column, target.row)];
-    SquareChange change{square, square};
+ColourCode PaintedColour(const Board& guess, BoardSquare target, BoardSquare pressed) {
     if (pressed == target) {
-        change.after = (square + 1) % (kColourCount + 1);
-    } else {
-        change.after = guess[SquareIndex(pressed.column, pressed.row)];
+        return NextColourCode(guess[SquareIndex(target.column, target.row)]);
     }
-    square = change.after;
+    return guess[SquareIndex(pressed.column, pressed.row)];
+}
+
+SquareChange SetGuessSquare(Board& guess, BoardSquare square, ColourCode colour) {
+    ColourCode& code = guess[SquareIndex(square.column, square.row)];
+    const SquareChange change{code, colour};
+    code = colour;
     return change;
+}
+
+SquareChange PaintGuessSquare(Board& guess, BoardSquare target, BoardSquare pressed) {
+    return SetGuessSquare(guess, target, PaintedColour(guess, target, pressed));
 }

@@ -13,6 +13,17 @@ struct SquareChange {
 // unpainted included.
 SquareChange PaintGuessSquare(Board& guess, BoardSquare target, BoardSquare pressed);
 
+// The code after `code` in the painting order unpainted, red, green, blue, white.
+constexpr ColourCode NextColourCode(ColourCode code) {
+    return (code + 1) % (kColourCount + 1);
+}
+
+// The code the painting gesture's release on `target` gives it (see PaintGuessSquare).
+ColourCode PaintedColour(const Board& guess, BoardSquare target, BoardSquare pressed);
+
+// Puts `colour` on `square` of the guess.
+SquareChange SetGuessSquare(Board& guess, BoardSquare square, ColourCode colour);
+
 constexpr bool IsColourCode(ColourCode code) {
     return code >= 1 && code <= kColourCount;
 }

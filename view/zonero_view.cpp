@@ -10,6 +10,7 @@
 #include "panel/pixel_drawing.h"
 #include "res/resource_ids.h"
 #include "view/always_on_top.h"
+#include "view/board_keys.h"
 #include "view/board_painter.h"
 #include "view/clue_building.h"
 #include "view/clue_merge.h"
@@ -25,11 +26,14 @@ wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow)
     EVT_RIGHT_DOWN(CZoneroView::OnRButtonDown)
     EVT_MOUSE_CAPTURE_LOST(CZoneroView::OnCaptureLost)
     EVT_SHOW(CZoneroView::OnShowWindow)
+    EVT_KEY_DOWN(CZoneroView::OnKeyDown)
 wxEND_EVENT_TABLE()
     // clang-format on
 
     namespace {
     constexpr const char* kSection = "Settings";
+    // Long enough to see which area a key asked, short enough not to hold up play.
+    constexpr int kHintFlashMilliseconds = 300;
 
     wxRect ToWxRect(const PixelRect& r) {
         return {r.left, r.top, r.Width(), r.Height()};
@@ -53,6 +57,9 @@ CZoneroView::CZoneroView(wxWindow* parent, CZoneroDoc& doc)
     if (wxWindow* top = wxGetTopLevelParent(this); top != nullptr && top != this) {
         top->Bind(wxEVT_SHOW, &CZoneroView::OnShowWindow, this);
     }
+    SetToolTip(kBoardKeysTip);
+    m_hintFlashTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &CZoneroView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
 }
 
 CZoneroView::~CZoneroView() {
@@ -74,9 +81,12 @@ void CZoneroView::Render(wxDC& dc) {
                                   m_labelMetrics.widestChar);
 
     FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    const HintArea highlight = m_bSelecting ? m_rcSelection : HintArea{};
+    const HintArea highlight = m_bSelecting || m_hintFlashing ? m_rcSelection : HintArea{};
     PaintBoard(dc, m_layout,
                {m_doc.m_guessBoard, m_doc.m_secretBoard, m_bRevealed != 0, highlight});
+    if (m_cursorShown) {
+        PaintBoardCursor(dc, m_layout, m_cursor);
+    }
     PaintLabels(dc, m_layout);
 }
 
@@ -90,6 +100,7 @@ void CZoneroView::OnNewGame() {
         list->RemoveAllEntries();
     }
     SetRevealed(false);
+    MoveCursorTo({}, false);
     for (ColourCode code = 1; code <= kColourCount; ++code) {
         if (CColourTally* tally = FindTally(code)) {
             tally->Reset();
@@ -104,6 +115,10 @@ void CZoneroView::OnPaint(wxPaintEvent&) {
 }
 
 void CZoneroView::OnLButtonDown(wxMouseEvent& event) {
+    SetFocus();
+    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
+        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
+    }
     if (m_bRevealed != 0) {
         return;
     }
@@ -126,6 +141,10 @@ void CZoneroView::OnLButtonUp(wxMouseEvent& event) {
 }
 
 void CZoneroView::OnRButtonDown(wxMouseEvent& event) {
+    SetFocus();
+    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
+        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
+    }
     if (m_bRevealed != 0) {
         return;
     }
@@ -167,9 +186,80 @@ void CZoneroView::OnCaptureLost(wxMouseCaptureLostEvent&) {
 
 void CZoneroView::OnShowWindow(wxShowEvent& event) {
     event.Skip();
+    // The board holds the keyboard from the start, so that no stray Enter or Space
+    // reaches "Submit Guess".
+    if (event.IsShown()) {
+        SetFocus();
+    }
     if (m_bAlwaysOnTop != 0) {
         ApplyAlwaysOnTop(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this)), true);
     }
+}
+
+void CZoneroView::OnKeyDown(wxKeyEvent& event) {
+    const BoardKey key = BoardKeyOf(event.GetKeyCode(), event.ControlDown() || event.AltDown());
+    switch (key.action) {
+        case BoardKeyAction::None:
+            event.Skip();
+            return;
+        case BoardKeyAction::Ignore:
+            return;
+        case BoardKeyAction::MoveCursor:
+            MoveCursorTo(MoveBoardCursor(m_cursor, key), true);
+            return;
+        case BoardKeyAction::Paint:
+            MoveCursorTo(m_cursor, true);
+            ChangeGuessSquare(m_cursor, key.colour);
+            return;
+        case BoardKeyAction::Step:
+            MoveCursorTo(m_cursor, true);
+            ChangeGuessSquare(
+                m_cursor,
+                NextColourCode(m_doc.m_guessBoard[SquareIndex(m_cursor.column, m_cursor.row)]));
+            return;
+        case BoardKeyAction::Hint:
+            MoveCursorTo(m_cursor, true);
+            AskHintByKey();
+            return;
+    }
+}
+
+void CZoneroView::MoveCursorTo(BoardSquare square, bool shown) {
+    const BoardSquare old = m_cursor;
+    const bool wasShown = m_cursorShown;
+    m_cursor = square;
+    m_cursorShown = shown;
+    if (wasShown) {
+        RefreshSquare(old);
+    }
+    if (shown) {
+        RefreshSquare(square);
+    }
+}
+
+void CZoneroView::RefreshSquare(BoardSquare square) {
+    if (m_layout.squareSize > 0) {
+        RefreshRect(ToWxRect(GetSquareRect(m_layout, square.column, square.row)), false);
+    }
+}
+
+void CZoneroView::AskHintByKey() {
+    // A submitted game takes no hints, and a mouse gesture in progress owns the area.
+    if (m_bRevealed != 0 || m_bSelecting) {
+        return;
+    }
+    const BoardSquare corner = HintCornerAt(m_cursor);
+    InvertArea(m_rcSelection);
+    m_rcSelection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
+    AddClue();
+    m_hintFlashing = true;
+    InvertArea(m_rcSelection);
+    m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
+}
+
+void CZoneroView::OnHintFlashTimer(wxTimerEvent&) {
+    m_hintFlashing = false;
+    InvertArea(m_rcSelection);
 }
 
 void CZoneroView::BeginHintSelection(int x, int y) {
@@ -223,7 +313,14 @@ void CZoneroView::PaintSquare(int x, int y) {
         return;
     }
     const BoardSquare target = SquareFromPoint(m_layout, x, y);
-    const SquareChange change = PaintGuessSquare(m_doc.m_guessBoard, target, *m_ptPressed);
+    ChangeGuessSquare(target, PaintedColour(m_doc.m_guessBoard, target, *m_ptPressed));
+}
+
+void CZoneroView::ChangeGuessSquare(BoardSquare square, ColourCode colour) {
+    if (m_bRevealed != 0) {
+        return;
+    }
+    const SquareChange change = SetGuessSquare(m_doc.m_guessBoard, square, colour);
     if (IsColourCode(change.before)) {
         if (CColourTally* tally = FindTally(change.before)) {
             tally->Decrement();
@@ -234,7 +331,7 @@ void CZoneroView::PaintSquare(int x, int y) {
             tally->Increment();
         }
     }
-    RefreshRect(ToWxRect(GetSquareRect(m_layout, target.column, target.row)));
+    RefreshSquare(square);
     RefreshClueFlags();
 }
 

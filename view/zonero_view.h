@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include "model/zonero_doc.h"
@@ -21,6 +22,8 @@ public:
     // destructor writes them.
     CZoneroView(wxWindow* parent, CZoneroDoc& doc);
     ~CZoneroView() override;
+
+    bool AcceptsFocus() const override { return true; }
 
     void Render(wxDC& dc);  // the whole paint: layout + board + labels (+ highlight)
     void SetRevealed(bool revealed);
@@ -43,6 +46,10 @@ public:
     // The area last selected (kept after its gesture), and whether its gesture runs.
     const HintArea& GetSelection() const { return m_rcSelection; }
     bool IsSelecting() const { return m_bSelecting; }
+    // The keyboard's square, and whether it is drawn (only once a key has moved it, until
+    // the mouse is used again).
+    BoardSquare GetCursor() const { return m_cursor; }
+    bool IsCursorShown() const { return m_cursorShown; }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -53,12 +60,18 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnShowWindow(wxShowEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnHintFlashTimer(wxTimerEvent& event);
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
     void EndHintSelection();
     void PressSquare(int x, int y);
     void PaintSquare(int x, int y);
+    void ChangeGuessSquare(BoardSquare square, ColourCode colour);
+    void AskHintByKey();
+    void MoveCursorTo(BoardSquare square, bool shown);
+    void RefreshSquare(BoardSquare square);
     void AddClue();
     void RefreshClueFlags();
     // Repaints the area's squares; the highlight itself is drawn by the paint.
@@ -75,6 +88,11 @@ private:
     int m_bRevealed = 0;
     std::optional<BoardSquare> m_ptPressed;  // none before the first painting press
     bool m_bSelecting = false;               // a hint gesture holds the capture
+    BoardSquare m_cursor;
+    bool m_cursorShown = false;
+    // A hint asked by key shows its area for a moment, as a mouse press would.
+    wxTimer m_hintFlashTimer;
+    bool m_hintFlashing = false;
     // Measuring the widest character takes a text extent per character: done once per
     // label font rather than at every paint.
     wxFont m_metricsFont;

@@ -13,6 +13,7 @@
 
 #include "app/store/settings_store.h"
 #include "frame/main_frame.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
 #include "model/zonero_doc.h"
 #include "view/zonero_view.h"
 
@@ -35,12 +36,6 @@ inline void PumpEvents(long ms) {
         wxTheApp->ProcessIdle();
         wxMilliSleep(5);
     } while (watch.Time() < ms);
-}
-
-// Removes this test binary's settings file, so that every read gives its default.
-inline void ClearStore() {
-    std::error_code ec;
-    std::filesystem::remove(Profile().Path(), ec);
 }
 
 // One document for the whole binary, as in the program: every new game costs a

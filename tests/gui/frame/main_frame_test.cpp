@@ -605,4 +605,36 @@ TEST_F(WidthRuleTest, TooLowIsRefused) {
     EXPECT_EQ(frame->GetSize(), settled);
 }
 
+TEST_F(WidthRuleTest, LeftEdgeDragKeepsTheLeftEdge) {
+    const wxRect settled = frame->GetRect();
+    // A left-edge drag as a window manager reports it: the move may come before the new
+    // size. Both ways round the drag is refused and the left edge stays.
+    for (const bool moveFirst : {true, false}) {
+        const wxRect dragged(settled.x - 60, settled.y, settled.width + 60, settled.height);
+        if (moveFirst) {
+            frame->Move(dragged.GetPosition());
+            PumpEvents(20);
+        }
+        frame->SetSize(dragged);
+        PumpEvents(700);
+        // Left, top and bottom stay; the width is the rule's, to which the first size
+        // snaps.
+        EXPECT_EQ(frame->GetPosition(), settled.GetPosition()) << moveFirst;
+        EXPECT_EQ(frame->GetSize().y, settled.height) << moveFirst;
+        EXPECT_EQ(Layout().board.right, frame->GetView().GetClientSize().x) << moveFirst;
+    }
+}
+
+TEST_F(WidthRuleTest, PureMoveThenBottomDragKeepsTheNewPlace) {
+    const wxRect settled = frame->GetRect();
+    const wxPoint movedTo(settled.x + 40, settled.y + 30);
+    frame->Move(movedTo);
+    PumpEvents(600);
+    frame->SetSize(wxRect(movedTo, wxSize(settled.width, settled.height + 80)));
+    PumpEvents(700);
+    EXPECT_EQ(frame->GetPosition(), movedTo);
+    EXPECT_EQ(frame->GetSize().y, settled.height + 80);
+    EXPECT_GT(frame->GetSize().x, settled.width);
+}
+
 }  // namespace

@@ -1,0 +1,165 @@
+// Keyboard play on the board, sent as key events: the cursor, painting, hints, the
+// revealed state, and that the cursor stays out of sight for mouse players.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "tests/gui/view/gui_fixture.h"
+#include "view/board_keys.h"
+#include "view/clue_building.h"
+
+namespace zonero::test {
+namespace {
+
+class KeyboardPlayTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        for (int k = 0; k < 64; ++k) {
+            doc.m_secretBoard[static_cast<std::size_t>(k)] = 1 + (k / 16);
+        }
+    }
+
+    void Key(int keyCode, int modifiers = wxMOD_NONE) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = keyCode;
+        event.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+        event.SetEventObject(view);
+        view->ProcessWindowEvent(event);
+    }
+
+    ColourCode Guess(int i, int j) const { return doc.m_guessBoard[SquareIndex(i, j)]; }
+    std::array<int, 4> Tallies() { return {Count(1), Count(2), Count(3), Count(4)}; }
+};
+
+TEST(BoardKeysTest, CursorMovesAndStaysOnTheBoard) {
+    struct Case {
+        BoardSquare from;
+        int key;
+        BoardSquare to;
+    };
+    const Case cases[] = {
+        {{0, 0}, WXK_RIGHT, {1, 0}},       {{0, 0}, WXK_LEFT, {0, 0}},
+        {{0, 0}, WXK_UP, {0, 0}},          {{7, 7}, WXK_DOWN, {7, 7}},
+        {{7, 7}, WXK_RIGHT, {7, 7}},       {{3, 4}, WXK_HOME, {0, 4}},
+        {{3, 4}, WXK_END, {7, 4}},         {{3, 4}, WXK_PAGEUP, {3, 0}},
+        {{3, 4}, WXK_PAGEDOWN, {3, 7}},    {{3, 4}, WXK_UP, {3, 3}},
+        {{3, 4}, WXK_NUMPAD_LEFT, {2, 4}},
+    };
+    for (const Case& c : cases) {
+        const BoardKey key = BoardKeyOf(c.key, false);
+        ASSERT_EQ(key.action, BoardKeyAction::MoveCursor) << c.key;
+        EXPECT_EQ(MoveBoardCursor(c.from, key), c.to) << c.key;
+    }
+}
+
+TEST(BoardKeysTest, CommonKeysNeverAskAHintOrPassToAButton) {
+    EXPECT_EQ(BoardKeyOf(WXK_RETURN, false).action, BoardKeyAction::Ignore);
+    EXPECT_EQ(BoardKeyOf(WXK_NUMPAD_ENTER, false).action, BoardKeyAction::Ignore);
+    EXPECT_EQ(BoardKeyOf(WXK_SPACE, false).action, BoardKeyAction::Step);
+    EXPECT_EQ(BoardKeyOf('H', false).action, BoardKeyAction::Hint);
+    // Tab moves the focus, Ctrl+N and the like stay accelerators.
+    EXPECT_EQ(BoardKeyOf(WXK_TAB, false).action, BoardKeyAction::None);
+    EXPECT_EQ(BoardKeyOf('1', true).action, BoardKeyAction::None);
+    EXPECT_EQ(BoardKeyOf('H', true).action, BoardKeyAction::None);
+}
+
+TEST(BoardKeysTest, HintAreaIsClampedToTheBoard) {
+    EXPECT_EQ(HintCornerAt({0, 0}), (BoardSquare{0, 0}));
+    EXPECT_EQ(HintCornerAt({7, 3}), (BoardSquare{6, 3}));
+    EXPECT_EQ(HintCornerAt({2, 7}), (BoardSquare{2, 6}));
+    EXPECT_EQ(HintCornerAt({7, 7}), (BoardSquare{6, 6}));
+}
+
+TEST_F(KeyboardPlayTest, DigitsPaintTheCursorSquareAndTheTalliesFollow) {
+    struct Step {
+        int key;
+        ColourCode expected;
+        std::array<int, 4> tallies;
+    };
+    const Step steps[] = {
+        {'1', 1, {1, 0, 0, 0}},       {'2', 2, {0, 1, 0, 0}},        {WXK_NUMPAD3, 3, {0, 0, 1, 0}},
+        {'4', 4, {0, 0, 0, 1}},       {'0', 0, {0, 0, 0, 0}},        {WXK_SPACE, 1, {1, 0, 0, 0}},
+        {WXK_SPACE, 2, {0, 1, 0, 0}}, {WXK_DELETE, 0, {0, 0, 0, 0}}, {'3', 3, {0, 0, 1, 0}},
+        {WXK_BACK, 0, {0, 0, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        Key(s.key);
+        EXPECT_EQ(Guess(0, 0), s.expected) << s.key;
+        EXPECT_EQ(Tallies(), s.tallies) << s.key;
+    }
+    EXPECT_TRUE(view->IsCursorShown());
+}
+
+TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
+    Key(WXK_END);
+    Key(WXK_PAGEDOWN);
+    Key('h');
+    ASSERT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(std::string(List().GetEntry(0).View()),
+              std::string(BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, 6, 6).View()));
+    EXPECT_EQ(std::string(List().GetEntry(0).View()).substr(0, 4), "GH78");
+    // Asked again, the area keeps one row; a mouse hint on the same area too.
+    Key('H');
+    Hint(6, 6);
+    EXPECT_EQ(List().GetEntryCount(), 1u);
+    // The flag follows key painting.
+    EXPECT_TRUE(List().GetEntry(0).HasUnpaintedSquare());
+    for (const BoardSquare at :
+         {BoardSquare{6, 6}, BoardSquare{6, 7}, BoardSquare{7, 6}, BoardSquare{7, 7}}) {
+        Key(WXK_HOME);
+        Key(WXK_PAGEUP);
+        for (int k = 0; k < at.column; ++k) {
+            Key(WXK_RIGHT);
+        }
+        for (int k = 0; k < at.row; ++k) {
+            Key(WXK_DOWN);
+        }
+        Key('4');
+    }
+    EXPECT_FALSE(List().GetEntry(0).HasUnpaintedSquare());
+}
+
+TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {
+    Key('2');
+    view->SetRevealed(true);
+    for (const int key : {int{'1'}, int{'0'}, int{WXK_SPACE}, int{WXK_DELETE}, int{'H'}}) {
+        Key(key);
+    }
+    EXPECT_EQ(Guess(0, 0), 2);
+    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 1, 0, 0}));
+}
+
+TEST_F(KeyboardPlayTest, CursorShowsOnlyAfterAKeyAndHidesOnTheMouse) {
+    const wxImage untouched = RenderView(*view);
+    EXPECT_FALSE(view->IsCursorShown());
+    Key(WXK_RIGHT);
+    EXPECT_TRUE(view->IsCursorShown());
+    EXPECT_EQ(view->GetCursor(), (BoardSquare{1, 0}));
+    const wxImage withCursor = RenderView(*view);
+    const wxPoint centre = Centre(1, 0);
+    const PixelRect square = GetSquareRect(view->GetLayout(), 1, 0);
+    // The frame's black outside and white inside, on the unpainted grey.
+    EXPECT_EQ(PixelAt(withCursor, square.left + 4, centre.y), *wxBLACK);
+    EXPECT_EQ(PixelAt(withCursor, square.left + 6, centre.y), *wxWHITE);
+    EXPECT_EQ(PixelAt(withCursor, centre.x, centre.y), PixelAt(untouched, centre.x, centre.y));
+
+    // A press of either button moves the cursor to its square and hides it: the board
+    // looks as it did before any key.
+    Hint(4, 2);
+    EXPECT_FALSE(view->IsCursorShown());
+    EXPECT_EQ(view->GetCursor(), (BoardSquare{5, 3}));
+    const wxImage afterMouse = RenderView(*view);
+    const std::size_t bytes = static_cast<std::size_t>(untouched.GetWidth()) *
+                              static_cast<std::size_t>(untouched.GetHeight()) * 3;
+    EXPECT_EQ(0, std::memcmp(afterMouse.GetData(), untouched.GetData(), bytes));
+    PaintClick(2, 6);
+    EXPECT_EQ(view->GetCursor(), (BoardSquare{2, 6}));
+    EXPECT_FALSE(view->IsCursorShown());
+}
+
+}  // namespace
+}  // namespace zonero::test
