@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/board.h"
+#include "model/clue.h"
+#include "model/working_board.h"
+
+namespace zonero {
+
+// The colours a square may still take, one mask per colour (slot code - 1). A decided
+// square is in exactly one mask; a square in none means a contradiction.
+using ColourMasks = std::array<SquareMask, kColourCount>;
+
+// A clue as the search checks it: the area's squares and how many of each colour they hold.
+struct AreaCount {
+    SquareMask squares = 0;
+    std::array<int, kColourCount> counts{};
+};
+
+// Depth-first search over the squares' possible colours. Between choices it narrows the
+// masks until nothing changes: sixteen squares per colour, each clue's counts, and each
+// colour's squares staying able to form one group of sixteen. A fully decided set of
+// masks that survives this narrowing is a consistent board.
+class BoardSearch {
+public:
+    BoardSearch(std::span<const Clue> clues, const Board& known);
+
+    // The masks the clues and the known squares allow before any choice, narrowed;
+    // false when they already contradict each other.
+    bool Start(ColourMasks& masks) const;
+
+    // Narrows `masks` in place; false on a contradiction.
+    bool Narrow(ColourMasks& masks) const;
+
+    // Appends to `found` the consistent boards within the narrowed `masks`, until it holds
+    // `limit` boards. At each choice the colours in `preferred` are tried first, which
+    // steers the search towards boards unlike those already seen.
+    void FindBoards(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
+                    std::vector<ColourMasks>& found);
+
+    // Choices made since construction, a measure of the work done.
+    std::uint64_t Choices() const { return m_choices; }
+
+private:
+    bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
+    bool NarrowByAreas(ColourMasks& masks, bool& changed) const;
+    static bool NarrowByGroups(ColourMasks& masks, bool& changed);
+    static bool NarrowByCutSquares(ColourMasks& masks, bool& changed);
+
+    void Descend(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
+                 std::vector<ColourMasks>& found);
+
+    std::vector<AreaCount> m_areas;
+    ColourMasks m_known{};
+    std::uint64_t m_choices = 0;
+};
+
+Board BoardFromMasks(const ColourMasks& masks);
+ColourMasks MasksFromBoard(const Board& board);
+
+}  // namespace zonero
