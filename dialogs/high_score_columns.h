@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/score_table/high_score_order.h"
+#include "model/high_score_order.h"
 
 // The two column texts of the High Scores dialog: one line per row, row 0 first, each
 // line (the last one included) ending with one line feed.

@@ -1,4 +1,4 @@
-#include "frame/score_table/high_score_order.h"
+#include "model/high_score_order.h"
 
 #include <cstdint>
 #include <utility>

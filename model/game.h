@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <future>
+#include <vector>
+
+#include "model/board.h"
+#include "model/clue.h"
+
+namespace zonero {
+
+// What a move changed, for the windows that show it.
+enum class GameChange {
+    NewGame,      // everything
+    ClueAdded,    // the clue list (the newest clue is last) and the hint count
+    GuessSquare,  // one guess square, the tallies and the clues' unpainted flags
+    Submitted,    // the board shows the wrong squares; no move changes anything now
+};
+
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    // `square` is the board index of the changed square for GuessSquare, else -1.
+    virtual void OnGameChanged(GameChange change, int square) = 0;
+};
+
+enum class SubmissionOutcome {
+    Wrong,
+    RightNotQualifying,  // congratulated, no row in the table
+    RightQualifying,     // earns a row in the high score table
+};
+
+// A right guess equals the secret board square for square (an unpainted square never
+// does); it qualifies when its hint count beats the table's last row (see
+// QualifiesAgainst for how they compare).
+SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
+                                  int lastRowScore);
+
+// One game: the secret board, the player's guess, the clues asked and whether the guess
+// was submitted. Everything else the windows show (tallies, unpainted flags, the hint
+// count) is derived from these. Windows change it only through its moves and hear of
+// every change through GameListener.
+class Game {
+public:
+    Game();
+
+    // A new game on a secret board that may still be in preparation: whatever needs it
+    // waits for it then.
+    void NewGame(std::shared_future<Board> secret);
+    void NewGame(const Board& secret);
+
+    const Board& Secret() const { return m_secret.get(); }
+    const Board& Guess() const { return m_guess; }
+    // In the order of the clue list; the newest is last.
+    const std::vector<Clue>& Clues() const { return m_clues; }
+    int HintCount() const { return static_cast<int>(m_clues.size()); }
+    bool IsSubmitted() const { return m_submitted; }
+    // Guess squares painted in `colour` (1..4).
+    int Tally(ColourCode colour) const;
+    // Whether any of the clue's four guess squares is unpainted.
+    bool HasUnpaintedSquare(const Clue& clue) const;
+
+    // Asks the hint of the area with top-left square (column, row), 0..6 each. The area
+    // keeps one clue: asked again, its clue moves to the end. Ignored once submitted.
+    void AskHint(int column, int row);
+    // Puts `colour` (0..4) on a guess square. Ignored once submitted.
+    void PaintSquare(int column, int row, ColourCode colour);
+    // Ends the game; the outcome against the table's last row score.
+    SubmissionOutcome Submit(int lastRowScore);
+
+    void AddListener(GameListener& listener);
+    void RemoveListener(GameListener& listener);
+
+private:
+    void Notify(GameChange change, int square = -1);
+
+    std::shared_future<Board> m_secret;
+    Board m_guess{};
+    std::vector<Clue> m_clues;
+    bool m_submitted = false;
+    std::vector<GameListener*> m_listeners;  // not owned; each removes itself
+};
+
+}  // namespace zonero

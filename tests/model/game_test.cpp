@@ -1,0 +1,156 @@
+// One game: its moves, what it derives from them, and how a submission is judged.
+#include "model/game.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "model/board_generator.h"
+#include "tests/model/board_fixtures.h"
+
+namespace zonero {
+namespace {
+
+using test::BoardFromRows;
+
+const Board kQuarters = BoardFromRows({"11112222", "11112222", "11112222", "11112222", "33334444",
+                                       "33334444", "33334444", "33334444"});
+
+struct Heard {
+    GameChange change;
+    int square;
+    bool operator==(const Heard&) const = default;
+};
+
+class Recorder : public GameListener {
+public:
+    void OnGameChanged(GameChange change, int square) override {
+        heard.push_back({change, square});
+    }
+    std::vector<Heard> heard;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.NewGame(kQuarters);
+        game.AddListener(recorder);
+    }
+    void TearDown() override { game.RemoveListener(recorder); }
+
+    void PaintAll(const Board& board) {
+        for (int i = 0; i < kBoardSide; ++i) {
+            for (int j = 0; j < kBoardSide; ++j) {
+                game.PaintSquare(i, j, board[SquareIndex(i, j)]);
+            }
+        }
+    }
+
+    Game game;
+    Recorder recorder;
+};
+
+TEST(JudgeSubmissionTest, OutcomeTable) {
+    Board oneWrong = kQuarters;
+    oneWrong[SquareIndex(7, 7)] = 3;
+    Board oneUnpainted = kQuarters;
+    oneUnpainted[0] = 0;
+    struct Case {
+        const Board& guess;
+        int hints;
+        int lastRowScore;
+        SubmissionOutcome outcome;
+    };
+    const Case cases[] = {
+        {kQuarters, 5, 1000, SubmissionOutcome::RightQualifying},
+        {kQuarters, 999, 1000, SubmissionOutcome::RightQualifying},
+        {kQuarters, 1000, 1000, SubmissionOutcome::RightNotQualifying},  // a tie earns nothing
+        {kQuarters, 12, 9, SubmissionOutcome::RightNotQualifying},
+        {kQuarters, 0, 0, SubmissionOutcome::RightNotQualifying},
+        {kQuarters, 49, -1, SubmissionOutcome::RightQualifying},  // unsigned: -1 is the largest
+        {oneWrong, 0, 1000, SubmissionOutcome::Wrong},
+        {oneUnpainted, 0, 1000, SubmissionOutcome::Wrong},
+        {Board{}, 0, 1000, SubmissionOutcome::Wrong},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JudgeSubmission(c.guess, kQuarters, c.hints, c.lastRowScore), c.outcome)
+            << c.hints << " against " << c.lastRowScore;
+    }
+}
+
+TEST_F(GameTest, HintsMergeOnePerAreaNewestLast) {
+    game.AskHint(3, 3);
+    game.AskHint(0, 0);
+    game.AskHint(3, 3);
+    ASSERT_EQ(game.HintCount(), 2);
+    EXPECT_EQ(game.Clues()[0], (Clue{0, 0, {1, 1, 1, 1}}));
+    EXPECT_EQ(game.Clues()[1], (Clue{3, 3, {1, 2, 3, 4}}));
+    EXPECT_EQ(recorder.heard, (std::vector<Heard>(3, {GameChange::ClueAdded, -1})));
+}
+
+TEST_F(GameTest, PaintingDrivesTalliesAndUnpaintedFlags) {
+    game.AskHint(3, 3);
+    const Clue& clue = game.Clues()[0];
+    EXPECT_TRUE(game.HasUnpaintedSquare(clue));
+    game.PaintSquare(3, 3, 1);
+    game.PaintSquare(4, 3, 2);
+    game.PaintSquare(3, 4, 3);
+    EXPECT_TRUE(game.HasUnpaintedSquare(clue));
+    game.PaintSquare(4, 4, 4);
+    EXPECT_FALSE(game.HasUnpaintedSquare(clue));
+    game.PaintSquare(4, 4, 1);
+    EXPECT_EQ(game.Tally(1), 2);
+    EXPECT_EQ(game.Tally(2), 1);
+    EXPECT_EQ(game.Tally(4), 0);
+    game.PaintSquare(4, 4, 0);
+    EXPECT_TRUE(game.HasUnpaintedSquare(clue));
+    EXPECT_EQ(game.Tally(1), 1);
+    EXPECT_EQ(recorder.heard.back(),
+              (Heard{GameChange::GuessSquare, static_cast<int>(SquareIndex(4, 4))}));
+}
+
+TEST_F(GameTest, SubmittedGameTakesNoMoveUntilTheNextGame) {
+    game.AskHint(0, 0);
+    game.PaintSquare(1, 1, 2);
+    EXPECT_EQ(game.Submit(1000), SubmissionOutcome::Wrong);
+    EXPECT_TRUE(game.IsSubmitted());
+    game.AskHint(5, 5);
+    game.PaintSquare(1, 1, 3);
+    EXPECT_EQ(game.HintCount(), 1);
+    EXPECT_EQ(game.Guess()[SquareIndex(1, 1)], 2);
+
+    game.NewGame(test::FilledBoard(2));
+    EXPECT_FALSE(game.IsSubmitted());
+    EXPECT_EQ(game.HintCount(), 0);
+    EXPECT_EQ(game.Guess(), Board{});
+    EXPECT_EQ(recorder.heard.back(), (Heard{GameChange::NewGame, -1}));
+}
+
+TEST_F(GameTest, RightGuessIsJudgedWithItsHintCount) {
+    game.AskHint(0, 0);
+    game.AskHint(6, 6);
+    PaintAll(kQuarters);
+    EXPECT_EQ(game.Submit(3), SubmissionOutcome::RightQualifying);
+    game.NewGame(kQuarters);
+    game.AskHint(0, 0);
+    game.AskHint(6, 6);
+    game.AskHint(2, 2);
+    PaintAll(kQuarters);
+    EXPECT_EQ(game.Submit(3), SubmissionOutcome::RightNotQualifying);
+}
+
+TEST_F(GameTest, SecretInPreparationIsWaitedForByTheFirstHint) {
+    std::promise<Board> later;
+    game.NewGame(later.get_future().share());
+    game.PaintSquare(0, 0, 4);  // painting needs no secret
+    std::thread maker([&] { later.set_value(GenerateBoardFromSeed(7).board); });
+    game.AskHint(0, 0);
+    maker.join();
+    EXPECT_EQ(game.Clues()[0], MakeClue(GenerateBoardFromSeed(7).board, 0, 0));
+}
+
+}  // namespace
+}  // namespace zonero
