@@ -2,8 +2,6 @@
 
 #include "model/clock_seed.h"
 
-Board g_generatedBoard{};
-
 Board StartingBoard(int rotation) {
     Board board{};
     for (int i = 0; i < kBoardSide; ++i) {
@@ -62,10 +60,4 @@ GenerationResult GenerateBoardFromSeed(std::uint32_t seed) {
 
 GenerationResult GenerateBoardFromClock() {
     return GenerateBoardFromSeed(WaitForNextSecond());
-}
-
-int GenerateBoard() {
-    const GenerationResult result = GenerateBoardFromClock();
-    g_generatedBoard = result.board;
-    return result.iterations;
 }

@@ -9,11 +9,6 @@
 inline constexpr int kMaxIterations = 2000;
 inline constexpr int kInitialBestScore = 1000;
 
-// The board a generator thread hands over: written as the last action of each
-// GenerateBoard run, read by the document only after that thread has ended. A plain
-// array with static storage, so a run still going at exit never writes freed memory.
-extern Board g_generatedBoard;
-
 struct GenerationResult {
     std::uint32_t seed = 0;
     Board board{};
@@ -23,11 +18,7 @@ struct GenerationResult {
     int candidateSwaps = 0;
 };
 
-// The thread procedure: waits for the clock's next second, generates from that seed and
-// copies the best board into g_generatedBoard. Returns the number of iterations.
-int GenerateBoard();
-
-// GenerateBoard's run without the hand-over, so callers can see the seed it used.
+// One game's run: waits for the clock's next second and generates from that seed.
 GenerationResult GenerateBoardFromClock();
 
 // One whole run from a given seed: the four quarters rotated by the first draw, then up

@@ -9,13 +9,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <iterator>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "model/board_generator.h"
 #include "model/zonero_doc.h"
 
 namespace {
@@ -47,17 +49,37 @@ double OtherThreadsBetween(const Reading& a, const Reading& b) {
     return (b.process - a.process) - (b.thread - a.thread);
 }
 
-// The document never waits for its background run (joining it would make the next game
-// start a run of its own); the run has ended when this thread is the process's only one.
-void WaitUntilOnlyThread() {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    std::this_thread::sleep_for(900ms);
-    while (std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                         std::filesystem::directory_iterator{}) > 1 &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
+// The clock-seeded generator with a count of the runs that have ended. The document
+// never waits for its background run; a figure waits for it here, so that one sample's
+// run does not overlap the next sample.
+class CRunCounter {
+public:
+    zonero::BoardSupply::Generator Generator() const {
+        return [state = m_state] {
+            const Board board = GenerateBoardFromClock().board;
+            {
+                std::scoped_lock lock(state->mutex);
+                ++state->ended;
+            }
+            state->changed.notify_all();
+            return board;
+        };
     }
-}
+
+    void WaitUntilEnded(int runs) const {
+        std::unique_lock lock(m_state->mutex);
+        m_state->changed.wait(lock, [&] { return m_state->ended >= runs; });
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int ended = 0;
+    };
+    // Shared with runs that may outlive their document.
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
 
 // Starts at a given fraction of a wall-clock second, so that the clock waits of the
 // samples spread over their whole range instead of locking to one phase.
@@ -101,23 +123,26 @@ int main(int argc, char** argv) {
     {
         CFigure wall("wall (clock wait + one run)"), cpu("process CPU during the call");
         for (int k = 0; k < count; ++k) {
-            CZoneroDoc doc;
+            const CRunCounter runs;
             SleepToPhase(phase(k));
             const Reading before;
+            CZoneroDoc doc(runs.Generator());
             doc.OnNewDocument();
             const Reading after;
             wall.Add(WallBetween(before, after));
             cpu.Add(after.process - before.process);
-            WaitUntilOnlyThread();
+            runs.WaitUntilEnded(2);
         }
         std::printf("first New Game (start-up), %d samples, start phases spread over 1 s\n", count);
         wall.Print();
         cpu.Print();
     }
 
-    CZoneroDoc doc;
+    const CRunCounter runs;
+    CZoneroDoc doc(runs.Generator());
     doc.OnNewDocument();
-    WaitUntilOnlyThread();
+    int games = 1;
+    runs.WaitUntilEnded(games + 1);
 
     // A later game, the background board ready: the hand-over the player waits for, and
     // the whole cost of the game's board, the background run it starts included.
@@ -128,7 +153,7 @@ int main(int argc, char** argv) {
             const Reading before;
             doc.OnNewDocument();
             const Reading returned;
-            WaitUntilOnlyThread();
+            runs.WaitUntilEnded(++games + 1);
             const Reading ended;
             wall.Add(WallBetween(before, returned));
             ui.Add(returned.thread - before.thread);
@@ -151,7 +176,8 @@ int main(int argc, char** argv) {
             const Reading after;
             wall.Add(WallBetween(before, after));
             ui.Add(after.thread - before.thread);
-            WaitUntilOnlyThread();
+            games += 2;
+            runs.WaitUntilEnded(games + 1);
         }
         std::printf("New Game right after New Game, %d samples\n", count);
         wall.Print();

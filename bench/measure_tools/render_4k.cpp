@@ -121,7 +121,6 @@ int main(int argc, char** argv) {
         dc.SelectObject(wxNullBitmap);
         frame->Destroy();
         wxTheApp->Yield();
-        doc.WaitForBackgroundGeneration();
     }
 
     wxTheApp->OnExit();
