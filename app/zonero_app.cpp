@@ -46,7 +46,6 @@ bool CZoneroApp::OnInit() {
 
     m_pMainFrame->DragAcceptFiles(true);
     m_pMainFrame->Bind(wxEVT_DROP_FILES, &CZoneroApp::OnDropFiles, this);
-    RemoveNewDocumentTemplates();
     return true;
 }
 
