@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "frame/score_table/high_score_order.h"
 
 // The high score table lives only in the store: row r is entry "r" of section "Names"
