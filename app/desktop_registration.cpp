@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -48,48 +47,6 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
     }
     std::error_code ec;
     return fs::equivalent(a, b, ec);
-}
-
-// XDG_TEMPLATES_DIR of user-dirs.dirs: "$HOME/<path>" or "/<path>", in double quotes, with
-// backslash escapes as the shell reads them.
-std::optional<fs::path> ConfiguredTemplatesFolder(const fs::path& configHome,
-                                                  const fs::path& home) {
-    std::ifstream in(configHome / "user-dirs.dirs");
-    constexpr std::string_view key = "XDG_TEMPLATES_DIR=";
-    std::optional<fs::path> result;
-    for (std::string line; std::getline(in, line);) {
-        const auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) {
-            continue;
-        }
-        std::string_view raw = std::string_view(line).substr(start + key.size());
-        if (raw.size() < 2 || raw.front() != '"') {
-            continue;
-        }
-        raw.remove_prefix(1);
-        std::string value;
-        bool closed = false;
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\\' && i + 1 < raw.size()) {
-                value += raw[++i];
-            } else if (raw[i] == '"') {
-                closed = true;
-                break;
-            } else {
-                value += raw[i];
-            }
-        }
-        if (!closed) {
-            continue;
-        }
-        constexpr std::string_view homeVar = "$HOME";
-        if (value.starts_with(homeVar)) {
-            result = fs::path(home.native() + value.substr(homeVar.size()));
-        } else if (value.starts_with('/')) {
-            result = fs::path(value);
-        }
-    }
-    return result;
 }
 
 bool IsUtf8WithoutControlCharacters(std::string_view text) {
@@ -238,14 +195,6 @@ bool RemoveIfPresent(const fs::path& path) {
     return fs::remove(path, ec);
 }
 
-bool IsZoneroFileName(const fs::path& path) {
-    std::string extension = path.extension().string();
-    for (auto& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension == ".znr";
-}
-
 }  // namespace
 
 DesktopPaths DesktopPaths::FromEnvironment() {
@@ -268,14 +217,6 @@ DesktopPaths DesktopPaths::FromEnvironment() {
         paths.dataDirs = {"/usr/local/share", "/usr/share"};
     }
 
-    const fs::path configHome = AbsoluteOr(Environment("XDG_CONFIG_HOME"), paths.home / ".config");
-    // Without a configured folder, desktops that have one use ~/Templates. A folder equal
-    // to the home folder means "no templates folder" and must never be swept.
-    const fs::path templates =
-        ConfiguredTemplatesFolder(configHome, paths.home).value_or(paths.home / "Templates");
-    if (!SameFolder(templates, paths.home)) {
-        paths.templatesDir = templates;
-    }
     return paths;
 }
 
@@ -399,35 +340,6 @@ void RegisterDesktopFileType() {
     if (!executable.empty()) {
         RegisterDesktopFileType(DesktopPaths::FromEnvironment(), executable, RunTool);
     }
-}
-
-std::vector<fs::path> RemoveNewDocumentTemplates(const DesktopPaths& paths) {
-    std::vector<fs::path> removed;
-    if (paths.templatesDir.empty()) {
-        return removed;
-    }
-    // Collected first: removing entries while reading the folder may skip some.
-    std::vector<fs::path> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(paths.templatesDir, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code statusError;
-        if (IsZoneroFileName(it->path()) &&
-            it->symlink_status(statusError).type() != fs::file_type::directory) {
-            found.push_back(it->path());
-        }
-    }
-    for (const auto& path : found) {
-        std::error_code removeError;
-        if (fs::remove(path, removeError)) {
-            removed.push_back(path);
-        }
-    }
-    return removed;
-}
-
-void RemoveNewDocumentTemplates() {
-    RemoveNewDocumentTemplates(DesktopPaths::FromEnvironment());
 }
 
 fs::path RunningExecutable() {

@@ -9,7 +9,9 @@
 
 // Zonero's place on the freedesktop.org desktop: per user, a desktop entry that opens
 // Zonero files with the running program, the MIME type application/x-zonero for *.znr in
-// any letter case, and the icons. No entry for creating a new Zonero document may exist.
+// any letter case, and the icons. No entry for creating a new Zonero document may exist:
+// nothing is ever put into the desktop's templates folder, so nothing there is the
+// program's to remove, and a *.znr found there is the user's own.
 
 inline constexpr std::string_view kApplicationId = "net.feldane.Zonero";
 
@@ -17,9 +19,8 @@ struct DesktopPaths {
     std::filesystem::path home;
     std::filesystem::path dataHome;               // $XDG_DATA_HOME or ~/.local/share
     std::vector<std::filesystem::path> dataDirs;  // $XDG_DATA_DIRS or /usr/local/share:/usr/share
-    std::filesystem::path templatesDir;           // the desktop's templates folder; empty: none
 
-    // From HOME, the XDG variables and $XDG_CONFIG_HOME/user-dirs.dirs.
+    // From HOME and the XDG variables.
     static DesktopPaths FromEnvironment();
 };
 
@@ -42,11 +43,6 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths,
                                            const ToolRunner& runTool);
 // For this process: the environment's folders and the running program.
 void RegisterDesktopFileType();
-
-// Removes every Zonero file (a name ending in .znr, any letter case) from the templates
-// folder, so that the desktop offers no "new Zonero document". Returns what it removed.
-std::vector<std::filesystem::path> RemoveNewDocumentTemplates(const DesktopPaths& paths);
-void RemoveNewDocumentTemplates();
 
 // The desktop entry for `executable`, or nothing when its path is relative, holds a control
 // character or '%', or is not UTF-8, and so cannot be written into a desktop entry.

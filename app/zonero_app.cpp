@@ -6,8 +6,8 @@
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
-#include "app/store/profile_keys.h"
-#include "app/store/settings_store.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -46,7 +46,6 @@ bool CZoneroApp::OnInit() {
 
     m_pMainFrame->DragAcceptFiles(true);
     m_pMainFrame->Bind(wxEVT_DROP_FILES, &CZoneroApp::OnDropFiles, this);
-    RemoveNewDocumentTemplates();
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_columns.h"
 #include "frame/score_table/high_score_table.h"

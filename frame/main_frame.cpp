@@ -11,8 +11,8 @@
 #include <wx/statusbr.h>
 
 #include "app/splash/splash_wnd.h"
-#include "app/store/profile_keys.h"
-#include "app/store/settings_store.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 #include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/modal_runner.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/store/profile_keys.h"
-#include "app/store/settings_store.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 
 namespace {
 

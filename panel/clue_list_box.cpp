@@ -6,7 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "panel/clue_list_geometry.h"
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"

@@ -4,7 +4,7 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "panel/clue_list_box.h"
 #include "panel/colour_tally.h"
 #include "panel/pixel_drawing.h"

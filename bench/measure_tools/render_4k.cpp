@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "model/zonero_doc.h"
 #include "view/zonero_view.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/store/profile_keys.h"
+#include "store/profile_keys.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/store/settings_store.h"
 #include "model/high_score_order.h"
+#include "store/settings_store.h"
 
 // The high score table lives only in the store: row r is entry "r" of section "Names"
 // (default "Nobody") and of section "Scores" (default 1000), read independently.

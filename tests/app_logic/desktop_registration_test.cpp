@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -46,7 +45,6 @@ protected:
         m_paths.home = m_root / "home";
         m_paths.dataHome = m_root / "home" / ".local" / "share";
         m_paths.dataDirs = {m_root / "usr" / "share"};
-        m_paths.templatesDir = m_root / "home" / "Templates";
         fs::create_directories(m_paths.dataHome);
         m_executable = m_root / "build" / "zonero";
         Write(m_executable, "");
@@ -249,35 +247,6 @@ TEST_F(DesktopRegistrationTest, ExecQuotingSurvivesTheDesktopsParser) {
     }
 }
 
-class TemplatesTest : public DesktopRegistrationTest {};
-
-TEST_F(TemplatesTest, RemovesEveryZoneroFileAndNothingElse) {
-    Write(m_paths.templatesDir / "New Zonero Document.ZNR", "");
-    Write(m_paths.templatesDir / "game.znr", "");
-    Write(m_paths.templatesDir / "Mixed.Znr", "not empty");
-    fs::create_symlink("/dev/null", m_paths.templatesDir / "link.znr");
-    Write(m_paths.templatesDir / "Letter.odt", "keep");
-    Write(m_paths.templatesDir / "folder.znr" / "inner.znr", "");
-    Write(m_paths.templatesDir / "znr", "");
-
-    const auto removed = RemoveNewDocumentTemplates(m_paths);
-    EXPECT_THAT(removed, UnorderedElementsAre(m_paths.templatesDir / "New Zonero Document.ZNR",
-                                              m_paths.templatesDir / "game.znr",
-                                              m_paths.templatesDir / "Mixed.Znr",
-                                              m_paths.templatesDir / "link.znr"));
-    EXPECT_TRUE(fs::exists(m_paths.templatesDir / "Letter.odt"));
-    EXPECT_TRUE(fs::exists(m_paths.templatesDir / "folder.znr" / "inner.znr"));
-    EXPECT_TRUE(fs::exists(m_paths.templatesDir / "znr"));
-    EXPECT_TRUE(fs::exists("/dev/null"));
-    EXPECT_THAT(RemoveNewDocumentTemplates(m_paths), IsEmpty());
-}
-
-TEST_F(TemplatesTest, AMissingOrUnsetFolderIsFine) {
-    EXPECT_THAT(RemoveNewDocumentTemplates(m_paths), IsEmpty());
-    m_paths.templatesDir.clear();
-    EXPECT_THAT(RemoveNewDocumentTemplates(m_paths), IsEmpty());
-}
-
 // Sets environment variables for one test and puts them back.
 class ScopedEnvironment {
 public:
@@ -308,35 +277,14 @@ private:
 TEST_F(DesktopRegistrationTest, FoldersComeFromTheEnvironment) {
     ScopedEnvironment env;
     const fs::path home = m_root / "home";
-    const fs::path config = m_root / "config";
     env.Set("HOME", home.string());
-    env.Set("XDG_CONFIG_HOME", config.string());
     env.Set("XDG_DATA_HOME", "relative/is/ignored");
     env.Set("XDG_DATA_DIRS", "/opt/share::relative:/usr/share");
 
-    const struct {
-        const char* userDirs;  // nullptr: no user-dirs.dirs
-        fs::path templates;
-    } cases[] = {
-        {nullptr, home / "Templates"},
-        {"XDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n", home / "Vorlagen"},
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_TEMPLATES_DIR=\"/srv/t\\\"x\"\n",
-         "/srv/t\"x"},
-        // A templates folder equal to the home folder means none: never sweep the home.
-        {"XDG_TEMPLATES_DIR=\"$HOME/\"\n", ""},
-        {"XDG_TEMPLATES_DIR=\"$HOME\"\n", ""},
-    };
-    for (const auto& c : cases) {
-        fs::remove_all(config);
-        if (c.userDirs != nullptr) {
-            Write(config / "user-dirs.dirs", c.userDirs);
-        }
-        const DesktopPaths paths = DesktopPaths::FromEnvironment();
-        EXPECT_EQ(paths.home, home);
-        EXPECT_EQ(paths.dataHome, home / ".local" / "share");
-        EXPECT_EQ(paths.dataDirs, (std::vector<fs::path>{"/opt/share", "/usr/share"}));
-        EXPECT_EQ(paths.templatesDir, c.templates) << (c.userDirs ? c.userDirs : "(none)");
-    }
+    const DesktopPaths fromEnvironment = DesktopPaths::FromEnvironment();
+    EXPECT_EQ(fromEnvironment.home, home);
+    EXPECT_EQ(fromEnvironment.dataHome, home / ".local" / "share");
+    EXPECT_EQ(fromEnvironment.dataDirs, (std::vector<fs::path>{"/opt/share", "/usr/share"}));
 
     env.Set("XDG_DATA_HOME", (m_root / "data").string());
     env.Unset("XDG_DATA_DIRS");

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program as a user would and checks its place on the desktop: the first
-# start registers it for *.znr per user and removes a Zonero template, a second start
-# changes nothing, a file that cannot be opened ends the start after a message, and
-# "-p" ends without a window.
+# start registers it for *.znr per user and leaves every file of the templates folder (the
+# user's Documents here) as it was, a second start changes nothing, a file that cannot be
+# opened ends the start after a message, and "-p" ends without a window.
 # Arguments: the zonero binary, source dir, build dir.
 set -euo pipefail
 
@@ -15,10 +15,12 @@ export HOME=$tmp/home
 export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config
 export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
 export XDG_DATA_DIRS=/usr/local/share:/usr/share
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$HOME/Vorlagen"
-echo 'XDG_TEMPLATES_DIR="$HOME/Vorlagen"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
-: > "$HOME/Vorlagen/New Zonero Document.ZNR"
-echo keep > "$HOME/Vorlagen/Letter.txt"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$HOME/Documents"
+echo 'XDG_TEMPLATES_DIR="$HOME/Documents"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
+: > "$HOME/Documents/New Zonero Document.ZNR"
+echo "my game" > "$HOME/Documents/my-game.znr"
+echo keep > "$HOME/Documents/Letter.txt"
+documents_before=$(cd "$HOME/Documents" && sha256sum -- *)
 
 # run_program <seconds> <args>...: runs the program under Xvfb; after <seconds> a program
 # still running is asked to end. Prints its exit status.
@@ -56,8 +58,8 @@ grep -q 'application/x-zonero:\*\.znr' "$XDG_DATA_HOME/mime/globs2" ||
 grep -q 'application/x-zonero=net.feldane.Zonero.desktop' \
   "$XDG_DATA_HOME/applications/mimeinfo.cache" || fail "update-desktop-database did not run"
 [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/net.feldane.Zonero.png" ] || fail "no icon"
-[ ! -e "$HOME/Vorlagen/New Zonero Document.ZNR" ] || fail "the Zonero template is still there"
-[ -f "$HOME/Vorlagen/Letter.txt" ] || fail "another template was removed"
+[ "$(cd "$HOME/Documents" && sha256sum -- *)" = "$documents_before" ] ||
+  fail "the start changed the user's files in the templates folder: $(ls -A "$HOME/Documents")"
 
 # A second start finds everything current: nothing is rewritten.
 before=$(find "$XDG_DATA_HOME" -type f -printf '%p %T@\n' | sort)
@@ -65,14 +67,12 @@ run_program 4 >/dev/null
 after=$(find "$XDG_DATA_HOME" -type f -printf '%p %T@\n' | sort)
 [ "$before" = "$after" ] || fail "a second start rewrote files: $(diff <(echo "$before") <(echo "$after"))"
 
-# A file that cannot be opened: a message, then the start ends; no template clean-up.
-: > "$HOME/Vorlagen/Again.znr"
+# A file that cannot be opened: a message, then the start ends.
 output=$(PRESS_RETURN=1 run_program 4 "$tmp/missing.znr")
 grep -qx "message shown" <<<"$output" || fail "no message for a file that cannot be opened"
 status=$(tail -1 <<<"$output")
 [ "$status" != "status 0" ] || fail "a failed open ended with status 0"
 [ "$status" != "status 143" ] || fail "the program did not end after the message"
-[ -e "$HOME/Vorlagen/Again.znr" ] || fail "clean-up ran after a failed start"
 
 # "-p" with a file that opens: no window, the program ends by itself.
 : > "$tmp/game.ZNR"

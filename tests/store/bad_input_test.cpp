@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 
 namespace zonero::test {

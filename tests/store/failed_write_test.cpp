@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "frame/score_table/high_score_table.h"
 #include "tests/store/store_fixture.h"
 

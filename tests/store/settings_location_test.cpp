@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 
 namespace zonero::test {
 namespace {

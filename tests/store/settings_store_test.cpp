@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/store/profile_keys.h"
-#include "app/store/settings_store.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 
 namespace zonero::test {

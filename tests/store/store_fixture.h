@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 
 namespace zonero::test {
 

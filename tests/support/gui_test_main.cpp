@@ -5,7 +5,7 @@
 #include <wx/debug.h>
 #include <wx/init.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "tests/support/isolated_home.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 
 namespace zonero::test {
 

@@ -7,7 +7,7 @@
 #include <wx/arrstr.h>
 #include <wx/dcclient.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_columns.h"
 #include "res/dialog_template.h"

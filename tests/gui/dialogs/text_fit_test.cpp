@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_dlg.h"

@@ -11,7 +11,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "frame/main_frame.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "model/zonero_doc.h"

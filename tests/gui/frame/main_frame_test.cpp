@@ -11,7 +11,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "app/store/profile_keys.h"
+#include "store/profile_keys.h"
 #include "dialogs/high_score_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_change.h"

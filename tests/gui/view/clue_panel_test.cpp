@@ -9,7 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "tests/gui/view/gui_fixture.h"

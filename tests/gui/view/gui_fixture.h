@@ -11,7 +11,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
 #include "model/zonero_doc.h"
 #include "panel/clue_list_box.h"

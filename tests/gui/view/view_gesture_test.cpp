@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
 #include "view/clue_building.h"
 

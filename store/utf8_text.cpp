@@ -1,4 +1,4 @@
-#include "app/store/utf8_text.h"
+#include "store/utf8_text.h"
 
 #include <cstddef>
 

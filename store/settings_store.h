@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store/settings_entries.h"
+#include "store/settings_entries.h"
 
 // The program's persistent memory: sections of named integer and string entries, with
 // a default on every read. Backed by one text file in wxFileConfig format. Every call

@@ -1,4 +1,4 @@
-#include "app/store/settings_name_codec.h"
+#include "store/settings_name_codec.h"
 
 #include <cstddef>
 #include <optional>

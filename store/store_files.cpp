@@ -1,4 +1,4 @@
-#include "app/store/store_files.h"
+#include "store/store_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store/settings_entries.h"
+#include "store/settings_entries.h"
 
 namespace zonero::store {
 

@@ -1,4 +1,4 @@
-#include "app/store/settings_entries.h"
+#include "store/settings_entries.h"
 
 #include <algorithm>
 #include <charconv>

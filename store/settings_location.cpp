@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/store/settings_file_format.h"
+#include "store/settings_file_format.h"
 
 #include <wx/debug.h>
 #include <wx/fileconf.h>
@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/store/settings_name_codec.h"
-#include "app/store/utf8_text.h"
+#include "store/settings_name_codec.h"
+#include "store/utf8_text.h"
 
 namespace zonero::store {
 namespace {

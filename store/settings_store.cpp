@@ -1,10 +1,10 @@
-#include "app/store/settings_store.h"
+#include "store/settings_store.h"
 
 #include <optional>
 #include <utility>
 
-#include "app/store/settings_file_format.h"
-#include "app/store/store_files.h"
+#include "store/settings_file_format.h"
+#include "store/store_files.h"
 
 namespace {
 
