@@ -6,13 +6,13 @@
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
-#include "store/profile_keys.h"
-#include "store/settings_store.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 
 CZoneroApp::CZoneroApp() = default;
 
@@ -40,8 +40,9 @@ bool CZoneroApp::OnInit() {
     }
 
     CreateMainWindow();
-    // The first game is set up while the window exists but is not yet shown.
-    m_pDocument->OnNewDocument();
+    // The first game starts at once: its board may still be in preparation, and only
+    // what needs the secret (a hint, Submit Guess) waits for it.
+    m_game.NewGame(m_boards.TakeNext());
     ShowMainWindow(maximized);
 
     m_pMainFrame->DragAcceptFiles(true);
@@ -61,8 +62,7 @@ void CZoneroApp::RootStore() {
 }
 
 void CZoneroApp::CreateMainWindow() {
-    m_pDocument = std::make_unique<CZoneroDoc>();
-    m_pMainFrame = new CMainFrame(*m_pDocument);
+    m_pMainFrame = new CMainFrame(m_game, [this] { return m_boards.TakeNext(); });
     SetTopWindow(m_pMainFrame);
 }
 

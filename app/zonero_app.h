@@ -6,13 +6,14 @@
 #include <wx/weakref.h>
 
 #include "frame/main_frame.h"
-#include "model/zonero_doc.h"
+#include "model/board_supply.h"
+#include "model/game.h"
 
 class wxDropFilesEvent;
 
 // The application: roots the settings store, reads the command line, registers the
-// file type with the desktop, makes the one document and the main window with its
-// view, starts the first game and shows the window. It answers the Help menu and the
+// file type with the desktop, makes the one game and the main window with its view,
+// starts the first game and shows the window. It answers the Help menu and the
 // file commands, and lets the splash see every event first.
 class CZoneroApp : public wxApp {
 public:
@@ -22,7 +23,7 @@ public:
     bool OnInit() override;
     int FilterEvent(wxEvent& event) override;
 
-    CZoneroDoc& GetDocument() { return *m_pDocument; }
+    zonero::Game& GetGame() { return m_game; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
 
 private:
@@ -36,8 +37,10 @@ private:
     void OnFileSave(wxCommandEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
 
-    // Outlives the main window, whose view works on it until the window is gone.
-    std::unique_ptr<CZoneroDoc> m_pDocument;
+    // Both outlive the main window, whose windows work on the game until they are gone.
+    // The supply starts preparing the first board as soon as the application exists.
+    zonero::BoardSupply m_boards;
+    zonero::Game m_game;
     wxWeakRef<CMainFrame> m_pMainFrame;  // the toolkit destroys it when it closes
 
     wxDECLARE_EVENT_TABLE();

@@ -11,11 +11,12 @@
 #include <wx/statusbr.h>
 
 #include "app/splash/splash_wnd.h"
-#include "store/profile_keys.h"
-#include "store/settings_store.h"
 #include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
+#include "dialogs/high_score_dlg.h"
 #include "dialogs/modal_runner.h"
+#include "dialogs/settings_change.h"
+#include "dialogs/settings_dlg.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_menu.h"
@@ -25,6 +26,9 @@
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
+#include "view/always_on_top.h"
 #include "view/label_metrics.h"
 #include "view/zonero_view.h"
 
@@ -57,8 +61,11 @@ wxString AppTitle() {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CZoneroDoc& doc)
-    : wxFrame(nullptr, wxID_ANY, AppTitle()), m_doc(doc), m_settleTimer(this) {
+CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
+    : wxFrame(nullptr, wxID_ANY, AppTitle()),
+      m_game(game),
+      m_nextSecret(std::move(nextSecret)),
+      m_settleTimer(this) {
     // Dialog units, and with them the panel's layout, follow the top-level window's font.
     // An own font is not inherited, so the view keeps its label font.
     SetOwnFont(DialogFont());
@@ -72,10 +79,8 @@ CMainFrame::CMainFrame(CZoneroDoc& doc)
     SetAcceleratorTable(CreateMainAccelerators());
     CreateStatusPanes();
 
-    // The view finds the clue list and the tallies among its parent's descendants, so
-    // the panel comes first.
-    m_pPanel = new CCluePanel(this);
-    m_pView = new CZoneroView(this, m_doc);
+    m_pPanel = new CCluePanel(this, m_game);
+    m_pView = new CZoneroView(this, m_game);
     m_pPanel->SetMinSize(wxSize(m_pPanel->GetPanelWidth(), -1));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_pView, 1, wxEXPAND);
@@ -101,11 +106,21 @@ CMainFrame::CMainFrame(CZoneroDoc& doc)
     Bind(wxEVT_TIMER, &CMainFrame::OnSettleTimer, this, m_settleTimer.GetId());
     SetIcons(AppIconBundle());
 
+    m_game.AddListener(*this);
+
     // Up while the first board is prepared, before the window is first shown.
     CSplashWnd::ShowSplash(this);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    m_game.RemoveListener(*this);
+}
+
+void CMainFrame::OnGameChanged(zonero::GameChange change, int) {
+    if (change == zonero::GameChange::NewGame || change == zonero::GameChange::ClueAdded) {
+        UpdateHintsPane();
+    }
+}
 
 CClueListBox& CMainFrame::GetClueList() {
     return m_pPanel->ClueList();
@@ -164,7 +179,7 @@ void CMainFrame::SetHintsPane(const wxString& text) {
 }
 
 void CMainFrame::UpdateHintsPane() {
-    const int hints = static_cast<int>(GetClueList().GetEntryCount());
+    const int hints = m_game.HintCount();
     // The size grip, measured by the bar's height, shares the pane; a window manager
     // may map the window, and give the bar its height, only after the first update.
     const int barHeight = GetStatusBar()->GetClientSize().y;
@@ -177,6 +192,8 @@ void CMainFrame::UpdateHintsPane() {
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
+    // The count comes with each change of the game; this catches the status bar's
+    // height, which a window manager may set only after the first update.
     UpdateHintsPane();
     // A control disabled under the pointer reports no leaving; the prompt ends anyway
     // once the pointer is elsewhere.
@@ -233,36 +250,58 @@ void CMainFrame::OnUpdateMenuItem(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnNewGame(wxCommandEvent&) {
-    m_pView->OnNewGame();
+    m_game.NewGame(m_nextSecret());
 }
 
 void CMainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
-    event.Enable(m_pView->CanSubmit());
+    event.Enable(!m_game.IsSubmitted());
 }
 
-// The view owns the interface settings and opens the Game menu's two dialogs.
 void CMainFrame::OnSettings(wxCommandEvent&) {
-    m_pView->OnSettings();
+    CClueListBox& list = GetClueList();
+    const InterfaceSettings current{list.GetTextMode(), list.GetHighlightMode(),
+                                    m_pView->GetSwapButtons(), m_pView->GetAlwaysOnTop()};
+    CSettingsDlg dlg(this);
+    dlg.SetFields(FieldsForDialog(current));
+    if (RunModal(dlg) != wxID_OK) {
+        return;
+    }
+    const SettingsChange change = ApplySettingsDialog(current, dlg.GetFields());
+    if (change.bRepaintClueList) {
+        list.Refresh(true);
+    }
+    if (change.topmost != TopmostChange::None) {
+        ApplyAlwaysOnTop(this, change.topmost == TopmostChange::On);
+    }
+    // Stored in memory only: the list and the view write them back when they are
+    // destroyed at the end of the program.
+    list.SetTextMode(change.next.nTextMode);
+    list.SetHighlightMode(change.next.nHighlightMode);
+    m_pView->SetSwapButtons(change.next.bSwapButtons);
+    m_pView->SetAlwaysOnTop(change.next.bAlwaysOnTop);
 }
 
 void CMainFrame::OnHighScore(wxCommandEvent&) {
-    m_pView->OnHighScore();
+    CHighScoreDlg dlg(this);
+    RunModal(dlg);
 }
 
 void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
-    // A submitted game is over whether or not the guess is right: the view freezes and
+    // A submitted game is over whether or not the guess is right: the board freezes and
     // shows the wrong squares before anything else happens.
-    m_pView->SetRevealed(true);
-    if (!BoardsEqual(m_doc.m_guessBoard, m_doc.m_secretBoard)) {
-        return;
-    }
-    const int hints = static_cast<int>(GetClueList().GetEntryCount());
     const CSettingsStore& store = Profile();
-    if (!Qualifies(store, hints)) {
-        wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), "Good Job",
-                            wxOK | wxICON_NONE);
-        RunModal(box);
-        return;
+    const int hints = m_game.HintCount();
+    switch (m_game.Submit(LastRowScore(store))) {
+        case zonero::SubmissionOutcome::Wrong:
+            return;
+        case zonero::SubmissionOutcome::RightNotQualifying: {
+            wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), "Good Job",
+                                wxOK | wxICON_NONE);
+            RunModal(box);
+            return;
+        }
+        case zonero::SubmissionOutcome::RightQualifying:
+            break;
     }
     CGoodJobDlg dlg(this);
     dlg.m_strMessage = FromUtf8(GoodJobDialogMessage(hints));
@@ -270,13 +309,7 @@ void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
         store.GetProfileString(profile::kSettings, profile::kLastUser, profile::kDefaultLastUser));
     // OK, Escape and the close box all enter the game; only OK takes an edited name.
     RunModal(dlg);
-    const std::string name = dlg.m_strName.utf8_string();
-    InsertHighScore(name, hints);
-    store.WriteProfileString(profile::kSettings, profile::kLastUser, name);
-}
-
-void CMainFrame::InsertHighScore(std::string name, int hints) {
-    ::InsertHighScore(Profile(), std::move(name), hints);
+    RecordHighScore(store, dlg.m_strName.utf8_string(), hints);
 }
 
 // Tab and Shift+Tab go round the board, "Submit Guess", "New Game" and the clue list in

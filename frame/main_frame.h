@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <future>
 #include <string>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "model/zonero_doc.h"
+#include "model/game.h"
 
 class CCluePanel;
 class CClueListBox;
@@ -15,18 +17,20 @@ class CZoneroView;
 // The program's window: the board view on the left, the clue panel at the right edge,
 // the status bar with the hint count at the bottom. It sizes itself from the settings
 // store, keeps its width matched to its height after the user resizes it, stores its
-// normal-state size when it closes, and judges a submitted guess.
-class CMainFrame : public wxFrame {
+// normal-state size when it closes, and runs the game's commands: New Game, Submit Guess
+// and the two dialogs of the Game menu.
+class CMainFrame : public wxFrame, private zonero::GameListener {
 public:
-    explicit CMainFrame(CZoneroDoc& doc);
+    // Each New Game takes its secret board from `nextSecret`, which may hand over one
+    // still in preparation.
+    using SecretSource = std::function<std::shared_future<Board>()>;
+
+    CMainFrame(zonero::Game& game, SecretSource nextSecret);
     ~CMainFrame() override;
 
     CZoneroView& GetView() { return *m_pView; }
     CCluePanel& GetPanel() { return *m_pPanel; }
     CClueListBox& GetClueList();
-
-    // Enters a finished game into the high score table in the settings store.
-    void InsertHighScore(std::string name, int hints);
 
     // The outer size of the window in its normal (not maximised) state.
     wxSize GetNormalSize() const;
@@ -34,6 +38,7 @@ public:
     static constexpr int kHintsPane = 1;
 
 private:
+    void OnGameChanged(zonero::GameChange change, int square) override;
     // A menu item's choice and state, passed on as its command (see main_menu.h).
     void OnMenuItem(wxCommandEvent& event);
     void OnUpdateMenuItem(wxUpdateUIEvent& event);
@@ -62,7 +67,8 @@ private:
     void SetSizeForRule(const wxRect& rect);
     bool IsInNormalState() const;
 
-    CZoneroDoc& m_doc;
+    zonero::Game& m_game;
+    SecretSource m_nextSecret;
     CCluePanel* m_pPanel = nullptr;  // child windows, owned by the frame
     CZoneroView* m_pView = nullptr;
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/clue.h"
+
 // One clue: "CD56 : 1124" plus an unpainted flag, 12 characters and a NUL.
 //   0,1   the area's left and right column letters ('A' + i)
 //   2,3   its top and bottom row digits ('1' + j)
@@ -23,3 +25,6 @@ struct ClueEntry {
     int LeftColumn() const { return text[0] - 'A'; }
     int TopRow() const { return text[2] - '1'; }
 };
+
+// The row of `clue` as the clue list shows it.
+ClueEntry MakeClueEntry(const zonero::Clue& clue, bool hasUnpaintedSquare);

@@ -95,8 +95,8 @@ BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
 
 bool BoardSearch::Start(ColourMasks& masks) const {
     for (const AreaCount& area : m_areas) {
-        if (area.squares == 0 || area.counts[0] + area.counts[1] + area.counts[2] +
-                                         area.counts[3] != 4) {
+        if (area.squares == 0 ||
+            area.counts[0] + area.counts[1] + area.counts[2] + area.counts[3] != 4) {
             return false;
         }
     }
@@ -263,8 +263,8 @@ void BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred, st
     }
     // The square with the fewest colours left, next to a group it may join where there is
     // one: such choices fail early when they fail.
-    const SquareMask three = (m[0] & m[1] & m[2]) | (m[0] & m[1] & m[3]) |
-                             (m[0] & m[2] & m[3]) | (m[1] & m[2] & m[3]);
+    const SquareMask three =
+        (m[0] & m[1] & m[2]) | (m[0] & m[1] & m[3]) | (m[0] & m[2] & m[3]) | (m[1] & m[2] & m[3]);
     const SquareMask four = m[0] & m[1] & m[2] & m[3];
     SquareMask frontier = 0;
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
@@ -277,8 +277,7 @@ void BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred, st
     if (fewest == 0) {
         fewest = open;
     }
-    const SquareMask choice =
-        LowestSquare((fewest & frontier) != 0 ? fewest & frontier : fewest);
+    const SquareMask choice = LowestSquare((fewest & frontier) != 0 ? fewest & frontier : fewest);
 
     // Preferred colours first, then those of a neighbouring group, then the rest.
     const SquareMask next = GrowByOneStep(choice);

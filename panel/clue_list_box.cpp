@@ -6,10 +6,10 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "store/settings_store.h"
 #include "panel/clue_list_geometry.h"
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"
+#include "store/settings_store.h"
 
 wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
     EVT_LEFT_DOWN(CClueListBox::OnLeftDown) EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)
@@ -25,8 +25,10 @@ wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
 
 }  // namespace
 
-CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           zonero::Game& game)
     : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE),
+      m_game(game),
       m_nHighlightMode(Profile().GetProfileInt(kSection, "HighlightMode", 1)),
       m_nTextMode(Profile().GetProfileInt(kSection, "TextMode", 0)) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -37,62 +39,51 @@ CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     const wxFontMetrics metrics = dc.GetFontMetrics();
     m_nRowHeight = std::max(metrics.ascent + metrics.descent, 1);
+    m_game.AddListener(*this);
+    SetItemCount(m_game.Clues().size());
 }
 
 CClueListBox::~CClueListBox() {
+    m_game.RemoveListener(*this);
     Profile().WriteProfileInt(kSection, "TextMode", m_nTextMode);
     Profile().WriteProfileInt(kSection, "HighlightMode", m_nHighlightMode);
 }
 
-void CClueListBox::AddEntry(const ClueEntry& entry) {
-    m_entries.push_back(entry);
-    // A copy made from any text still ends where an entry ends.
-    m_entries.back().text[ClueEntry::kLength] = '\0';
-    SetItemCount(m_entries.size());
-    // The toolkit's list repaints nothing when its row count changes.
-    Refresh();
-}
-
-void CClueListBox::DeleteEntry(std::size_t index) {
-    if (index >= m_entries.size()) {
-        return;
+void CClueListBox::OnGameChanged(zonero::GameChange change, int) {
+    switch (change) {
+        case zonero::GameChange::NewGame:
+            m_nCaretRow = -1;
+            SetItemCount(0);
+            ScrollToRow(0);
+            // The toolkit's list repaints nothing when its row count changes.
+            Refresh();
+            return;
+        case zonero::GameChange::ClueAdded:
+            SetSelection(wxNOT_FOUND);
+            SetItemCount(m_game.Clues().size());
+            MoveCaret(static_cast<int>(m_game.Clues().size()) - 1);
+            Refresh();
+            return;
+        case zonero::GameChange::GuessSquare:
+            // The unpainted flags follow the guess.
+            Refresh(false);
+            return;
+        case zonero::GameChange::Submitted:
+            return;
     }
-    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
-    const int count = static_cast<int>(m_entries.size());
-    if (m_nCaretRow > static_cast<int>(index) || m_nCaretRow >= count) {
-        --m_nCaretRow;
-    }
-    SetItemCount(m_entries.size());
-    Refresh();
-}
-
-void CClueListBox::RemoveAllEntries() {
-    while (!m_entries.empty()) {
-        DeleteEntry(0);
-    }
-    m_nCaretRow = -1;
-    Clear();
-    Refresh();
 }
 
 std::size_t CClueListBox::GetEntryCount() const {
-    return m_entries.size();
+    return m_game.Clues().size();
 }
 
-ClueEntry& CClueListBox::GetEntry(std::size_t index) {
-    return m_entries.at(index);
-}
-
-const ClueEntry& CClueListBox::GetEntry(std::size_t index) const {
-    return m_entries.at(index);
-}
-
-void CClueListBox::ClearSelection() {
-    SetSelection(wxNOT_FOUND);
+ClueEntry CClueListBox::GetEntry(std::size_t index) const {
+    const zonero::Clue& clue = m_game.Clues().at(index);
+    return MakeClueEntry(clue, m_game.HasUnpaintedSquare(clue));
 }
 
 void CClueListBox::SetCaretRow(std::size_t index) {
-    if (index >= m_entries.size()) {
+    if (index >= m_game.Clues().size()) {
         return;
     }
     MoveCaret(static_cast<int>(index));
@@ -107,10 +98,10 @@ void CClueListBox::SetHighlightMode(int highlightMode) {
 }
 
 void CClueListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
-    if (n >= m_entries.size()) {
+    if (n >= m_game.Clues().size()) {
         return;
     }
-    const ClueEntry& entry = m_entries[n];
+    const ClueEntry entry = GetEntry(n);
     const wxRect inner = wxRect(rect).Deflate(2);
     const bool red = m_nHighlightMode != 0 && entry.HasUnpaintedSquare();
     dc.SetTextForeground(red ? wxColour(255, 0, 0)
@@ -155,7 +146,7 @@ void CClueListBox::Render(wxDC& dc) {
     FillPixels(dc, 0, 0, client.x, client.y, WindowColour());
     dc.SetFont(GetFont());
     const std::size_t first = GetVisibleRowsBegin();
-    const std::size_t end = std::min(GetVisibleRowsEnd(), m_entries.size());
+    const std::size_t end = std::min(GetVisibleRowsEnd(), m_game.Clues().size());
     for (std::size_t row = first; row < end; ++row) {
         const int top = static_cast<int>(row - first) * m_nRowHeight;
         OnDrawItem(dc, wxRect(0, top, client.x, m_nRowHeight), row);
@@ -178,13 +169,13 @@ wxRect CClueListBox::FocusFrameRect() const {
 void CClueListBox::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
     const int row = VirtualHitTest(event.GetY());
-    if (row != wxNOT_FOUND && row < static_cast<int>(m_entries.size())) {
+    if (row != wxNOT_FOUND && row < static_cast<int>(m_game.Clues().size())) {
         MoveCaret(row);
     }
 }
 
 void CClueListBox::OnKeyDown(wxKeyEvent& event) {
-    const int count = static_cast<int>(m_entries.size());
+    const int count = static_cast<int>(m_game.Clues().size());
     const int page = std::max(GetClientSize().y / m_nRowHeight, 1);
     int row = m_nCaretRow;
     switch (event.GetKeyCode()) {

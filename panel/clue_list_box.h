@@ -6,24 +6,22 @@
 #include <wx/vlbox.h>
 
 #include "model/clue_entry.h"
+#include "model/game.h"
 
-// The list of clues beside the board: one row per asked area, drawn as text or as the
-// area's label followed by four colour squares. Rows are never selected; a caret row
-// with a dotted focus frame shows where the keyboard is.
-class CClueListBox : public wxVListBox {
+// The list of the game's clues beside the board: one row per asked area, drawn as text or
+// as the area's label followed by four colour squares. Rows are never selected; a caret
+// row with a dotted focus frame shows where the keyboard is, and a new clue becomes it.
+class CClueListBox : public wxVListBox, private zonero::GameListener {
 public:
     // Reads "Settings"/"TextMode" (default 0) and "HighlightMode" (default 1).
-    CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
+    CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                 zonero::Game& game);
     ~CClueListBox() override;  // writes both back, whether or not they changed
 
-    void AddEntry(const ClueEntry& entry);  // appends a copy
-    void DeleteEntry(std::size_t index);
-    void RemoveAllEntries();
-    std::size_t GetEntryCount() const;       // the hint count
-    ClueEntry& GetEntry(std::size_t index);  // writable: the unpainted flag is refreshed in place
-    const ClueEntry& GetEntry(std::size_t index) const;
+    std::size_t GetEntryCount() const;  // the hint count
+    // Row `index` as it is shown: the clue's text and its unpainted flag.
+    ClueEntry GetEntry(std::size_t index) const;
 
-    void ClearSelection();
     void SetCaretRow(std::size_t index);  // scrolls that row fully into view
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_nCaretRow; }
@@ -45,6 +43,7 @@ public:
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
 
 private:
+    void OnGameChanged(zonero::GameChange change, int square) override;
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -52,7 +51,7 @@ private:
     void MoveCaret(int row);
     wxRect FocusFrameRect() const;
 
-    std::vector<ClueEntry> m_entries;
+    zonero::Game& m_game;
     int m_nHighlightMode = 1;
     int m_nTextMode = 0;
     int m_nCaretRow = -1;

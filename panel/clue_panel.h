@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 
 #include "model/board.h"
+#include "model/game.h"
 
 class CClueListBox;
 class CColourTally;
@@ -20,7 +21,8 @@ class CColourTally;
 // although that button's window id differs: wxWidgets takes no window id above 32766).
 class CCluePanel : public wxPanel {
 public:
-    explicit CCluePanel(wxWindow* parent);  // an automatic window id (see the .cpp)
+    // An automatic window id (see the .cpp); the list and the tallies show `game`.
+    CCluePanel(wxWindow* parent, zonero::Game& game);
 
     CClueListBox& ClueList() { return *m_pClueList; }
     CColourTally& Tally(ColourCode code);  // code 1..4

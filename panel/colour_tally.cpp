@@ -9,26 +9,22 @@
 wxBEGIN_EVENT_TABLE(CColourTally, wxWindow) EVT_PAINT(CColourTally::OnPaint) wxEND_EVENT_TABLE()
 
     CColourTally::CColourTally(wxWindow* parent, int colourId, const wxPoint& pos,
-                               const wxSize& size)
-    : m_nColourId(colourId) {
+                               const wxSize& size, zonero::Game& game)
+    : m_game(game), m_nColourId(colourId) {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, colourId, pos, size, wxBORDER_NONE);
+    m_game.AddListener(*this);
 }
 
-void CColourTally::Increment() {
-    ++m_nCount;
-    Refresh();
+CColourTally::~CColourTally() {
+    m_game.RemoveListener(*this);
 }
 
-void CColourTally::Decrement() {
-    --m_nCount;
-    Refresh();
-}
-
-void CColourTally::Reset() {
-    m_nCount = 0;
-    Refresh();
+void CColourTally::OnGameChanged(zonero::GameChange change, int) {
+    if (change == zonero::GameChange::NewGame || change == zonero::GameChange::GuessSquare) {
+        Refresh();
+    }
 }
 
 void CColourTally::Render(wxDC& dc) {
@@ -43,7 +39,7 @@ void CColourTally::Render(wxDC& dc) {
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.DrawText(wxString::Format(" %d", m_nCount), text.GetTopLeft());
+    dc.DrawText(wxString::Format(" %d", GetCount()), text.GetTopLeft());
 }
 
 void CColourTally::OnPaint(wxPaintEvent&) {

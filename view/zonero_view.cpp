@@ -4,16 +4,11 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
-#include "store/settings_store.h"
-#include "panel/clue_list_box.h"
-#include "panel/colour_tally.h"
 #include "panel/pixel_drawing.h"
-#include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
-#include "view/clue_building.h"
-#include "view/clue_merge.h"
 #include "view/guess_painting.h"
 
 // clang-format off
@@ -41,8 +36,8 @@ wxEND_EVENT_TABLE()
 
 }  // namespace
 
-CZoneroView::CZoneroView(wxWindow* parent, CZoneroDoc& doc)
-    : m_doc(doc),
+CZoneroView::CZoneroView(wxWindow* parent, zonero::Game& game)
+    : m_game(game),
       m_bAlwaysOnTop(Profile().GetProfileInt(kSection, "AlwaysOnTop", 0)),
       m_bSwapButtons(Profile().GetProfileInt(kSection, "SwapButtons", 0)) {
     // Every paint covers the whole view, so the toolkit never erases it first; a change
@@ -60,9 +55,11 @@ CZoneroView::CZoneroView(wxWindow* parent, CZoneroDoc& doc)
     SetToolTip(kBoardKeysTip);
     m_hintFlashTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &CZoneroView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
+    m_game.AddListener(*this);
 }
 
 CZoneroView::~CZoneroView() {
+    m_game.RemoveListener(*this);
     if (HasCapture()) {
         ReleaseMouse();
     }
@@ -82,31 +79,36 @@ void CZoneroView::Render(wxDC& dc) {
 
     FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     const HintArea highlight = m_bSelecting || m_hintFlashing ? m_rcSelection : HintArea{};
+    // Only a submitted board shows anything of the secret; before that the secret may
+    // still be in preparation, and painting must never wait for it.
+    const bool revealed = m_game.IsSubmitted();
     PaintBoard(dc, m_layout,
-               {m_doc.m_guessBoard, m_doc.m_secretBoard, m_bRevealed != 0, highlight});
+               {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight});
     if (m_cursorShown) {
         PaintBoardCursor(dc, m_layout, m_cursor);
     }
     PaintLabels(dc, m_layout);
 }
 
-void CZoneroView::SetRevealed(bool revealed) {
-    m_bRevealed = revealed ? 1 : 0;
-    RefreshRect(ToWxRect(m_layout.board), false);
+void CZoneroView::OnGameChanged(zonero::GameChange change, int square) {
+    switch (change) {
+        case zonero::GameChange::NewGame:
+            MoveCursorTo({}, false);
+            RefreshBoard();
+            return;
+        case zonero::GameChange::GuessSquare:
+            RefreshSquare({square / kBoardSide, square % kBoardSide});
+            return;
+        case zonero::GameChange::Submitted:
+            RefreshBoard();
+            return;
+        case zonero::GameChange::ClueAdded:
+            return;
+    }
 }
 
-void CZoneroView::OnNewGame() {
-    if (CClueListBox* list = FindClueList()) {
-        list->RemoveAllEntries();
-    }
-    SetRevealed(false);
-    MoveCursorTo({}, false);
-    for (ColourCode code = 1; code <= kColourCount; ++code) {
-        if (CColourTally* tally = FindTally(code)) {
-            tally->Reset();
-        }
-    }
-    m_doc.OnNewDocument();
+void CZoneroView::RefreshBoard() {
+    RefreshRect(ToWxRect(m_layout.board), false);
 }
 
 void CZoneroView::OnPaint(wxPaintEvent&) {
@@ -119,7 +121,7 @@ void CZoneroView::OnLButtonDown(wxMouseEvent& event) {
     if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
         MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
     }
-    if (m_bRevealed != 0) {
+    if (m_game.IsSubmitted()) {
         return;
     }
     if (m_bSwapButtons != 0) {
@@ -130,7 +132,7 @@ void CZoneroView::OnLButtonDown(wxMouseEvent& event) {
 }
 
 void CZoneroView::OnLButtonUp(wxMouseEvent& event) {
-    if (m_bRevealed != 0) {
+    if (m_game.IsSubmitted()) {
         return;
     }
     if (m_bSwapButtons != 0) {
@@ -145,7 +147,7 @@ void CZoneroView::OnRButtonDown(wxMouseEvent& event) {
     if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
         MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
     }
-    if (m_bRevealed != 0) {
+    if (m_game.IsSubmitted()) {
         return;
     }
     if (m_bSwapButtons != 0) {
@@ -156,7 +158,7 @@ void CZoneroView::OnRButtonDown(wxMouseEvent& event) {
 }
 
 void CZoneroView::OnRButtonUp(wxMouseEvent& event) {
-    if (m_bRevealed != 0) {
+    if (m_game.IsSubmitted()) {
         return;
     }
     if (m_bSwapButtons != 0) {
@@ -167,7 +169,7 @@ void CZoneroView::OnRButtonUp(wxMouseEvent& event) {
 }
 
 void CZoneroView::OnMouseMove(wxMouseEvent& event) {
-    if (m_bRevealed != 0) {
+    if (m_game.IsSubmitted()) {
         return;
     }
     if (HasCapture() && m_bSelecting) {
@@ -215,7 +217,7 @@ void CZoneroView::OnKeyDown(wxKeyEvent& event) {
             MoveCursorTo(m_cursor, true);
             ChangeGuessSquare(
                 m_cursor,
-                NextColourCode(m_doc.m_guessBoard[SquareIndex(m_cursor.column, m_cursor.row)]));
+                NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
             return;
         case BoardKeyAction::Hint:
             MoveCursorTo(m_cursor, true);
@@ -245,7 +247,7 @@ void CZoneroView::RefreshSquare(BoardSquare square) {
 
 void CZoneroView::AskHintByKey() {
     // A submitted game takes no hints, and a mouse gesture in progress owns the area.
-    if (m_bRevealed != 0 || m_bSelecting) {
+    if (m_game.IsSubmitted() || m_bSelecting) {
         return;
     }
     const BoardSquare corner = HintCornerAt(m_cursor);
@@ -313,52 +315,19 @@ void CZoneroView::PaintSquare(int x, int y) {
         return;
     }
     const BoardSquare target = SquareFromPoint(m_layout, x, y);
-    ChangeGuessSquare(target, PaintedColour(m_doc.m_guessBoard, target, *m_ptPressed));
+    ChangeGuessSquare(target, PaintedColour(m_game.Guess(), target, *m_ptPressed));
 }
 
 void CZoneroView::ChangeGuessSquare(BoardSquare square, ColourCode colour) {
-    if (m_bRevealed != 0) {
-        return;
-    }
-    const SquareChange change = SetGuessSquare(m_doc.m_guessBoard, square, colour);
-    if (IsColourCode(change.before)) {
-        if (CColourTally* tally = FindTally(change.before)) {
-            tally->Decrement();
-        }
-    }
-    if (IsColourCode(change.after)) {
-        if (CColourTally* tally = FindTally(change.after)) {
-            tally->Increment();
-        }
-    }
-    RefreshSquare(square);
-    RefreshClueFlags();
+    m_game.PaintSquare(square.column, square.row, colour);
 }
 
 void CZoneroView::AddClue() {
-    if (CClueListBox* list = FindClueList()) {
-        MergeClue(*list, BuildClueEntry(m_doc.m_secretBoard, m_doc.m_guessBoard, m_rcSelection.left,
-                                        m_rcSelection.top));
-    }
-}
-
-void CZoneroView::RefreshClueFlags() {
-    if (CClueListBox* list = FindClueList()) {
-        ::RefreshClueFlags(*list, m_doc.m_guessBoard);
-        list->Refresh(false);
-    }
+    m_game.AskHint(m_rcSelection.left, m_rcSelection.top);
 }
 
 void CZoneroView::InvertArea(const HintArea& area) {
     if (!area.IsNone()) {
         RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
     }
-}
-
-CClueListBox* CZoneroView::FindClueList() const {
-    return dynamic_cast<CClueListBox*>(FindWindowById(res::IDC_CLUE_LIST, GetParent()));
-}
-
-CColourTally* CZoneroView::FindTally(ColourCode code) const {
-    return dynamic_cast<CColourTally*>(FindWindowById(res::IDC_TALLY_RED - 1 + code, GetParent()));
 }

@@ -5,41 +5,31 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
-#include "model/zonero_doc.h"
+#include "model/game.h"
 #include "view/board_layout.h"
 #include "view/hint_area.h"
 #include "view/label_metrics.h"
 
-class CClueListBox;
-class CColourTally;
-
 // The board: the guess with its bevelled squares, the labels A..H and 1..8, the discs of
-// a submitted game; asks hints with one mouse button and paints the guess with the other.
-class CZoneroView : public wxWindow {
+// a submitted game; asks hints with one mouse button and paints the guess with the other
+// (or with keys). It draws from the game and changes it only through its moves; it keeps
+// nothing of the game but the state of a gesture. Reads "SwapButtons" and "AlwaysOnTop"
+// (default 0); the destructor writes them.
+class CZoneroView : public wxWindow, private zonero::GameListener {
 public:
-    // parent is the main frame; the clue list and the tallies are found as its
-    // descendants by id. Reads "SwapButtons" and "AlwaysOnTop" (default 0); the
-    // destructor writes them.
-    CZoneroView(wxWindow* parent, CZoneroDoc& doc);
+    CZoneroView(wxWindow* parent, zonero::Game& game);
     ~CZoneroView() override;
 
     bool AcceptsFocus() const override { return true; }
 
     void Render(wxDC& dc);  // the whole paint: layout + board + labels (+ highlight)
-    void SetRevealed(bool revealed);
-    bool CanSubmit() const { return m_bRevealed == 0; }
-    bool IsRevealed() const { return m_bRevealed != 0; }
-    void OnNewGame();  // empties the clue list, unreveals, resets the tallies, new document
-    // The Settings dialog: the four interface settings of the clue list and the view.
-    void OnSettings();
-    // The High Scores dialog, which shows the table and can reset it.
-    void OnHighScore();
+    bool IsRevealed() const { return m_game.IsSubmitted(); }
 
     int GetSwapButtons() const { return m_bSwapButtons; }
     void SetSwapButtons(int swapButtons) { m_bSwapButtons = swapButtons; }
     int GetAlwaysOnTop() const { return m_bAlwaysOnTop; }
     void SetAlwaysOnTop(int alwaysOnTop) { m_bAlwaysOnTop = alwaysOnTop; }
-    CZoneroDoc& GetDocument() { return m_doc; }
+    zonero::Game& GetGame() { return m_game; }
 
     // Geometry of the last paint; an empty board before the first.
     const BoardLayout& GetLayout() const { return m_layout; }
@@ -62,6 +52,7 @@ private:
     void OnShowWindow(wxShowEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnHintFlashTimer(wxTimerEvent& event);
+    void OnGameChanged(zonero::GameChange change, int square) override;
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
@@ -73,19 +64,15 @@ private:
     void MoveCursorTo(BoardSquare square, bool shown);
     void RefreshSquare(BoardSquare square);
     void AddClue();
-    void RefreshClueFlags();
+    void RefreshBoard();
     // Repaints the area's squares; the highlight itself is drawn by the paint.
     void InvertArea(const HintArea& area);
 
-    CClueListBox* FindClueList() const;
-    CColourTally* FindTally(ColourCode code) const;
-
-    CZoneroDoc& m_doc;
+    zonero::Game& m_game;
     HintArea m_rcSelection;
     BoardLayout m_layout;  // S = 0 until the first paint: nothing is on the board
     int m_bAlwaysOnTop = 0;
     int m_bSwapButtons = 0;
-    int m_bRevealed = 0;
     std::optional<BoardSquare> m_ptPressed;  // none before the first painting press
     bool m_bSelecting = false;               // a hint gesture holds the capture
     BoardSquare m_cursor;

@@ -1,5 +1,6 @@
-// What a New Game costs in the running program: CZoneroDoc::OnNewDocument as the
-// program calls it, with the generator run it waits for and the one it starts.
+// What a New Game costs in the running program: a new game on the supply's next board,
+// waited for as the first hint waits for it, with the generator run it waits for and
+// the one it starts.
 // CPU time comes from getrusage: RUSAGE_SELF counts every thread of the process,
 // RUSAGE_THREAD the calling (user-interface) thread alone; their difference over a
 // stretch of time is what the generator threads used in it.
@@ -18,11 +19,18 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/zonero_doc.h"
+#include "model/board_supply.h"
+#include "model/game.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// A new game whose secret board is then needed, as by the game's first hint.
+void NewGameAndWait(zonero::Game& game, zonero::BoardSupply& boards) {
+    game.NewGame(boards.TakeNext());
+    static_cast<void>(game.Secret());
+}
 
 double Milliseconds(const timeval& tv) {
     return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3;
@@ -126,8 +134,9 @@ int main(int argc, char** argv) {
             const CRunCounter runs;
             SleepToPhase(phase(k));
             const Reading before;
-            CZoneroDoc doc(runs.Generator());
-            doc.OnNewDocument();
+            zonero::BoardSupply boards(runs.Generator());
+            zonero::Game game;
+            NewGameAndWait(game, boards);
             const Reading after;
             wall.Add(WallBetween(before, after));
             cpu.Add(after.process - before.process);
@@ -139,19 +148,20 @@ int main(int argc, char** argv) {
     }
 
     const CRunCounter runs;
-    CZoneroDoc doc(runs.Generator());
-    doc.OnNewDocument();
+    zonero::BoardSupply boards(runs.Generator());
+    zonero::Game game;
+    NewGameAndWait(game, boards);
     int games = 1;
     runs.WaitUntilEnded(games + 1);
 
     // A later game, the background board ready: the hand-over the player waits for, and
     // the whole cost of the game's board, the background run it starts included.
     {
-        CFigure wall("OnNewDocument wall"), ui("OnNewDocument UI-thread CPU"),
+        CFigure wall("New Game wall"), ui("New Game UI-thread CPU"),
             whole("UI thread + the run it starts");
         for (int k = 0; k < count; ++k) {
             const Reading before;
-            doc.OnNewDocument();
+            NewGameAndWait(game, boards);
             const Reading returned;
             runs.WaitUntilEnded(++games + 1);
             const Reading ended;
@@ -170,9 +180,9 @@ int main(int argc, char** argv) {
         CFigure wall("wall (waits for that run)"), ui("UI-thread CPU");
         for (int k = 0; k < count; ++k) {
             SleepToPhase(phase(k));
-            doc.OnNewDocument();
+            NewGameAndWait(game, boards);
             const Reading before;
-            doc.OnNewDocument();
+            NewGameAndWait(game, boards);
             const Reading after;
             wall.Add(WallBetween(before, after));
             ui.Add(after.thread - before.thread);

@@ -19,8 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "model/board_generator.h"
+#include "model/game.h"
 #include "store/settings_store.h"
-#include "model/zonero_doc.h"
 #include "view/zonero_view.h"
 
 namespace {
@@ -56,10 +57,10 @@ void Report(const char* what, const Timing& t) {
 
 // A guess well into a game: every square painted, a quarter of them wrong, so that the
 // revealed board draws a disc on each wrong square.
-void PaintAGuess(CZoneroDoc& doc) {
-    for (std::size_t k = 0; k < doc.m_guessBoard.size(); ++k) {
-        const ColourCode secret = doc.m_secretBoard[k];
-        doc.m_guessBoard[k] = k % 4 == 0 ? secret % 4 + 1 : secret;
+void PaintAGuess(zonero::Game& game) {
+    for (int k = 0; k < 64; ++k) {
+        const ColourCode secret = game.Secret()[static_cast<std::size_t>(k)];
+        game.PaintSquare(k / 8, k % 8, k % 4 == 0 ? secret % 4 + 1 : secret);
     }
 }
 
@@ -88,11 +89,11 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     {
-        CZoneroDoc doc;
-        doc.OnNewDocument();
+        zonero::Game game;
+        game.NewGame(GenerateBoardFromSeed(1).board);
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Zonero", wxPoint(0, 0),
                                   wxSize(width, height));  // the toolkit owns windows
-        auto* view = new CZoneroView(frame, doc);
+        auto* view = new CZoneroView(frame, game);
         frame->Show();
         view->SetSize(frame->GetClientSize());
         wxTheApp->Yield();
@@ -110,9 +111,9 @@ int main(int argc, char** argv) {
         Report("new game, nothing painted", TimeRepeatedly(count, [&] { view->Render(dc); }));
         std::printf("    board %dx%d px, square %d px\n", view->GetLayout().board.Width(),
                     view->GetLayout().board.Height(), view->GetLayout().squareSize);
-        PaintAGuess(doc);
+        PaintAGuess(game);
         Report("every square painted", TimeRepeatedly(count, [&] { view->Render(dc); }));
-        view->SetRevealed(true);
+        game.Submit(1000);
         Report("revealed, 16 discs", TimeRepeatedly(count, [&] { view->Render(dc); }));
         Report("on screen: Refresh + Update, revealed", TimeRepeatedly(count, [&] {
                    view->Refresh(false);

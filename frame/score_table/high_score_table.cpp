@@ -34,10 +34,13 @@ HighScoreRows ReadHighScores(const CSettingsStore& store) {
     return ReadRows(store.Snapshot());
 }
 
+int LastRowScore(const CSettingsStore& store) {
+    return store.GetProfileInt(profile::kScores, HighScoreKey(kHighScoreRowCount - 1),
+                               profile::kDefaultScore);
+}
+
 bool Qualifies(const CSettingsStore& store, int nHints) {
-    const int nLastRowScore = store.GetProfileInt(
-        profile::kScores, HighScoreKey(kHighScoreRowCount - 1), profile::kDefaultScore);
-    return QualifiesAgainst(nLastRowScore, nHints);
+    return QualifiesAgainst(LastRowScore(store), nHints);
 }
 
 bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHints) {
@@ -50,4 +53,11 @@ bool ResetHighScores(const CSettingsStore& store) {
     HighScoreRows empty;
     empty.fill(HighScoreRow{std::string(profile::kDefaultName), profile::kDefaultScore});
     return store.Transact([&](CSettingsStore::Entries& entries) { WriteRows(entries, empty); });
+}
+
+bool RecordHighScore(const CSettingsStore& store, std::string strName, int nHints) {
+    return store.Transact([&](CSettingsStore::Entries& entries) {
+        SetProfileString(entries, profile::kSettings, profile::kLastUser, strName);
+        WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(strName), nHints));
+    });
 }

@@ -14,6 +14,9 @@ std::string HighScoreKey(std::size_t row);
 // The ten rows as stored, each name and score with its own default.
 HighScoreRows ReadHighScores(const CSettingsStore& store);
 
+// The score of row 9, the one a game must beat.
+int LastRowScore(const CSettingsStore& store);
+
 // Whether a game with `nHints` hints earns a row: row 9's score beats it.
 bool Qualifies(const CSettingsStore& store, int nHints);
 
@@ -21,6 +24,10 @@ bool Qualifies(const CSettingsStore& store, int nHints);
 // back is one transaction under the store's lock, so two copies of the program ending
 // games at once both keep their rows. Returns whether the write succeeded.
 bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHints);
+
+// Enters a finished game and makes `strName` the name offered next time ("LastUser"),
+// both in one transaction.
+bool RecordHighScore(const CSettingsStore& store, std::string strName, int nHints);
 
 // Writes "Nobody" with 1000 into all ten rows, as one transaction.
 bool ResetHighScores(const CSettingsStore& store);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <vector>
 
@@ -207,6 +209,14 @@ TEST(GenerateBoard, EveryStoredBoardObeysTheRule) {
                     (result.bestScore == 0 && result.iterations < kMaxIterations))
             << "seed " << result.seed;
     }
+}
+
+TEST(GenerateBoardFromClock, SeedsFromTheNextSecond) {
+    const std::time_t before = std::time(nullptr);
+    const GenerationResult result = GenerateBoardFromClock();
+    EXPECT_GT(result.seed, static_cast<std::uint32_t>(before));
+    EXPECT_LE(result.seed, static_cast<std::uint32_t>(std::time(nullptr)));
+    EXPECT_EQ(result.board, GenerateBoardFromSeed(result.seed).board);
 }
 
 }  // namespace

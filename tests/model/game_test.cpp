@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "model/board_generator.h"
+#include "model/board_supply.h"
 #include "tests/model/board_fixtures.h"
 
 namespace zonero {
@@ -150,6 +153,21 @@ TEST_F(GameTest, SecretInPreparationIsWaitedForByTheFirstHint) {
     game.AskHint(0, 0);
     maker.join();
     EXPECT_EQ(game.Clues()[0], MakeClue(GenerateBoardFromSeed(7).board, 0, 0));
+}
+
+// The program's path: each new game takes the next board of the supply, in order, and
+// starts with a clear guess.
+TEST(GameFromSupplyTest, EachGameTakesTheNextBoard) {
+    // Shared: a run still going when the supply is gone ends on its own.
+    auto nextSeed = std::make_shared<std::atomic<std::uint32_t>>(500);
+    BoardSupply supply([nextSeed] { return GenerateBoardFromSeed((*nextSeed)++).board; });
+    Game game;
+    for (std::uint32_t seed = 500; seed < 503; ++seed) {
+        game.PaintSquare(2, 2, 3);
+        game.NewGame(supply.TakeNext());
+        EXPECT_EQ(game.Guess(), Board{});
+        EXPECT_EQ(game.Secret(), GenerateBoardFromSeed(seed).board);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include <wx/app.h>
@@ -11,10 +12,11 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "store/settings_store.h"
 #include "frame/main_frame.h"
+#include "model/board_generator.h"
+#include "model/game.h"
+#include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
-#include "model/zonero_doc.h"
 #include "view/zonero_view.h"
 
 namespace zonero::test {
@@ -38,12 +40,28 @@ inline void PumpEvents(long ms) {
     } while (watch.Time() < ms);
 }
 
-// One document for the whole binary, as in the program: every new game costs a
-// generation, so the tests share it.
-inline CZoneroDoc& SharedDocument() {
-    static CZoneroDoc doc;
-    [[maybe_unused]] static const bool started = doc.OnNewDocument();
-    return doc;
+// One secret board for the whole binary: every game of the tests is played on it.
+inline const Board& SharedBoard() {
+    static const Board board = GenerateBoardFromSeed(1).board;
+    return board;
+}
+
+// New Game's board source for a test frame: the shared board, ready at once.
+inline CMainFrame::SecretSource SharedBoardSource() {
+    return [] {
+        std::promise<Board> ready;
+        ready.set_value(SharedBoard());
+        return ready.get_future().share();
+    };
+}
+
+// Paints the whole guess through the game's moves, as a player would.
+inline void PaintGuess(zonero::Game& game, const Board& guess) {
+    for (int i = 0; i < kBoardSide; ++i) {
+        for (int j = 0; j < kBoardSide; ++j) {
+            game.PaintSquare(i, j, guess[SquareIndex(i, j)]);
+        }
+    }
 }
 
 // Destroys a frame at once rather than at the next idle time.

@@ -22,19 +22,18 @@ using zonero::test::FramePtr;
 using zonero::test::PumpEvents;
 using zonero::test::PumpUntil;
 using zonero::test::RealKeys;
-using zonero::test::SharedDocument;
 
 class KeyboardSafetyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearStore();
-        ClearBoard(doc.m_guessBoard);
-        frame.reset(new CMainFrame(doc));
+        game.NewGame(zonero::test::SharedBoard());
+        frame.reset(new CMainFrame(game, zonero::test::SharedBoardSource()));
         frame->Show();
         PumpUntil([&] { return wxWindow::FindFocus() == &frame->GetView(); });
     }
 
-    CZoneroDoc& doc = SharedDocument();
+    zonero::Game game;
     FramePtr frame;
 };
 
@@ -84,14 +83,14 @@ TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
     keys.Press('h');
     for (int j = 0; j < kBoardSide; ++j) {
         for (int i = 0; i < kBoardSide; ++i) {
-            keys.Press('0' + doc.m_secretBoard[SquareIndex(i, j)], wxMOD_NONE, 15);
+            keys.Press('0' + game.Secret()[SquareIndex(i, j)], wxMOD_NONE, 15);
             keys.Press(WXK_RIGHT, wxMOD_NONE, 15);
         }
         keys.Press(WXK_HOME, wxMOD_NONE, 15);
         keys.Press(WXK_DOWN, wxMOD_NONE, 15);
     }
     PumpEvents(200);
-    ASSERT_TRUE(BoardsEqual(doc.m_guessBoard, doc.m_secretBoard));
+    ASSERT_EQ(game.Guess(), game.Secret());
     keys.Press(WXK_TAB);
     ASSERT_EQ(wxWindow::FindFocus(), frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS));
     keys.Press(WXK_RETURN);

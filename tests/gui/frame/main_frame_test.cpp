@@ -11,7 +11,6 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "store/profile_keys.h"
 #include "dialogs/high_score_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_change.h"
@@ -19,12 +18,13 @@
 #include "frame/good_job_dlg.h"
 #include "frame/main_menu.h"
 #include "frame/score_table/high_score_table.h"
+#include "model/clue_building.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
+#include "store/profile_keys.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "view/clue_building.h"
 #include "view/label_metrics.h"
 #include "view/zonero_view.h"
 
@@ -32,8 +32,10 @@ namespace {
 
 using zonero::test::ClearStore;
 using zonero::test::FramePtr;
+using zonero::test::PaintGuess;
 using zonero::test::PumpEvents;
-using zonero::test::SharedDocument;
+using zonero::test::SharedBoard;
+using zonero::test::SharedBoardSource;
 
 // Reports maximised as a window manager would; without one the toolkit cannot maximise.
 class CFakeMaximizedFrame : public CMainFrame {
@@ -47,14 +49,13 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearStore();
-        ClearBoard(doc.m_guessBoard);
-        frame.reset(new CMainFrame(doc));
+        game.NewGame(SharedBoard());
+        frame.reset(new CMainFrame(game, SharedBoardSource()));
     }
 
     void AddClues(int count) {
         for (int k = 0; k < count; ++k) {
-            frame->GetClueList().AddEntry(
-                BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, k % 7, k / 7));
+            game.AskHint(k % 7, k / 7);
         }
     }
 
@@ -73,7 +74,7 @@ protected:
 
     wxString Pane(int index) { return frame->GetStatusBar()->GetStatusText(index); }
 
-    CZoneroDoc& doc = SharedDocument();
+    zonero::Game game;  // outlives the frame, whose windows show it
     FramePtr frame;
 };
 
@@ -89,7 +90,7 @@ TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {
 TEST_F(MainFrameTest, StoredSizeIsTheOuterSize) {
     Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
     Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
-    frame.reset(new CMainFrame(doc));
+    frame.reset(new CMainFrame(game, SharedBoardSource()));
     frame->Show();
     PumpEvents(300);
     EXPECT_EQ(frame->GetSize(), wxSize(640, 480));
@@ -113,7 +114,7 @@ TEST_F(MainFrameTest, HintPaneStartsWithDateAndFollowsTheClueCount) {
         const char* text;
     } cases[] = {{0, "Hints 0 "}, {1, "Hints 1 "}, {12, "Hints 12 "}, {49, "Hints 49 "}};
     for (const auto& c : cases) {
-        frame->GetClueList().RemoveAllEntries();
+        game.NewGame(SharedBoard());
         AddClues(c.clues);
         wxTheApp->ProcessIdle();
         EXPECT_EQ(Pane(1), c.text);
@@ -127,7 +128,7 @@ TEST_F(MainFrameTest, HintPaneIsAsWideAsItsText) {
     PumpEvents(300);
     wxStatusBar* bar = frame->GetStatusBar();
     for (const int clues : {0, 7, 49}) {
-        frame->GetClueList().RemoveAllEntries();
+        game.NewGame(SharedBoard());
         AddClues(clues);
         wxTheApp->ProcessIdle();
         wxClientDC dc(bar);
@@ -144,9 +145,9 @@ TEST_F(MainFrameTest, OpenMenuWidensTheMessagePane) {
     wxTheApp->ProcessIdle();
     wxStatusBar* bar = frame->GetStatusBar();
     const int hintsWidth = bar->GetStatusWidth(1);
-    wxMenu* game = frame->GetMenuBar()->GetMenu(0);
+    wxMenu* gameMenu = frame->GetMenuBar()->GetMenu(0);
 
-    wxMenuEvent open(wxEVT_MENU_OPEN, 0, game);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, gameMenu);
     frame->ProcessWindowEvent(open);
     EXPECT_EQ(bar->GetFieldsCount(), 1);
     EXPECT_EQ(bar->GetStatusWidth(0), -1);
@@ -155,7 +156,7 @@ TEST_F(MainFrameTest, OpenMenuWidensTheMessagePane) {
     wxTheApp->ProcessIdle();
     EXPECT_EQ(bar->GetFieldsCount(), 1);
 
-    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, game);
+    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, gameMenu);
     frame->ProcessWindowEvent(close);
     ASSERT_EQ(bar->GetFieldsCount(), 2);
     EXPECT_EQ(bar->GetStatusWidth(1), hintsWidth);
@@ -281,21 +282,21 @@ TEST_F(MainFrameTest, AcceleratorTable) {
 // Commands without a handler pass through the frame and change nothing.
 TEST_F(MainFrameTest, EditingCommandsDoNothing) {
     AddClues(3);
-    doc.m_guessBoard[5] = 2;
-    const Board before = doc.m_guessBoard;
+    game.PaintSquare(0, 5, 2);
+    const Board before = game.Guess();
     for (const int id : {57601, 57603, 57643, 57635, 57634, 57637, 57680, 57681}) {
         SendMenuCommand(id);
     }
     EXPECT_EQ(frame->GetClueList().GetEntryCount(), 3u);
-    EXPECT_EQ(doc.m_guessBoard, before);
+    EXPECT_EQ(game.Guess(), before);
 }
 
 TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
     for (const bool fromMenu : {true, false}) {
         AddClues(4);
-        frame->GetView().SetRevealed(true);
-        doc.m_guessBoard[0] = 1;
-        frame->GetPanel().Tally(1).Increment();
+        game.PaintSquare(0, 0, 1);
+        ASSERT_EQ(frame->GetPanel().Tally(1).GetCount(), 1);
+        game.Submit(1000);
         if (fromMenu) {
             SendMenuCommand(res::ID_FILE_NEW);
         } else {
@@ -304,8 +305,8 @@ TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
         EXPECT_EQ(frame->GetClueList().GetEntryCount(), 0u);
         EXPECT_FALSE(frame->GetView().IsRevealed());
         EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
-        EXPECT_EQ(doc.m_guessBoard, Board{});
-        EXPECT_TRUE(IsValidSecretBoard(doc.m_secretBoard));
+        EXPECT_EQ(game.Guess(), Board{});
+        EXPECT_TRUE(IsValidSecretBoard(game.Secret()));
     }
 }
 
@@ -421,7 +422,7 @@ protected:
 
     void SubmitRight(int clues) {
         AddClues(clues);
-        doc.m_guessBoard = doc.m_secretBoard;
+        PaintGuess(game, game.Secret());
         Click(res::IDC_SUBMIT_GUESS);
     }
 
@@ -437,8 +438,8 @@ protected:
 TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
     Answer("", wxID_OK);
     AddClues(3);
-    doc.m_guessBoard = doc.m_secretBoard;
-    doc.m_guessBoard[63] = 0;  // one unpainted square makes any guess wrong
+    PaintGuess(game, game.Secret());
+    game.PaintSquare(7, 7, 0);  // one unpainted square makes any guess wrong
     Click(res::IDC_SUBMIT_GUESS);
     EXPECT_TRUE(frame->GetView().IsRevealed());
     EXPECT_TRUE(seen.empty());
@@ -528,7 +529,7 @@ TEST_F(MainFrameTest, CloseStoresTheNormalSize) {
 }
 
 TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
-    auto* fake = new CFakeMaximizedFrame(doc);
+    auto* fake = new CFakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
     fake->Show();
     PumpEvents(500);
@@ -551,7 +552,7 @@ TEST_F(MainFrameTest, StartedMaximizedRestoresTheStoredSize) {
     Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
     Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
     Profile().WriteProfileInt(profile::kSettings, profile::kMaximized, 1);
-    auto* fake = new CFakeMaximizedFrame(doc);
+    auto* fake = new CFakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
     fake->m_bFakeMaximized = true;
     fake->Show();

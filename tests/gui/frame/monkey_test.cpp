@@ -12,17 +12,19 @@
 #include <gtest/gtest.h>
 #include <wx/statusbr.h>
 
+#include "dialogs/modal_runner.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_frame.h"
-#include "dialogs/modal_runner.h"
+#include "model/board_generator.h"
+#include "model/board_supply.h"
+#include "model/clue_building.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "view/board_layout.h"
-#include "view/clue_building.h"
 
 namespace {
 
@@ -30,7 +32,6 @@ using zonero::test::ClearStore;
 using zonero::test::FramePtr;
 using zonero::test::PumpEvents;
 using zonero::test::RenderView;
-using zonero::test::SharedDocument;
 
 // Everything a revealed game must keep unchanged.
 struct GameSnapshot {
@@ -42,8 +43,8 @@ struct GameSnapshot {
 
 class Monkey {
 public:
-    Monkey(CMainFrame& frame, CZoneroDoc& doc, unsigned seed)
-        : m_frame(frame), m_view(frame.GetView()), m_doc(doc), m_rng(seed) {}
+    Monkey(CMainFrame& frame, const zonero::Game& game, unsigned seed)
+        : m_frame(frame), m_view(frame.GetView()), m_game(game), m_rng(seed) {}
 
     int steps = 0;
     int events = 0;
@@ -177,7 +178,7 @@ private:
         if (!button->IsEnabled()) {
             return;
         }
-        const bool right = m_doc.m_guessBoard == m_doc.m_secretBoard;
+        const bool right = m_game.Guess() == m_game.Secret();
         wxCommandEvent click(wxEVT_BUTTON, res::IDC_SUBMIT_GUESS);
         click.SetEventObject(button);
         button->ProcessWindowEvent(click);
@@ -202,18 +203,18 @@ private:
         for (int i = 0; i < kBoardSide; ++i) {
             for (int j = 0; j < kBoardSide; ++j) {
                 const std::size_t s = SquareIndex(i, j);
-                const int clicks = (m_doc.m_secretBoard[s] - m_doc.m_guessBoard[s] + 5) % 5;
+                const int clicks = (m_game.Secret()[s] - m_game.Guess()[s] + 5) % 5;
                 for (int k = 0; k < clicks; ++k) {
                     MouseEvent(down, SquareCentre(i, j), swapped, !swapped);
                     MouseEvent(up, SquareCentre(i, j));
                 }
             }
         }
-        EXPECT_EQ(m_doc.m_guessBoard, m_doc.m_secretBoard);
+        EXPECT_EQ(m_game.Guess(), m_game.Secret());
     }
 
     GameSnapshot Snapshot() {
-        GameSnapshot shot{m_doc.m_guessBoard, {}, {}};
+        GameSnapshot shot{m_game.Guess(), {}, {}};
         CClueListBox& list = m_frame.GetClueList();
         for (std::size_t k = 0; k < list.GetEntryCount(); ++k) {
             shot.clues.emplace_back(list.GetEntry(k).View());
@@ -226,7 +227,7 @@ private:
     }
 
     void CheckInvariants() {
-        const Board& guess = m_doc.m_guessBoard;
+        const Board& guess = m_game.Guess();
         for (ColourCode code = 1; code <= kColourCount; ++code) {
             const auto painted = std::count(guess.begin(), guess.end(), code);
             ASSERT_EQ(m_frame.GetPanel().Tally(code).GetCount(), painted)
@@ -236,24 +237,28 @@ private:
         ASSERT_LE(list.GetEntryCount(), 49u);
         std::set<std::string> keys;
         for (std::size_t k = 0; k < list.GetEntryCount(); ++k) {
-            const ClueEntry& entry = list.GetEntry(k);
+            const ClueEntry entry = list.GetEntry(k);
             ASSERT_TRUE(keys.emplace(entry.Key()).second) << "duplicate " << entry.View();
             const ClueEntry expected =
-                BuildClueEntry(m_doc.m_secretBoard, guess, entry.LeftColumn(), entry.TopRow());
+                BuildClueEntry(m_game.Secret(), guess, entry.LeftColumn(), entry.TopRow());
             ASSERT_EQ(entry.View(), expected.View()) << "at step " << steps;
         }
     }
 
     CMainFrame& m_frame;
     CZoneroView& m_view;
-    CZoneroDoc& m_doc;
+    const zonero::Game& m_game;
     std::mt19937 m_rng;
 };
 
 TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
     ClearStore();
-    CZoneroDoc& doc = SharedDocument();
-    FramePtr frame(new CMainFrame(doc));
+    // Each game on a new board, from seeds instead of the clock so that no game waits.
+    zonero::BoardSupply boards(
+        [seed = 1u]() mutable { return GenerateBoardFromSeed(seed++).board; });
+    zonero::Game game;
+    game.NewGame(boards.TakeNext());
+    FramePtr frame(new CMainFrame(game, [&boards] { return boards.TakeNext(); }));
     frame->Show();
     PumpEvents(300);
     RenderView(frame->GetView());
@@ -286,7 +291,7 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
     const char* seed = std::getenv("ZONERO_MONKEY_SEED");
     const int total = steps != nullptr ? std::atoi(steps) : 20000;
     Monkey monkey(
-        *frame, doc,
+        *frame, game,
         seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20260101u);
     for (int k = 0; k < total && !::testing::Test::HasFatalFailure(); ++k) {
         monkey.Step();

@@ -121,10 +121,10 @@ TEST_F(BoardRenderTest, FreshBoardShowsGreySquaresWithBevels) {
 }
 
 TEST_F(BoardRenderTest, PaintedSquaresFillTheirColourArea) {
-    doc.m_guessBoard[SquareIndex(0, 0)] = 1;
-    doc.m_guessBoard[SquareIndex(3, 5)] = 2;
-    doc.m_guessBoard[SquareIndex(7, 7)] = 3;
-    doc.m_guessBoard[SquareIndex(6, 1)] = 4;
+    game.PaintSquare(0, 0, 1);
+    game.PaintSquare(3, 5, 2);
+    game.PaintSquare(7, 7, 3);
+    game.PaintSquare(6, 1, 4);
     const wxImage image = RenderView(*view);
     const BoardLayout& layout = view->GetLayout();
     ExpectSquare(image, layout, 0, 0, kRed);
@@ -173,14 +173,17 @@ TEST_F(BoardRenderTest, LabelsAreCentredInTheirMargins) {
 }
 
 TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
-    doc.m_secretBoard.fill(1);
-    doc.m_secretBoard[SquareIndex(2, 2)] = 3;
-    doc.m_guessBoard.fill(1);
-    doc.m_guessBoard[SquareIndex(2, 2)] = 2;  // wrong: green where blue belongs
-    doc.m_guessBoard[SquareIndex(5, 6)] = 0;  // unpainted: always wrong
-    view->SetRevealed(true);
+    Board secret{};
+    secret.fill(1);
+    secret[SquareIndex(2, 2)] = 3;
+    Board guess{};
+    guess.fill(1);
+    guess[SquareIndex(2, 2)] = 2;  // wrong: green where blue belongs
+    guess[SquareIndex(5, 6)] = 0;  // unpainted: always wrong
+    game.NewGame(secret);
+    PaintGuess(guess);
+    game.Submit(1000);
     EXPECT_TRUE(view->IsRevealed());
-    EXPECT_FALSE(view->CanSubmit());
     const wxImage image = RenderView(*view);
     const BoardLayout& layout = view->GetLayout();
     const int s = layout.squareSize;
@@ -206,14 +209,15 @@ TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
     // A right square shows no disc.
     ExpectSquare(image, layout, 0, 0, kRed);
 
-    view->SetRevealed(false);
+    game.NewGame(secret);
+    PaintGuess(guess);
     const wxImage hidden = RenderView(*view);
     EXPECT_EQ(PixelAt(hidden, wrong.left + s / 2, wrong.top + s / 2), kGreen);
 }
 
 TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
-    doc.m_guessBoard[SquareIndex(3, 3)] = 1;
-    doc.m_guessBoard[SquareIndex(4, 4)] = 3;
+    game.PaintSquare(3, 3, 1);
+    game.PaintSquare(4, 4, 3);
     const wxImage before = RenderView(*view);
 
     const wxPoint centre = Centre(3, 3);
@@ -251,7 +255,9 @@ TEST_F(BoardRenderTest, SmallSquaresShowOnlyBevelsAndTooLowShowsNothing) {
     const int lineHeight = view->GetLayout().board.top;  // top margin
     // S = 6: no coloured area at all.
     view->SetSize(0, 0, kViewWidth, lineHeight + 8 * 6);
-    doc.m_guessBoard.fill(1);
+    Board red{};
+    red.fill(1);
+    PaintGuess(red);
     wxImage image = RenderView(*view);
     ASSERT_EQ(view->GetLayout().squareSize, 6);
     for (int x = 0; x < image.GetWidth(); ++x) {

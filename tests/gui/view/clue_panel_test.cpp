@@ -4,25 +4,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "store/settings_store.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
 #include "view/always_on_top.h"
 
 namespace zonero::test {
 namespace {
-
-ClueEntry MakeEntry(const char* text) {
-    ClueEntry entry;
-    std::copy_n(text, ClueEntry::kLength, entry.text.begin());
-    return entry;
-}
 
 bool IsReddish(const wxColour& c) {
     return c.Red() > 200 && c.Green() < 90 && c.Blue() < 90;
@@ -34,6 +29,33 @@ bool IsDark(const wxColour& c) {
 
 class CluePanelTest : public GuiFixture {
 protected:
+    // A secret whose areas AB12 and CD56 hold 1234 and 1124; every other square is blue.
+    void SetUp() override {
+        GuiFixture::SetUp();
+        secret.fill(3);
+        secret[SquareIndex(0, 0)] = 1;
+        secret[SquareIndex(0, 1)] = 2;
+        secret[SquareIndex(1, 0)] = 3;
+        secret[SquareIndex(1, 1)] = 4;
+        secret[SquareIndex(2, 4)] = 2;
+        secret[SquareIndex(2, 5)] = 1;
+        secret[SquareIndex(3, 4)] = 4;
+        secret[SquareIndex(3, 5)] = 1;
+        game.NewGame(secret);
+    }
+
+    void PaintArea(int column, int row, ColourCode colour) {
+        for (const int di : {0, 1}) {
+            for (const int dj : {0, 1}) {
+                game.PaintSquare(column + di, row + dj, colour);
+            }
+        }
+    }
+
+    std::string Row(std::size_t k) { return std::string(List().GetEntry(k).View()); }
+
+    Board secret{};
+
     // One row drawn as a paint draws it, into an image of the list's width.
     wxImage DrawRow(std::size_t n) {
         const int width = List().GetClientSize().x;
@@ -89,10 +111,12 @@ TEST_F(CluePanelTest, RowHeightIsALineOfTheDefaultGuiFont) {
 TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
     List().SetTextMode(1);
     List().SetHighlightMode(1);
-    List().AddEntry(MakeEntry("CD56 : 11241"));
-    List().AddEntry(MakeEntry("CD56 : 11240"));
+    game.AskHint(2, 4);
+    ASSERT_EQ(Row(0), "CD56 : 11241");
     const wxImage open = DrawRow(0);
-    const wxImage done = DrawRow(1);
+    PaintArea(2, 4, 1);
+    ASSERT_EQ(Row(0), "CD56 : 11240");
+    const wxImage done = DrawRow(0);
     EXPECT_GT(CountPixels(open, IsReddish), 20);
     EXPECT_EQ(CountPixels(open, IsDark), 0);
     EXPECT_EQ(CountPixels(done, IsReddish), 0);
@@ -104,19 +128,22 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
             ASSERT_EQ(PixelAt(open, x, y), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
         }
     }
-    // Eleven characters: the flag is not drawn. The same row with another flag digit
-    // draws the same ink, only in another colour.
+    // Eleven characters: the flag is not drawn. The same row with another flag draws the
+    // same ink, only in another colour.
     List().SetHighlightMode(0);
     const wxImage plain = DrawRow(0);
+    game.PaintSquare(3, 5, 0);
+    ASSERT_EQ(Row(0), "CD56 : 11241");
     EXPECT_EQ(CountPixels(plain, IsReddish), 0);
-    EXPECT_EQ(0, memcmp(plain.GetData(), DrawRow(1).GetData(),
+    EXPECT_EQ(0, memcmp(plain.GetData(), DrawRow(0).GetData(),
                         static_cast<std::size_t>(plain.GetWidth() * plain.GetHeight() * 3)));
 }
 
 TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
     List().SetTextMode(0);
     List().SetHighlightMode(1);
-    List().AddEntry(MakeEntry("CD56 : 11241"));
+    game.AskHint(2, 4);
+    ASSERT_EQ(Row(0), "CD56 : 11241");
     const wxImage row = DrawRow(0);
     const int label = LabelWidth();
     const int side = row.GetHeight() - 4;
@@ -148,22 +175,23 @@ TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
                         static_cast<std::size_t>(4 * side * row.GetHeight() * 3)));
 }
 
-TEST_F(CluePanelTest, EntriesAreCopiesAndDeletionMovesLaterRowsUp) {
-    ClueEntry entry = MakeEntry("AB12 : 12341");
-    List().AddEntry(entry);
-    entry.text[0] = 'X';
-    List().AddEntry(MakeEntry("BC12 : 12341"));
-    List().AddEntry(MakeEntry("CD12 : 12341"));
-    EXPECT_EQ(List().GetEntry(0).View(), "AB12 : 12341");
+TEST_F(CluePanelTest, RowsAreTheGamesCluesNewestLastAsTheCaret) {
+    game.AskHint(0, 0);
+    game.AskHint(1, 0);
+    game.AskHint(2, 4);
     EXPECT_EQ(List().GetItemCount(), 3u);
-    List().DeleteEntry(1);
-    ASSERT_EQ(List().GetEntryCount(), 2u);
-    EXPECT_EQ(List().GetEntry(1).View(), "CD12 : 12341");
-    List().DeleteEntry(7);  // no such row: nothing happens
-    EXPECT_EQ(List().GetEntryCount(), 2u);
-    List().GetEntry(1).text[ClueEntry::kFlagPos] = '0';
-    EXPECT_EQ(List().GetEntry(1).Flag(), '0');
-    List().RemoveAllEntries();
+    EXPECT_EQ(Row(0), "AB12 : 12341");
+    EXPECT_EQ(Row(1), "BC12 : 33341");
+    EXPECT_EQ(List().GetCaretRow(), 2);
+    List().SetCaretRow(0);
+    game.AskHint(1, 0);  // asked again: one row, moved to the end
+    ASSERT_EQ(List().GetEntryCount(), 3u);
+    EXPECT_EQ(Row(1), "CD56 : 11241");
+    EXPECT_EQ(Row(2), "BC12 : 33341");
+    EXPECT_EQ(List().GetCaretRow(), 2);
+    List().SetCaretRow(7);  // no such row: nothing happens
+    EXPECT_EQ(List().GetCaretRow(), 2);
+    game.NewGame(secret);
     EXPECT_EQ(List().GetEntryCount(), 0u);
     EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_EQ(List().GetCaretRow(), -1);
@@ -171,7 +199,7 @@ TEST_F(CluePanelTest, EntriesAreCopiesAndDeletionMovesLaterRowsUp) {
 
 TEST_F(CluePanelTest, ClicksAndKeysMoveTheCaretButSelectNothing) {
     for (int k = 0; k < 5; ++k) {
-        List().AddEntry(MakeEntry("AB12 : 12341"));
+        game.AskHint(k, 0);
     }
     const int h = List().OnMeasureItem(0);
     SendMouse(&List(), wxEVT_LEFT_DOWN, 10, 2 * h + 3);
@@ -196,7 +224,7 @@ TEST_F(CluePanelTest, CaretRowIsScrolledFullyIntoView) {
     const int fullRows = List().GetClientSize().y / h;
     ASSERT_GT(fullRows, 2);
     for (int k = 0; k < 40; ++k) {
-        List().AddEntry(MakeEntry("AB12 : 12341"));
+        game.AskHint(k % 7, k / 7);
         List().SetCaretRow(static_cast<std::size_t>(k));
         const int first = static_cast<int>(List().GetVisibleRowsBegin());
         ASSERT_LE(first, k);
@@ -227,8 +255,8 @@ TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
     }
     EXPECT_NEAR(dots, width / 2, 1);
 
-    List().AddEntry(MakeEntry("AB12 : 12341"));
-    List().AddEntry(MakeEntry("BC12 : 12341"));
+    game.AskHint(0, 0);
+    game.AskHint(1, 0);
     List().SetCaretRow(1);
     image = RenderList();
     EXPECT_EQ(PixelAt(image, 0, h), text);
@@ -285,13 +313,13 @@ TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
     };
     EXPECT_TRUE(same(textPart(zero), expectedText(" 0")));
     for (int k = 0; k < 17; ++k) {
-        green.Increment();
+        game.PaintSquare(k / 8, k % 8, 2);
     }
-    green.Decrement();
+    game.PaintSquare(0, 0, 4);
     EXPECT_EQ(green.GetCount(), 16);
     EXPECT_TRUE(same(textPart(render()), expectedText(" 16")));
     EXPECT_FALSE(same(textPart(render()), expectedText(" 0")));
-    green.Reset();
+    game.NewGame(secret);
     EXPECT_EQ(green.GetCount(), 0);
     EXPECT_TRUE(same(textPart(render()), expectedText(" 0")));
     EXPECT_FALSE(green.AcceptsFocus());
@@ -353,8 +381,10 @@ TEST_F(CluePanelTest, ListReachesDownThePanel) {
 TEST(ClueListSettingsTest, ModesReadAtConstructionAndWrittenAtDestruction) {
     Profile().WriteProfileInt("Settings", "TextMode", 1);
     Profile().WriteProfileInt("Settings", "HighlightMode", 0);
+    zonero::Game game;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "list");
-    auto* list = new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100));
+    auto* list =
+        new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100), game);
     EXPECT_EQ(list->GetTextMode(), 1);
     EXPECT_EQ(list->GetHighlightMode(), 0);
     list->SetTextMode(0);
@@ -366,7 +396,7 @@ TEST(ClueListSettingsTest, ModesReadAtConstructionAndWrittenAtDestruction) {
     // A store without them: graphical mode, highlighting on; written even unchanged.
     Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
     frame = new wxFrame(nullptr, wxID_ANY, "list");
-    list = new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100));
+    list = new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100), game);
     EXPECT_EQ(list->GetTextMode(), 0);
     EXPECT_EQ(list->GetHighlightMode(), 1);
     frame->Destroy();
@@ -391,9 +421,9 @@ TEST(AlwaysOnTopTest, SwitchesTheStayOnTopStyle) {
 
 TEST(AlwaysOnTopTest, ViewAppliesTheSettingWhenShown) {
     Profile().WriteProfileInt("Settings", "AlwaysOnTop", 1);
-    CZoneroDoc doc;
+    zonero::Game game;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
-    new CZoneroView(frame, doc);
+    new CZoneroView(frame, game);
     EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
     frame->Show();
     wxTheApp->Yield();

@@ -11,12 +11,12 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
-#include "model/zonero_doc.h"
+#include "model/game.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
+#include "store/settings_store.h"
 #include "view/zonero_view.h"
 
 namespace zonero::test {
@@ -57,8 +57,8 @@ protected:
         Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
         frame = new wxFrame(nullptr, wxID_ANY, "Zonero test", wxPoint(20, 20), wxSize(800, 500));
         frame->SetOwnFont(DialogFont());
-        panel = new CCluePanel(frame);
-        view = new CZoneroView(frame, doc);
+        panel = new CCluePanel(frame, game);
+        view = new CZoneroView(frame, game);
         view->SetSize(0, 0, kViewWidth, kViewHeight);
         panel->SetSize(kViewWidth, 0, panel->GetPanelWidth(), kViewHeight);
         frame->Show();
@@ -99,7 +99,16 @@ protected:
         SendMouse(view, wxEVT_RIGHT_UP, to.x, to.y);
     }
 
-    CZoneroDoc doc;
+    // Paints the whole guess through the game's moves.
+    void PaintGuess(const Board& guess) {
+        for (int i = 0; i < kBoardSide; ++i) {
+            for (int j = 0; j < kBoardSide; ++j) {
+                game.PaintSquare(i, j, guess[SquareIndex(i, j)]);
+            }
+        }
+    }
+
+    zonero::Game game;  // outlives the windows that show it
     wxFrame* frame = nullptr;
     CCluePanel* panel = nullptr;
     CZoneroView* view = nullptr;

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "model/clue_building.h"
 #include "tests/gui/view/gui_fixture.h"
 #include "view/board_keys.h"
-#include "view/clue_building.h"
 
 namespace zonero::test {
 namespace {
@@ -17,9 +17,11 @@ class KeyboardPlayTest : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
+        Board secret{};
         for (int k = 0; k < 64; ++k) {
-            doc.m_secretBoard[static_cast<std::size_t>(k)] = 1 + (k / 16);
+            secret[static_cast<std::size_t>(k)] = 1 + (k / 16);
         }
+        game.NewGame(secret);
     }
 
     void Key(int keyCode, int modifiers = wxMOD_NONE) {
@@ -30,7 +32,7 @@ protected:
         view->ProcessWindowEvent(event);
     }
 
-    ColourCode Guess(int i, int j) const { return doc.m_guessBoard[SquareIndex(i, j)]; }
+    ColourCode Guess(int i, int j) const { return game.Guess()[SquareIndex(i, j)]; }
     std::array<int, 4> Tallies() { return {Count(1), Count(2), Count(3), Count(4)}; }
 };
 
@@ -99,7 +101,7 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
     Key('h');
     ASSERT_EQ(List().GetEntryCount(), 1u);
     EXPECT_EQ(std::string(List().GetEntry(0).View()),
-              std::string(BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, 6, 6).View()));
+              std::string(BuildClueEntry(game.Secret(), game.Guess(), 6, 6).View()));
     EXPECT_EQ(std::string(List().GetEntry(0).View()).substr(0, 4), "GH78");
     // Asked again, the area keeps one row; a mouse hint on the same area too.
     Key('H');
@@ -124,7 +126,7 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
 
 TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {
     Key('2');
-    view->SetRevealed(true);
+    game.Submit(1000);
     for (const int key : {int{'1'}, int{'0'}, int{WXK_SPACE}, int{WXK_DELETE}, int{'H'}}) {
         Key(key);
     }

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
+#include "model/clue_building.h"
 #include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
-#include "view/clue_building.h"
 
 namespace zonero::test {
 namespace {
@@ -29,11 +29,13 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         // A secret board where each square's code is easy to predict.
+        Board secret{};
         for (int i = 0; i < 8; ++i) {
             for (int j = 0; j < 8; ++j) {
-                doc.m_secretBoard[SquareIndex(i, j)] = 1 + (i / 2 + j / 4) % 4;
+                secret[SquareIndex(i, j)] = 1 + (i / 2 + j / 4) % 4;
             }
         }
+        game.NewGame(secret);
     }
 
     std::string Entry(std::size_t k) { return std::string(List().GetEntry(k).View()); }
@@ -54,7 +56,7 @@ TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
     EXPECT_FALSE(view->HasCapture());
     EXPECT_FALSE(view->IsSelecting());
     ASSERT_EQ(List().GetEntryCount(), 1u);
-    EXPECT_EQ(Entry(0), BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, 3, 3).View());
+    EXPECT_EQ(Entry(0), BuildClueEntry(game.Secret(), game.Guess(), 3, 3).View());
     EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
     EXPECT_EQ(List().GetCaretRow(), 0);
 }
@@ -135,7 +137,7 @@ TEST_F(ViewGestureTest, FiveClicksStepThroughTheColoursWithTheTallies) {
     const T expected[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}};
     for (int click = 0; click < 5; ++click) {
         PaintClick(3, 6);
-        EXPECT_EQ(doc.m_guessBoard[SquareIndex(3, 6)], (click + 1) % 5) << click;
+        EXPECT_EQ(game.Guess()[SquareIndex(3, 6)], (click + 1) % 5) << click;
         EXPECT_EQ(Tallies(), expected[click]) << click;
     }
 }
@@ -147,8 +149,8 @@ TEST_F(ViewGestureTest, DragsCopyTheFirstSquaresColour) {
     PaintClick(5, 2);  // red
     ASSERT_EQ(Tallies(), (std::array<int, 4>{1, 0, 1, 0}));
     PaintDrag(1, 1, 5, 2);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(5, 2)], 3);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(1, 1)], 3);
+    EXPECT_EQ(game.Guess()[SquareIndex(5, 2)], 3);
+    EXPECT_EQ(game.Guess()[SquareIndex(1, 1)], 3);
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 2, 0}));
 }
 
@@ -164,7 +166,7 @@ TEST_F(ViewGestureTest, PaintingRefreshesTheClueFlags) {
     EXPECT_EQ(List().GetEntry(1).Flag(), '1');
 
     PaintDrag(5, 5, 1, 1);  // unpainted onto B2
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(1, 1)], 0);
+    EXPECT_EQ(game.Guess()[SquareIndex(1, 1)], 0);
     EXPECT_EQ(List().GetEntry(0).Flag(), '1');
     EXPECT_EQ(Tallies(), (std::array<int, 4>{3, 0, 0, 0}));
 
@@ -181,25 +183,25 @@ TEST_F(ViewGestureTest, PaintingReleasesOffTheBoardOrBeforeAnyPress) {
     SendMouse(view, wxEVT_RIGHT_DOWN, 3, 3);
     const wxPoint c = Centre(2, 2);
     SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
-    EXPECT_EQ(doc.m_guessBoard, Board{});
+    EXPECT_EQ(game.Guess(), Board{});
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
 
     // A release off the board changes nothing, even after a press on it.
     SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
     SendMouse(view, wxEVT_RIGHT_UP, b.right + 5, c.y);
     SendMouse(view, wxEVT_RIGHT_UP, b.left, c.y);
-    EXPECT_EQ(doc.m_guessBoard, Board{});
+    EXPECT_EQ(game.Guess(), Board{});
 
     // A press off the board keeps the square last pressed on it: stepping it again...
     PaintClick(2, 2);
     SendMouse(view, wxEVT_RIGHT_DOWN, b.right + 5, 5);
     SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(2, 2)], 2);
+    EXPECT_EQ(game.Guess()[SquareIndex(2, 2)], 2);
     // ...or copying it elsewhere.
     SendMouse(view, wxEVT_RIGHT_DOWN, b.right + 5, 5);
     const wxPoint d = Centre(6, 0);
     SendMouse(view, wxEVT_RIGHT_UP, d.x, d.y);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(6, 0)], 2);
+    EXPECT_EQ(game.Guess()[SquareIndex(6, 0)], 2);
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 2, 0, 0}));
 }
 
@@ -219,68 +221,66 @@ TEST_F(ViewGestureTest, DoubleClickPressesDoNothingButTheirReleasesCount) {
     Click(wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, c);
     SendMouse(view, wxEVT_RIGHT_DCLICK, c.x, c.y);
     SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(4, 4)], 2);
+    EXPECT_EQ(game.Guess()[SquareIndex(4, 4)], 2);
     // ...or copies it onto the square now under the pointer, though that was double-clicked.
     const wxPoint other = Centre(0, 7);
     SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
     SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);  // 3
     SendMouse(view, wxEVT_RIGHT_DCLICK, other.x, other.y);
     SendMouse(view, wxEVT_RIGHT_UP, other.x, other.y);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(0, 7)], 3);
+    EXPECT_EQ(game.Guess()[SquareIndex(0, 7)], 3);
 }
 
 TEST_F(ViewGestureTest, SwappedButtonsPaintWithLeftAndAskWithRight) {
     view->SetSwapButtons(1);
     const wxPoint c = Centre(2, 2);
     Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, c);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(2, 2)], 1);
+    EXPECT_EQ(game.Guess()[SquareIndex(2, 2)], 1);
     EXPECT_EQ(List().GetEntryCount(), 0u);
     SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
     EXPECT_TRUE(view->HasCapture());
     SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
     EXPECT_FALSE(view->HasCapture());
     EXPECT_EQ(List().GetEntryCount(), 1u);
-    EXPECT_EQ(doc.m_guessBoard[SquareIndex(2, 2)], 1);
+    EXPECT_EQ(game.Guess()[SquareIndex(2, 2)], 1);
 }
 
-TEST_F(ViewGestureTest, RevealedBoardIgnoresThePointerUntilNewGame) {
+TEST_F(ViewGestureTest, SubmittedBoardIgnoresThePointerUntilNewGame) {
     PaintClick(0, 0);
     Hint(3, 3);
-    view->SetRevealed(true);
-    const Board guess = doc.m_guessBoard;
+    game.Submit(1000);
+    const Board guess = game.Guess();
     const wxPoint c = Centre(4, 4);
     for (const auto type :
          {wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
         SendMouse(view, type, c.x, c.y);
     }
     EXPECT_FALSE(view->HasCapture());
-    EXPECT_EQ(doc.m_guessBoard, guess);
+    EXPECT_EQ(game.Guess(), guess);
     EXPECT_EQ(List().GetEntryCount(), 1u);
     EXPECT_EQ(Count(1), 1);
 
-    view->OnNewGame();
+    Board next{};
+    next.fill(2);
+    game.NewGame(next);
     EXPECT_FALSE(view->IsRevealed());
-    EXPECT_TRUE(view->CanSubmit());
     EXPECT_EQ(List().GetEntryCount(), 0u);
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(doc.m_guessBoard, Board{});
-    // A new secret board is installed (its rule is the model's to test).
-    EXPECT_TRUE(std::all_of(doc.m_secretBoard.begin(), doc.m_secretBoard.end(),
-                            [](ColourCode code) { return code >= 1 && code <= 4; }));
+    EXPECT_EQ(game.Guess(), Board{});
     // Input works again.
     PaintClick(0, 0);
     EXPECT_EQ(Count(1), 1);
 }
 
 TEST_F(ViewGestureTest, NoPointIsOnTheBoardBeforeTheFirstPaint) {
-    auto* fresh = new CZoneroView(frame, doc);
+    auto* fresh = new CZoneroView(frame, game);
     fresh->SetSize(0, 0, kViewWidth, kViewHeight);
     EXPECT_EQ(fresh->GetLayout().squareSize, 0);
     SendMouse(fresh, wxEVT_LEFT_DOWN, 200, 200);
     EXPECT_FALSE(fresh->HasCapture());
     SendMouse(fresh, wxEVT_RIGHT_DOWN, 200, 200);
     SendMouse(fresh, wxEVT_RIGHT_UP, 200, 200);
-    EXPECT_EQ(doc.m_guessBoard, Board{});
+    EXPECT_EQ(game.Guess(), Board{});
     fresh->Destroy();
 }
 
@@ -299,7 +299,7 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
         SendMouse(view, types[pick(random)], xs(random), ys(random));
         if (step % 100 == 99) {
             std::array<int, 4> counted{};
-            for (const ColourCode code : doc.m_guessBoard) {
+            for (const ColourCode code : game.Guess()) {
                 ASSERT_TRUE(code >= 0 && code <= 4);
                 if (code > 0) {
                     ++counted[static_cast<std::size_t>(code - 1)];
@@ -308,9 +308,9 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
             ASSERT_EQ(Tallies(), counted) << step;
             std::set<std::string> keys;
             for (std::size_t k = 0; k < List().GetEntryCount(); ++k) {
-                const ClueEntry& entry = List().GetEntry(k);
-                const ClueEntry fresh = BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard,
-                                                       entry.LeftColumn(), entry.TopRow());
+                const ClueEntry entry = List().GetEntry(k);
+                const ClueEntry fresh =
+                    BuildClueEntry(game.Secret(), game.Guess(), entry.LeftColumn(), entry.TopRow());
                 ASSERT_EQ(entry.View(), fresh.View()) << step;
                 keys.insert(std::string(entry.Key()));
             }
@@ -327,9 +327,9 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
 TEST(ViewSettingsTest, ReadAtConstructionAndWrittenAtDestruction) {
     Profile().WriteProfileInt("Settings", "SwapButtons", 1);
     Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
-    CZoneroDoc doc;
+    zonero::Game game;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "settings");
-    auto* view = new CZoneroView(frame, doc);
+    auto* view = new CZoneroView(frame, game);
     EXPECT_EQ(view->GetSwapButtons(), 1);
     EXPECT_EQ(view->GetAlwaysOnTop(), 0);
     view->SetSwapButtons(0);

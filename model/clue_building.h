@@ -9,7 +9,3 @@ ClueEntry BuildClueEntry(const Board& secret, const Board& guess, int i, int j);
 
 // '1' while any of the area's four guess squares is unpainted, else '0'.
 char UnpaintedFlag(const Board& guess, int i, int j);
-
-// Rewrites the flag from the area named in the entry's label. An entry whose label
-// names no area is left as it is.
-void RefreshClueFlag(ClueEntry& entry, const Board& guess);
