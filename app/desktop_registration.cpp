@@ -1,17 +1,19 @@
 #include "app/desktop_registration.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "app/desktop_data.h"
+#include "base/atomic_file.h"
+#include "base/home_folder.h"
+#include "base/regular_file.h"
+#include "base/utf8_text.h"
 
 namespace fs = std::filesystem;
 
@@ -27,69 +29,12 @@ std::string Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// An absolute path from the environment, or `fallback`: the XDG rules ignore relative ones.
-fs::path AbsoluteOr(const std::string& value, const fs::path& fallback) {
-    return !value.empty() && value.front() == '/' ? fs::path(value) : fallback;
-}
-
-fs::path HomeFolder() {
-    const std::string home = Environment("HOME");
-    if (!home.empty() && home.front() == '/') {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? fs::path(entry->pw_dir) : fs::path();
-}
-
 bool SameFolder(const fs::path& a, const fs::path& b) {
     if ((a / "").lexically_normal() == (b / "").lexically_normal()) {
         return true;
     }
     std::error_code ec;
     return fs::equivalent(a, b, ec);
-}
-
-bool IsUtf8WithoutControlCharacters(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x20 || lead == 0x7f) {
-            return false;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xe0) == 0xc0) {
-            length = 2;
-            code = lead & 0x1fu;
-        } else if ((lead & 0xf0) == 0xe0) {
-            length = 3;
-            code = lead & 0x0fu;
-        } else if ((lead & 0xf8) == 0xf0) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3fu);
-        }
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
-            (code >= 0x80 && code < 0xa0)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 // A string value of a desktop entry; the callers have ruled out control characters.
@@ -142,52 +87,15 @@ std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
 }
 
 bool HasContents(const fs::path& path, std::string_view contents) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    // One byte more than expected shows a longer file without a separate size check.
-    std::string actual(contents.size() + 1, '\0');
-    std::size_t have = 0;
-    while (have < actual.size()) {
-        const ssize_t got = ::read(fd, actual.data() + have, actual.size() - have);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        have += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    return have == contents.size() && std::string_view(actual.data(), have) == contents;
+    const zonero::FileBytes file = zonero::ReadRegularFile(path, contents.size());
+    return file.error == 0 && file.bytes == contents;
 }
 
-// Writes a sibling file and renames it over `path`, so that a reader (or a second copy of
-// the program starting at the same moment) sees either the old file or the whole new one.
+// Desktop files are for every program of the user's session to read.
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    std::string tmpName = path.filename().string();
-    tmpName.insert(tmpName.begin(), '.');
-    tmpName += '.';
-    tmpName += std::to_string(::getpid());
-    const fs::path tmp = path.parent_path() / tmpName;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.close();
-        if (!out) {
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return zonero::ReplaceFileAtomically(path, contents, 0644) == 0;
 }
 
 bool RemoveIfPresent(const fs::path& path) {
@@ -199,11 +107,11 @@ bool RemoveIfPresent(const fs::path& path) {
 
 DesktopPaths DesktopPaths::FromEnvironment() {
     DesktopPaths paths;
-    paths.home = HomeFolder();
+    paths.home = zonero::HomeFolder();
     if (paths.home.empty()) {
         return paths;
     }
-    paths.dataHome = AbsoluteOr(Environment("XDG_DATA_HOME"), paths.home / ".local" / "share");
+    paths.dataHome = zonero::XdgFolder("XDG_DATA_HOME", ".local/share");
     const std::string dataDirs = Environment("XDG_DATA_DIRS");
     for (std::size_t start = 0; start <= dataDirs.size();) {
         const auto end = std::min(dataDirs.find(':', start), dataDirs.size());
@@ -274,7 +182,7 @@ std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
     // A '%' would have to be written "%%", but GLib looks for the program under the
     // unexpanded name, so no entry could start such a path on GNOME.
     if (path.empty() || path.front() != '/' || path.find('%') != std::string::npos ||
-        !IsUtf8WithoutControlCharacters(path)) {
+        !zonero::IsUtf8Text(path) || zonero::HasControlCharacter(path)) {
         return std::nullopt;
     }
     std::string entry(EmbeddedDesktopFile(kDesktopEntrySource));

@@ -6,13 +6,13 @@
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
-#include "store/profile_keys.h"
-#include "store/settings_store.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 
 CZoneroApp::CZoneroApp() = default;
 

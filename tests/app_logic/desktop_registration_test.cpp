@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop_data.h"
+#include "tests/support/temporary_folder.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -39,9 +40,7 @@ bool HaveTool(const std::string& name) {
 class DesktopRegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zonero-desktop-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
+        m_root = m_temporary.Path();
         m_paths.home = m_root / "home";
         m_paths.dataHome = m_root / "home" / ".local" / "share";
         m_paths.dataDirs = {m_root / "usr" / "share"};
@@ -49,11 +48,6 @@ protected:
         m_executable = m_root / "build" / "zonero";
         Write(m_executable, "");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     RegistrationResult Register(const fs::path& executable) {
         return RegisterDesktopFileType(m_paths, executable,
                                        [this](const Argv& argv) { m_toolsRun.push_back(argv); });
@@ -77,6 +71,7 @@ protected:
         return {"update-desktop-database", (m_paths.dataHome / "applications").string()};
     }
 
+    zonero::test::TemporaryFolder m_temporary{"zonero-desktop"};
     fs::path m_root;
     DesktopPaths m_paths;
     fs::path m_executable;
@@ -163,6 +158,25 @@ TEST_F(DesktopRegistrationTest, AnotherCopyOfTheProgramTakesTheEntryOver) {
     EXPECT_THAT(result.changed, ElementsAre(DesktopEntry()));
     EXPECT_EQ(m_toolsRun, std::vector<Argv>{UpdateDesktop()});
     EXPECT_THAT(Read(DesktopEntry()), HasSubstr("Exec=\"" + other.string() + "\" %f"));
+}
+
+// A link planted where a writer with a guessable temporary name would write must never
+// be followed: the file it points at belongs to someone else.
+TEST_F(DesktopRegistrationTest, WritesNothingThroughLinksPlantedBesideItsFiles) {
+    const fs::path victim = m_root / "victim";
+    Write(victim, "precious");
+    for (const fs::path& file : {DesktopEntry(), MimePackage(), AppIcon("48x48", "png")}) {
+        fs::create_directories(file.parent_path());
+        const std::string pid = std::to_string(::getpid());
+        for (const std::string& guess : {"." + file.filename().string() + "." + pid,
+                                         "." + file.filename().string() + ".tmp"}) {
+            fs::create_symlink(victim, file.parent_path() / guess);
+        }
+    }
+    EXPECT_EQ(Register().changed.size(), 18u);
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_EQ(Read(AppIcon("48x48", "png")),
+              EmbeddedDesktopFile("icons/hicolor/48x48/apps/net.feldane.Zonero.png"));
 }
 
 TEST_F(DesktopRegistrationTest, InstalledProgramLeavesItToTheSystemEntries) {
