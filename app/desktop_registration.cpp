@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/desktop_data.h"
+#include "app/desktop_stamps.h"
 #include "base/atomic_file.h"
 #include "base/home_folder.h"
 #include "base/regular_file.h"
@@ -50,6 +51,25 @@ std::string EscapeStringValue(std::string_view value) {
     return result;
 }
 
+// The program a desktop entry's TryExec line names, its string escapes undone.
+std::optional<fs::path> TryExecOf(std::string_view entry) {
+    constexpr std::string_view key = "\nTryExec=";
+    const auto at = entry.find(key);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view value =
+        entry.substr(at + key.size(), entry.find('\n', at + key.size()) - at - key.size());
+    std::string path;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == '\\') {
+            ++i;
+        }
+        path += value[i];
+    }
+    return fs::path(path);
+}
+
 // Whether an executable installed under <prefix>/bin has its desktop entry installed
 // under <prefix>/share, and that folder is one the desktop reads.
 bool InstalledWithSystemEntries(const DesktopPaths& paths, const fs::path& executable) {
@@ -86,9 +106,36 @@ std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
     return files;
 }
 
-bool HasContents(const fs::path& path, std::string_view contents) {
-    const zonero::FileBytes file = zonero::ReadRegularFile(path, contents.size());
-    return file.error == 0 && file.bytes == contents;
+// Larger than any file the registration writes; a larger file is not one of its own.
+constexpr std::size_t kMaxManagedFileBytes = 1024 * 1024;
+
+enum class Owner { Nobody, Program, User };
+
+// Whose file is at `target`: nobody's when nothing is there; the program's when it holds
+// the bytes the program last wrote there, or is the desktop entry the program writes for
+// the program it names (as written before stamps were kept); anyone else's otherwise,
+// a link or anything but a regular file included.
+Owner OwnerOf(const fs::path& target, const zonero::FileBytes& current, const ManagedFile& file,
+              const DesktopStamps& stamps) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (status.type() == fs::file_type::not_found) {
+        return Owner::Nobody;
+    }
+    if (status.type() != fs::file_type::regular || current.error != 0) {
+        return Owner::User;
+    }
+    if (stamps.Matches(file.relative, current.bytes)) {
+        return Owner::Program;
+    }
+    if (file.relative.filename() == std::string(kApplicationId) + ".desktop") {
+        const auto tryExec = TryExecOf(current.bytes);
+        const auto entry = tryExec ? UserDesktopEntry(*tryExec) : std::nullopt;
+        if (entry && *entry == current.bytes) {
+            return Owner::Program;
+        }
+    }
+    return Owner::User;
 }
 
 // Desktop files are for every program of the user's session to read.
@@ -96,11 +143,6 @@ bool WriteAtomically(const fs::path& path, std::string_view contents) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     return zonero::ReplaceFileAtomically(path, contents, 0644) == 0;
-}
-
-bool RemoveIfPresent(const fs::path& path) {
-    std::error_code ec;
-    return fs::remove(path, ec);
 }
 
 }  // namespace
@@ -112,6 +154,7 @@ DesktopPaths DesktopPaths::FromEnvironment() {
         return paths;
     }
     paths.dataHome = zonero::XdgFolder("XDG_DATA_HOME", ".local/share");
+    paths.stateHome = zonero::XdgFolder("XDG_STATE_HOME", ".local/state");
     const std::string dataDirs = Environment("XDG_DATA_DIRS");
     for (std::size_t start = 0; start <= dataDirs.size();) {
         const auto end = std::min(dataDirs.find(':', start), dataDirs.size());
@@ -126,6 +169,10 @@ DesktopPaths DesktopPaths::FromEnvironment() {
     }
 
     return paths;
+}
+
+fs::path DesktopPaths::StampFile() const {
+    return stateHome.empty() ? stateHome : stateHome / "Feldane Software" / "Zonero.desktop-files";
 }
 
 void RunTool(const std::vector<std::string>& argv) {
@@ -213,13 +260,28 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::
         entry = *userEntry;
     }
 
+    // Only files the program wrote are replaced or removed; whatever the user put in
+    // their place stays, whether an edited copy, a link or something else.
+    DesktopStamps stamps = DesktopStamps::Load(paths.StampFile());
     bool mimeChanged = false;
     bool applicationsChanged = false;
     for (const auto& file : ManagedFiles(entry)) {
         const fs::path target = paths.dataHome / file.relative;
-        const bool changed = installed ? RemoveIfPresent(target)
-                                       : !HasContents(target, file.contents) &&
-                                             WriteAtomically(target, file.contents);
+        const zonero::FileBytes current = zonero::ReadRegularFile(target, kMaxManagedFileBytes);
+        const Owner owner = OwnerOf(target, current, file, stamps);
+        bool changed = false;
+        if (owner == Owner::User) {
+            stamps.Forget(file.relative);
+        } else if (installed) {
+            std::error_code ec;
+            changed = owner == Owner::Program && fs::remove(target, ec);
+            stamps.Forget(file.relative);
+        } else if (owner == Owner::Program && current.bytes == file.contents) {
+            stamps.Record(file.relative, file.contents);
+        } else if (WriteAtomically(target, file.contents)) {
+            stamps.Record(file.relative, file.contents);
+            changed = true;
+        }
         if (!changed) {
             continue;
         }
@@ -228,6 +290,7 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::
         mimeChanged = mimeChanged || top == "mime";
         applicationsChanged = applicationsChanged || top == "applications";
     }
+    stamps.SaveIfChanged(paths.StampFile());
 
     std::vector<std::vector<std::string>> tools;
     if (mimeChanged) {
