@@ -1,17 +1,20 @@
 #include "app/desktop_registration.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "app/desktop_data.h"
+#include "app/desktop_stamps.h"
+#include "base/atomic_file.h"
+#include "base/home_folder.h"
+#include "base/regular_file.h"
+#include "base/utf8_text.h"
 
 namespace fs = std::filesystem;
 
@@ -27,69 +30,12 @@ std::string Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// An absolute path from the environment, or `fallback`: the XDG rules ignore relative ones.
-fs::path AbsoluteOr(const std::string& value, const fs::path& fallback) {
-    return !value.empty() && value.front() == '/' ? fs::path(value) : fallback;
-}
-
-fs::path HomeFolder() {
-    const std::string home = Environment("HOME");
-    if (!home.empty() && home.front() == '/') {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? fs::path(entry->pw_dir) : fs::path();
-}
-
 bool SameFolder(const fs::path& a, const fs::path& b) {
     if ((a / "").lexically_normal() == (b / "").lexically_normal()) {
         return true;
     }
     std::error_code ec;
     return fs::equivalent(a, b, ec);
-}
-
-bool IsUtf8WithoutControlCharacters(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x20 || lead == 0x7f) {
-            return false;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xe0) == 0xc0) {
-            length = 2;
-            code = lead & 0x1fu;
-        } else if ((lead & 0xf0) == 0xe0) {
-            length = 3;
-            code = lead & 0x0fu;
-        } else if ((lead & 0xf8) == 0xf0) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3fu);
-        }
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
-            (code >= 0x80 && code < 0xa0)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 // A string value of a desktop entry; the callers have ruled out control characters.
@@ -103,6 +49,25 @@ std::string EscapeStringValue(std::string_view value) {
         }
     }
     return result;
+}
+
+// The program a desktop entry's TryExec line names, its string escapes undone.
+std::optional<fs::path> TryExecOf(std::string_view entry) {
+    constexpr std::string_view key = "\nTryExec=";
+    const auto at = entry.find(key);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view value =
+        entry.substr(at + key.size(), entry.find('\n', at + key.size()) - at - key.size());
+    std::string path;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == '\\') {
+            ++i;
+        }
+        path += value[i];
+    }
+    return fs::path(path);
 }
 
 // Whether an executable installed under <prefix>/bin has its desktop entry installed
@@ -141,69 +106,55 @@ std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
     return files;
 }
 
-bool HasContents(const fs::path& path, std::string_view contents) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
+// Larger than any file the registration writes; a larger file is not one of its own.
+constexpr std::size_t kMaxManagedFileBytes = 1024 * 1024;
+
+enum class Owner { Nobody, Program, User };
+
+// Whose file is at `target`: nobody's when nothing is there; the program's when it holds
+// the bytes the program last wrote there, or is the desktop entry the program writes for
+// the program it names (as written before stamps were kept); anyone else's otherwise,
+// a link or anything but a regular file included.
+Owner OwnerOf(const fs::path& target, const zonero::FileBytes& current, const ManagedFile& file,
+              const DesktopStamps& stamps) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (status.type() == fs::file_type::not_found) {
+        return Owner::Nobody;
     }
-    // One byte more than expected shows a longer file without a separate size check.
-    std::string actual(contents.size() + 1, '\0');
-    std::size_t have = 0;
-    while (have < actual.size()) {
-        const ssize_t got = ::read(fd, actual.data() + have, actual.size() - have);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        have += static_cast<std::size_t>(got);
+    if (status.type() != fs::file_type::regular || current.error != 0) {
+        return Owner::User;
     }
-    ::close(fd);
-    return have == contents.size() && std::string_view(actual.data(), have) == contents;
+    if (stamps.Matches(file.relative, current.bytes)) {
+        return Owner::Program;
+    }
+    if (file.relative.filename() == std::string(kApplicationId) + ".desktop") {
+        const auto tryExec = TryExecOf(current.bytes);
+        const auto entry = tryExec ? UserDesktopEntry(*tryExec) : std::nullopt;
+        if (entry && *entry == current.bytes) {
+            return Owner::Program;
+        }
+    }
+    return Owner::User;
 }
 
-// Writes a sibling file and renames it over `path`, so that a reader (or a second copy of
-// the program starting at the same moment) sees either the old file or the whole new one.
+// Desktop files are for every program of the user's session to read.
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    std::string tmpName = path.filename().string();
-    tmpName.insert(tmpName.begin(), '.');
-    tmpName += '.';
-    tmpName += std::to_string(::getpid());
-    const fs::path tmp = path.parent_path() / tmpName;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.close();
-        if (!out) {
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
-}
-
-bool RemoveIfPresent(const fs::path& path) {
-    std::error_code ec;
-    return fs::remove(path, ec);
+    return zonero::ReplaceFileAtomically(path, contents, 0644) == 0;
 }
 
 }  // namespace
 
 DesktopPaths DesktopPaths::FromEnvironment() {
     DesktopPaths paths;
-    paths.home = HomeFolder();
+    paths.home = zonero::HomeFolder();
     if (paths.home.empty()) {
         return paths;
     }
-    paths.dataHome = AbsoluteOr(Environment("XDG_DATA_HOME"), paths.home / ".local" / "share");
+    paths.dataHome = zonero::XdgFolder("XDG_DATA_HOME", ".local/share");
+    paths.stateHome = zonero::XdgFolder("XDG_STATE_HOME", ".local/state");
     const std::string dataDirs = Environment("XDG_DATA_DIRS");
     for (std::size_t start = 0; start <= dataDirs.size();) {
         const auto end = std::min(dataDirs.find(':', start), dataDirs.size());
@@ -218,6 +169,10 @@ DesktopPaths DesktopPaths::FromEnvironment() {
     }
 
     return paths;
+}
+
+fs::path DesktopPaths::StampFile() const {
+    return stateHome.empty() ? stateHome : stateHome / "Feldane Software" / "Zonero.desktop-files";
 }
 
 void RunTool(const std::vector<std::string>& argv) {
@@ -274,7 +229,7 @@ std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
     // A '%' would have to be written "%%", but GLib looks for the program under the
     // unexpanded name, so no entry could start such a path on GNOME.
     if (path.empty() || path.front() != '/' || path.find('%') != std::string::npos ||
-        !IsUtf8WithoutControlCharacters(path)) {
+        !zonero::IsUtf8Text(path) || zonero::HasControlCharacter(path)) {
         return std::nullopt;
     }
     std::string entry(EmbeddedDesktopFile(kDesktopEntrySource));
@@ -305,13 +260,28 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::
         entry = *userEntry;
     }
 
+    // Only files the program wrote are replaced or removed; whatever the user put in
+    // their place stays, whether an edited copy, a link or something else.
+    DesktopStamps stamps = DesktopStamps::Load(paths.StampFile());
     bool mimeChanged = false;
     bool applicationsChanged = false;
     for (const auto& file : ManagedFiles(entry)) {
         const fs::path target = paths.dataHome / file.relative;
-        const bool changed = installed ? RemoveIfPresent(target)
-                                       : !HasContents(target, file.contents) &&
-                                             WriteAtomically(target, file.contents);
+        const zonero::FileBytes current = zonero::ReadRegularFile(target, kMaxManagedFileBytes);
+        const Owner owner = OwnerOf(target, current, file, stamps);
+        bool changed = false;
+        if (owner == Owner::User) {
+            stamps.Forget(file.relative);
+        } else if (installed) {
+            std::error_code ec;
+            changed = owner == Owner::Program && fs::remove(target, ec);
+            stamps.Forget(file.relative);
+        } else if (owner == Owner::Program && current.bytes == file.contents) {
+            stamps.Record(file.relative, file.contents);
+        } else if (WriteAtomically(target, file.contents)) {
+            stamps.Record(file.relative, file.contents);
+            changed = true;
+        }
         if (!changed) {
             continue;
         }
@@ -320,6 +290,7 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::
         mimeChanged = mimeChanged || top == "mime";
         applicationsChanged = applicationsChanged || top == "applications";
     }
+    stamps.SaveIfChanged(paths.StampFile());
 
     std::vector<std::vector<std::string>> tools;
     if (mimeChanged) {

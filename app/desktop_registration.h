@@ -19,9 +19,13 @@ struct DesktopPaths {
     std::filesystem::path home;
     std::filesystem::path dataHome;               // $XDG_DATA_HOME or ~/.local/share
     std::vector<std::filesystem::path> dataDirs;  // $XDG_DATA_DIRS or /usr/local/share:/usr/share
+    std::filesystem::path stateHome;              // $XDG_STATE_HOME or ~/.local/state
 
     // From HOME and the XDG variables.
     static DesktopPaths FromEnvironment();
+
+    // Where the registration keeps the stamps of what it wrote; empty: nowhere.
+    std::filesystem::path StampFile() const;
 };
 
 // Runs a program given as an argument vector (no shell), waits for it, ignores its result.
@@ -36,8 +40,11 @@ struct RegistrationResult {
 // Brings the per-user files up to date for `executable` and runs update-mime-database or
 // update-desktop-database only for a folder whose files changed; when every file is
 // current it writes nothing and runs nothing. When `executable` is installed with
-// system-wide entries, it removes the per-user files instead so that those apply. Does
-// nothing when `executable` cannot be named in a desktop entry. Failures are ignored.
+// system-wide entries, it removes its own per-user files instead so that those apply.
+// A file is written only where none is or where the program's own is (see
+// desktop_stamps.h); a user's file, edited or put there by hand, is never replaced nor
+// removed. Does nothing when `executable` cannot be named in a desktop entry. Failures
+// are ignored.
 RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths,
                                            const std::filesystem::path& executable,
                                            const ToolRunner& runTool);

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/utf8_text.h"
 #include "store/settings_name_codec.h"
-#include "store/utf8_text.h"
 
 namespace zonero::store {
 namespace {
@@ -231,7 +231,7 @@ bool ReadsBackAs(const std::optional<std::string>& text, const SettingsEntries& 
 bool CanStore(const SettingsEntries& entries) {
     return std::all_of(entries.begin(), entries.end(), [](const auto& section) {
         return std::all_of(section.second.begin(), section.second.end(), [](const auto& entry) {
-            return !entry.first.empty() && IsStorableText(entry.second);
+            return !entry.first.empty() && IsUtf8Text(entry.second);
         });
     });
 }

@@ -3,11 +3,13 @@
 #include <optional>
 #include <utility>
 
+#include "base/atomic_file.h"
 #include "store/settings_file_format.h"
 #include "store/store_files.h"
 
 namespace {
 
+using namespace zonero;
 using namespace zonero::store;
 
 // A transaction holds the lock; a write from inside it would wait for itself forever.
@@ -37,7 +39,7 @@ std::filesystem::path CSettingsStore::LockPath() const {
 }
 
 CSettingsStore::Entries CSettingsStore::Snapshot() const {
-    const auto bytes = ReadWholeFile(m_path);
+    const auto bytes = ReadSettingsFile(m_path);
     return bytes ? ParseSettingsText(*bytes) : Entries{};
 }
 
@@ -50,13 +52,13 @@ bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const
     if (!folder.empty() && !MakeFolder(folder)) {
         return false;
     }
-    const CFileDescriptor lock = LockExclusively(LockPath());
+    const FileDescriptor lock = LockExclusively(LockPath());
     if (!lock.IsOpen()) {
         return false;
     }
     // A file that is there but cannot be read must not be replaced by one that lacks
     // its entries.
-    const auto oldBytes = ReadWholeFile(m_path);
+    const auto oldBytes = ReadSettingsFile(m_path);
     if (!oldBytes) {
         return false;
     }
@@ -75,7 +77,7 @@ bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const
         return false;
     }
     RemoveStaleTemporaries(m_path);
-    return ReplaceFileAtomically(m_path, *newBytes);
+    return ReplaceFileAtomically(m_path, *newBytes, 0600) == 0;
 }
 
 int CSettingsStore::GetProfileInt(std::string_view section, std::string_view entry,

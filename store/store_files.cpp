@@ -5,100 +5,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <system_error>
-#include <utility>
+
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
 
 namespace zonero::store {
-namespace {
 
-// Appended piece by piece: GCC 12 at -O3 misreads `"." + string + ...` as an
-// overlapping copy (-Wrestrict) and fails the release build.
-std::string TemporaryPrefix(const std::filesystem::path& file) {
-    std::string prefix = file.filename().string();
-    prefix.insert(prefix.begin(), '.');
-    prefix += ".tmp-";
-    return prefix;
-}
-
-constexpr std::string_view kTemporarySuffix = "XXXXXX";
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    const auto folder = file.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file) {
+    FileBytes read = ReadRegularFile(file, kMaxSettingsFileBytes);
+    if (read.error == ENOENT) {
+        return std::string();
     }
-    return true;
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    const CFileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.IsOpen() && ::fsync(fd.Get()) == 0;
-}
-
-}  // namespace
-
-CFileDescriptor::~CFileDescriptor() {
-    Close();
-}
-
-CFileDescriptor::CFileDescriptor(CFileDescriptor&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)) {}
-
-CFileDescriptor& CFileDescriptor::operator=(CFileDescriptor&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-bool CFileDescriptor::Close() {
-    if (m_fd < 0) {
-        return true;
-    }
-    // Linux releases the descriptor even when close reports EINTR; never retry.
-    return ::close(std::exchange(m_fd, -1)) == 0;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    CFileDescriptor fd;
-    do {
-        fd = CFileDescriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    } while (!fd.IsOpen() && errno == EINTR);
-    if (!fd.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return std::string();
-        }
+    if (read.error != 0) {
         return std::nullopt;
     }
-    std::string content;
-    std::array<char, 16384> chunk{};
-    for (;;) {
-        const ssize_t count = ::read(fd.Get(), chunk.data(), chunk.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (count == 0) {
-            return content;
-        }
-        content.append(chunk.data(), static_cast<std::size_t>(count));
-    }
+    return std::move(read.bytes);
 }
 
 bool MakeFolder(const std::filesystem::path& folder) {
@@ -113,8 +36,8 @@ bool MakeFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
-CFileDescriptor LockExclusively(const std::filesystem::path& lockFile) {
-    CFileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+FileDescriptor LockExclusively(const std::filesystem::path& lockFile) {
+    FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (!fd.IsOpen()) {
         return {};
     }
@@ -126,32 +49,12 @@ CFileDescriptor LockExclusively(const std::filesystem::path& lockFile) {
     return fd;
 }
 
-bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    const auto folder = FolderOf(file);
-    std::string temporary =
-        (folder / (TemporaryPrefix(file) + std::string(kTemporarySuffix))).string();
-    CFileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd.IsOpen()) {
-        return false;
-    }
-    const bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0 && fd.Close();
-    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The rename is durable only once the folder is synced; the new file is in place
-    // either way, so a failure here is not a failed write.
-    SyncFolder(folder);
-    return true;
-}
-
 void RemoveStaleTemporaries(const std::filesystem::path& file) {
-    const std::string prefix = TemporaryPrefix(file);
+    const auto folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
-    for (std::filesystem::directory_iterator it(FolderOf(file), error), end; !error && it != end;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + kTemporarySuffix.size() && name.starts_with(prefix)) {
+        if (IsTemporaryFileOf(file, it->path().filename().string())) {
             ::unlink(it->path().c_str());
         }
     }

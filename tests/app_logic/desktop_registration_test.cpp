@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/desktop_data.h"
+#include "app/desktop_stamps.h"
+#include "tests/support/temporary_folder.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -39,21 +41,15 @@ bool HaveTool(const std::string& name) {
 class DesktopRegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zonero-desktop-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
+        m_root = m_temporary.Path();
         m_paths.home = m_root / "home";
         m_paths.dataHome = m_root / "home" / ".local" / "share";
         m_paths.dataDirs = {m_root / "usr" / "share"};
+        m_paths.stateHome = m_root / "home" / ".local" / "state";
         fs::create_directories(m_paths.dataHome);
         m_executable = m_root / "build" / "zonero";
         Write(m_executable, "");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     RegistrationResult Register(const fs::path& executable) {
         return RegisterDesktopFileType(m_paths, executable,
                                        [this](const Argv& argv) { m_toolsRun.push_back(argv); });
@@ -77,6 +73,7 @@ protected:
         return {"update-desktop-database", (m_paths.dataHome / "applications").string()};
     }
 
+    zonero::test::TemporaryFolder m_temporary{"zonero-desktop"};
     fs::path m_root;
     DesktopPaths m_paths;
     fs::path m_executable;
@@ -114,44 +111,119 @@ TEST_F(DesktopRegistrationTest, WhenCurrentWritesNothingAndRunsNothing) {
     EXPECT_EQ(fs::last_write_time(DesktopEntry()), before);
 }
 
-TEST_F(DesktopRegistrationTest, RewritesOnlyWhatIsOutOfDateAndRunsOnlyItsTool) {
+// What the program wrote and nobody changed since is brought up to date; anything else
+// at one of its names is the user's and stays exactly as it is.
+TEST_F(DesktopRegistrationTest, ReplacesOnlyItsOwnFilesAndRunsOnlyTheirTools) {
     Register();
+    const auto programWrote = [&](const fs::path& file, const std::string& bytes) {
+        Write(file, bytes);
+        DesktopStamps stamps = DesktopStamps::Load(m_paths.StampFile());
+        stamps.Record(fs::relative(file, m_paths.dataHome), bytes);
+        stamps.SaveIfChanged(m_paths.StampFile());
+    };
     struct Case {
         const char* what;
-        std::function<void()> spoil;
-        fs::path expectChanged;
+        fs::path file;
+        std::function<void()> change;
+        bool expectRewritten;
         std::vector<Argv> expectTools;
     };
     const Case cases[] = {
-        {"MIME type edited",
-         [&] { Write(MimePackage(), "<mime-info/>\n"); },
-         MimePackage(),
-         {UpdateMime()}},
         {"desktop entry removed",
-         [&] { fs::remove(DesktopEntry()); },
          DesktopEntry(),
+         [&] { fs::remove(DesktopEntry()); },
+         true,
          {UpdateDesktop()}},
-        {"icon truncated",
-         [&] { Write(AppIcon("16x16", "png"), ""); },
+        {"MIME type of an older version",
+         MimePackage(),
+         [&] { programWrote(MimePackage(), "<mime-info/>\n"); },
+         true,
+         {UpdateMime()}},
+        {"icon of an older version",
          AppIcon("16x16", "png"),
+         [&] { programWrote(AppIcon("16x16", "png"), "old icon"); },
+         true,
+         {}},
+        {"desktop entry edited by the user",
+         DesktopEntry(),
+         [&] { Write(DesktopEntry(), Read(DesktopEntry()) + "NoDisplay=true\n"); },
+         false,
+         {}},
+        {"MIME type edited by the user",
+         MimePackage(),
+         [&] { Write(MimePackage(), "<mime-info/>\n"); },
+         false,
+         {}},
+        {"icon emptied by the user",
+         AppIcon("16x16", "png"),
+         [&] { Write(AppIcon("16x16", "png"), ""); },
+         false,
          {}},
         {"icon same size, other bytes",
+         AppIcon("scalable", "svg"),
          [&] {
              std::string svg = Read(AppIcon("scalable", "svg"));
              svg.back() = 'x';
              Write(AppIcon("scalable", "svg"), svg);
          },
-         AppIcon("scalable", "svg"),
+         false,
+         {}},
+        {"icon replaced by a link",
+         AppIcon("32x32", "png"),
+         [&] {
+             fs::remove(AppIcon("32x32", "png"));
+             fs::create_symlink("/dev/null", AppIcon("32x32", "png"));
+         },
+         false,
          {}},
     };
     for (const auto& c : cases) {
-        c.spoil();
+        c.change();
+        const bool isLink = fs::is_symlink(c.file);
+        const std::string before = isLink ? "" : Read(c.file);
         m_toolsRun.clear();
         const RegistrationResult result = Register();
-        EXPECT_THAT(result.changed, ElementsAre(c.expectChanged)) << c.what;
+        if (c.expectRewritten) {
+            EXPECT_THAT(result.changed, ElementsAre(c.file)) << c.what;
+        } else {
+            EXPECT_THAT(result.changed, IsEmpty()) << c.what;
+            EXPECT_EQ(fs::is_symlink(c.file), isLink) << c.what;
+            EXPECT_EQ(isLink ? "" : Read(c.file), before) << c.what;
+        }
         EXPECT_EQ(m_toolsRun, c.expectTools) << c.what;
-        EXPECT_EQ(Register().changed.size(), 0u) << c.what;
+        EXPECT_THAT(Register().changed, IsEmpty()) << c.what;
     }
+}
+
+// The user's own entry of the same name wins over the program at every start, whether
+// the program runs from a build folder or is installed system-wide.
+TEST_F(DesktopRegistrationTest, AUsersOwnEntryIsNeverOverwrittenNorRemoved) {
+    const std::string mine = "[Desktop Entry]\nType=Application\nName=My Zonero\nExec=zonero\n";
+    Write(DesktopEntry(), mine);
+    Register();
+    EXPECT_EQ(Read(DesktopEntry()), mine);
+    EXPECT_EQ(Register(m_root / "elsewhere" / "zonero").changed.size(), 0u);
+    EXPECT_EQ(Read(DesktopEntry()), mine);
+
+    const fs::path share = m_paths.dataDirs.front();
+    const fs::path installed = share.parent_path() / "bin" / "zonero";
+    Write(installed, "");
+    Write(share / "applications" / "net.feldane.Zonero.desktop", "[Desktop Entry]\n");
+    const RegistrationResult result = Register(installed);
+    EXPECT_EQ(Read(DesktopEntry()), mine);
+    // The program's own per-user files go: they would hide the system-wide ones.
+    EXPECT_EQ(result.changed.size(), 17u);
+    EXPECT_FALSE(fs::exists(MimePackage()));
+}
+
+// Entries written before the program kept stamps are recognised by their content.
+TEST_F(DesktopRegistrationTest, AnEntryItWroteBeforeKeepingStampsIsStillItsOwn) {
+    Register();
+    fs::remove(m_paths.StampFile());
+    const fs::path other = m_root / "elsewhere" / "zonero";
+    Write(other, "");
+    EXPECT_THAT(Register(other).changed, ElementsAre(DesktopEntry()));
+    EXPECT_THAT(Read(DesktopEntry()), HasSubstr("Exec=\"" + other.string() + "\" %f"));
 }
 
 TEST_F(DesktopRegistrationTest, AnotherCopyOfTheProgramTakesTheEntryOver) {
@@ -163,6 +235,25 @@ TEST_F(DesktopRegistrationTest, AnotherCopyOfTheProgramTakesTheEntryOver) {
     EXPECT_THAT(result.changed, ElementsAre(DesktopEntry()));
     EXPECT_EQ(m_toolsRun, std::vector<Argv>{UpdateDesktop()});
     EXPECT_THAT(Read(DesktopEntry()), HasSubstr("Exec=\"" + other.string() + "\" %f"));
+}
+
+// A link planted where a writer with a guessable temporary name would write must never
+// be followed: the file it points at belongs to someone else.
+TEST_F(DesktopRegistrationTest, WritesNothingThroughLinksPlantedBesideItsFiles) {
+    const fs::path victim = m_root / "victim";
+    Write(victim, "precious");
+    for (const fs::path& file : {DesktopEntry(), MimePackage(), AppIcon("48x48", "png")}) {
+        fs::create_directories(file.parent_path());
+        const std::string pid = std::to_string(::getpid());
+        for (const std::string& guess : {"." + file.filename().string() + "." + pid,
+                                         "." + file.filename().string() + ".tmp"}) {
+            fs::create_symlink(victim, file.parent_path() / guess);
+        }
+    }
+    EXPECT_EQ(Register().changed.size(), 18u);
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_EQ(Read(AppIcon("48x48", "png")),
+              EmbeddedDesktopFile("icons/hicolor/48x48/apps/net.feldane.Zonero.png"));
 }
 
 TEST_F(DesktopRegistrationTest, InstalledProgramLeavesItToTheSystemEntries) {

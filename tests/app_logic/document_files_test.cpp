@@ -14,6 +14,8 @@
 #include <future>
 #include <string>
 
+#include "tests/support/temporary_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,18 +23,11 @@ namespace {
 class DocumentFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zonero-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        m_dir = m_temporary.Path();
         // Reachable for the unprivileged child of the permission tests.
         fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read |
                                    fs::perms::others_exec);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
     }
 
     fs::path Write(const std::string& name, const std::string& contents) {
@@ -55,6 +50,7 @@ protected:
         return names;
     }
 
+    zonero::test::TemporaryFolder m_temporary{"zonero-files"};
     fs::path m_dir;
 };
 

@@ -1,12 +1,10 @@
 #include "tests/store/store_fixture.h"
 
-#include <stdlib.h>
 #include <wx/debug.h>
 #include <wx/log.h>
 
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "tests/support/isolated_home.h"
 
@@ -58,11 +56,9 @@ int FiredWxAsserts() {
 }
 
 void StoreTest::SetUp() {
-    std::string pattern = (IsolateUserDirs() / "store-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a test folder");
-    }
-    m_root = pattern;
+    IsolateUserDirs();
+    m_temporary.emplace("zonero-store");
+    m_root = m_temporary->Path();
     m_nLogsBefore = EscapedWxLogMessages();
     m_nAssertsBefore = FiredWxAsserts();
     m_folder = m_root / "Feldane Software";
@@ -70,8 +66,7 @@ void StoreTest::SetUp() {
 }
 
 void StoreTest::TearDown() {
-    std::error_code error;
-    std::filesystem::remove_all(m_root, error);
+    m_temporary.reset();
     EXPECT_EQ(EscapedWxLogMessages(), m_nLogsBefore) << "wxLog output reached the user";
     EXPECT_EQ(FiredWxAsserts(), m_nAssertsBefore) << "a wxWidgets assertion fired";
 }

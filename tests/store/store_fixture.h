@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "store/settings_store.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zonero::test {
 
@@ -28,6 +30,7 @@ protected:
     // Temporary files of the store's writers left in the folder.
     int TemporaryFileCount() const;
 
+    std::optional<TemporaryFolder> m_temporary;
     std::filesystem::path m_root;
     int m_nLogsBefore = 0;
     int m_nAssertsBefore = 0;

@@ -1,23 +1,18 @@
 #include "tests/support/isolated_home.h"
 
+#include "tests/support/temporary_folder.h"
+
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace zonero::test {
 namespace {
 
 struct TempHome {
-    std::filesystem::path root;
+    TemporaryFolder folder{"zonero-home"};
+    std::filesystem::path root = folder.Path();
 
     TempHome() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zonero-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary home folder");
-        }
-        root = pattern;
         const std::pair<const char*, const char*> dirs[] = {
             {"HOME", "home"},
             {"XDG_CONFIG_HOME", "home/.config"},
@@ -31,12 +26,6 @@ struct TempHome {
             setenv(var, dir.c_str(), 1);
         }
     }
-    ~TempHome() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    TempHome(const TempHome&) = delete;
-    TempHome& operator=(const TempHome&) = delete;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "store/utf8_text.h"
+#include "base/utf8_text.h"
 
 #include <cstddef>
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -52,7 +52,7 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
 
 }  // namespace
 
-bool IsStorableText(std::string_view text) {
+bool IsUtf8Text(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = SequenceLength(text, at);
         if (length == 0) {
@@ -61,6 +61,19 @@ bool IsStorableText(std::string_view text) {
         at += length;
     }
     return true;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // C1 controls, U+0080 to U+009F, are 0xC2 followed by 0x80 to 0x9F.
+        const bool c1 = byte == 0xC2 && at + 1 < text.size() &&
+                        static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string RepairUtf8(std::string_view bytes) {
@@ -79,4 +92,4 @@ std::string RepairUtf8(std::string_view bytes) {
     return repaired;
 }
 
-}  // namespace zonero::store
+}  // namespace zonero

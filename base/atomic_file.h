@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace zonero {
+
+// Replaces `file` with a complete new file holding `bytes`, so that a reader, a second
+// copy of the program or a crash at any moment finds the old file or the whole new one.
+// The new file is made beside `file` with O_CREAT | O_EXCL under an unpredictable name
+// (nothing planted at a guessed name can be written through), written, synced and
+// renamed over `file`; then the folder is synced. A link at `file` is replaced, not
+// followed. A regular file keeps its permission bits; a new file gets `newFileMode`
+// less the umask. On failure the temporary file is removed and `file` is as it was.
+// Returns 0, or the errno value of the step that failed.
+int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                          mode_t newFileMode);
+
+// Whether `name` (a name in the folder of `file`) is one of the temporary files that
+// ReplaceFileAtomically makes for `file`; a writer killed mid-write leaves one behind.
+bool IsTemporaryFileOf(const std::filesystem::path& file, std::string_view name);
+
+}  // namespace zonero

@@ -1,0 +1,96 @@
+#include "base/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/file_descriptor.h"
+
+namespace zonero {
+namespace {
+
+FileIdentity IdentityOf(const struct stat& st) {
+    constexpr long long kNsPerSecond = 1'000'000'000;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size,
+                        st.st_mtim.tv_sec * kNsPerSecond + st.st_mtim.tv_nsec,
+                        st.st_ctim.tv_sec * kNsPerSecond + st.st_ctim.tv_nsec};
+}
+
+int MissingOr(int error) {
+    return error == ENOTDIR ? ENOENT : error;
+}
+
+}  // namespace
+
+FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    FileBytes result;
+    FileDescriptor fd;
+    do {
+        fd = FileDescriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    } while (!fd.IsOpen() && errno == EINTR);
+    if (!fd.IsOpen()) {
+        result.error = MissingOr(errno);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) {
+        result.error = errno;
+        return result;
+    }
+    result.identity = IdentityOf(st);
+    if (!S_ISREG(st.st_mode)) {
+        result.error = EINVAL;
+        return result;
+    }
+    if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+        result.error = EFBIG;
+        return result;
+    }
+    // The size may change while reading; one byte more than allowed shows a file that grew
+    // past the bound.
+    result.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == result.bytes.size()) {
+            if (have > maxBytes) {
+                result.bytes.clear();
+                result.error = EFBIG;
+                return result;
+            }
+            result.bytes.resize(std::min(maxBytes + 1, have * 2 + 1));
+        }
+        const ssize_t count =
+            ::read(fd.Get(), result.bytes.data() + have, result.bytes.size() - have);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.bytes.clear();
+            result.error = errno;
+            return result;
+        }
+        if (count == 0) {
+            result.bytes.resize(have);
+            return result;
+        }
+        have += static_cast<std::size_t>(count);
+    }
+}
+
+FileBytes StatFile(const std::filesystem::path& file) {
+    FileBytes result;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        result.error = MissingOr(errno);
+        return result;
+    }
+    result.identity = IdentityOf(st);
+    if (!S_ISREG(st.st_mode)) {
+        result.error = EINVAL;
+    }
+    return result;
+}
+
+}  // namespace zonero
