@@ -14,7 +14,9 @@
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
 
-CZoneroApp::CZoneroApp() = default;
+// The toolkit makes the application object before it initialises itself: the first
+// board, which waits for the clock's next second, is prepared from here on.
+CZoneroApp::CZoneroApp() : m_pDocument(std::make_unique<CZoneroDoc>()) {}
 
 CZoneroApp::~CZoneroApp() = default;
 
@@ -40,7 +42,7 @@ bool CZoneroApp::OnInit() {
     }
 
     CreateMainWindow();
-    // The first game is set up while the window exists but is not yet shown.
+    // Its board may still be in preparation: the window shows without waiting for it.
     m_pDocument->OnNewDocument();
     ShowMainWindow(maximized);
 
@@ -62,7 +64,6 @@ void CZoneroApp::RootStore() {
 }
 
 void CZoneroApp::CreateMainWindow() {
-    m_pDocument = std::make_unique<CZoneroDoc>();
     m_pMainFrame = new CMainFrame(*m_pDocument);
     SetTopWindow(m_pMainFrame);
 }

@@ -252,7 +252,7 @@ void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
     // A submitted game is over whether or not the guess is right: the view freezes and
     // shows the wrong squares before anything else happens.
     m_pView->SetRevealed(true);
-    if (!BoardsEqual(m_doc.m_guessBoard, m_doc.m_secretBoard)) {
+    if (!BoardsEqual(m_doc.m_guessBoard, m_doc.SecretBoard())) {
         return;
     }
     const int hints = static_cast<int>(GetClueList().GetEntryCount());

@@ -12,8 +12,16 @@ CZoneroDoc::CZoneroDoc(zonero::BoardSupply::Generator generator) : m_supply(std:
 
 bool CZoneroDoc::OnNewDocument() {
     ClearBoard(m_guessBoard);
-    m_secretBoard = m_supply.TakeNext().get();
+    m_pendingSecret = m_supply.TakeNext();
     return true;
+}
+
+Board& CZoneroDoc::SecretBoard() {
+    if (m_pendingSecret.valid()) {
+        m_secretBoard = m_pendingSecret.get();
+        m_pendingSecret = {};
+    }
+    return m_secretBoard;
 }
 
 void CZoneroDoc::SetTitle(std::string_view /*title*/) {

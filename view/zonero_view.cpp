@@ -75,8 +75,11 @@ void CZoneroView::Render(wxDC& dc) {
 
     FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     const HintArea highlight = m_bSelecting ? m_rcSelection : HintArea{};
+    // Only a revealed board shows the secret; painting must not wait for its generation.
+    const bool revealed = m_bRevealed != 0;
     PaintBoard(dc, m_layout,
-               {m_doc.m_guessBoard, m_doc.m_secretBoard, m_bRevealed != 0, highlight});
+               {m_doc.m_guessBoard, revealed ? m_doc.SecretBoard() : m_doc.m_guessBoard, revealed,
+                highlight});
     PaintLabels(dc, m_layout);
 }
 
@@ -240,7 +243,7 @@ void CZoneroView::PaintSquare(int x, int y) {
 
 void CZoneroView::AddClue() {
     if (CClueListBox* list = FindClueList()) {
-        MergeClue(*list, BuildClueEntry(m_doc.m_secretBoard, m_doc.m_guessBoard, m_rcSelection.left,
+        MergeClue(*list, BuildClueEntry(m_doc.SecretBoard(), m_doc.m_guessBoard, m_rcSelection.left,
                                         m_rcSelection.top));
     }
 }

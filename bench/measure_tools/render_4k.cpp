@@ -58,7 +58,7 @@ void Report(const char* what, const Timing& t) {
 // revealed board draws a disc on each wrong square.
 void PaintAGuess(CZoneroDoc& doc) {
     for (std::size_t k = 0; k < doc.m_guessBoard.size(); ++k) {
-        const ColourCode secret = doc.m_secretBoard[k];
+        const ColourCode secret = doc.SecretBoard()[k];
         doc.m_guessBoard[k] = k % 4 == 0 ? secret % 4 + 1 : secret;
     }
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -27,15 +28,15 @@ TEST(CZoneroDoc, TitleStaysBlah) {
 TEST(CZoneroDoc, ClockSeededGamesAreValidAndDiffer) {
     CZoneroDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_TRUE(IsValidSecretBoard(doc.m_secretBoard));
+    EXPECT_TRUE(IsValidSecretBoard(doc.SecretBoard()));
     EXPECT_EQ(doc.m_guessBoard, Board{});
-    const Board first = doc.m_secretBoard;
+    const Board first = doc.SecretBoard();
 
     doc.m_guessBoard.fill(3);
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_TRUE(IsValidSecretBoard(doc.m_secretBoard));
+    EXPECT_TRUE(IsValidSecretBoard(doc.SecretBoard()));
     EXPECT_EQ(doc.m_guessBoard, Board{});
-    EXPECT_NE(doc.m_secretBoard, first) << "successive games come from different seeds";
+    EXPECT_NE(doc.SecretBoard(), first) << "successive games come from different seeds";
 }
 
 TEST(GenerateBoardFromClock, SeedsFromTheNextSecond) {
@@ -58,13 +59,34 @@ TEST(CZoneroDoc, EachGameTakesTheBoardGeneratedInTheBackground) {
         return GenerateBoardFromSeed(seed).board;
     });
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_secretBoard, GenerateBoardFromSeed(kFirstSeed).board);
+    EXPECT_EQ(doc.SecretBoard(), GenerateBoardFromSeed(kFirstSeed).board);
 
     // At once, while the background run is still going.
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_secretBoard, GenerateBoardFromSeed(kFirstSeed + 1).board);
+    EXPECT_EQ(doc.SecretBoard(), GenerateBoardFromSeed(kFirstSeed + 1).board);
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_secretBoard, GenerateBoardFromSeed(kFirstSeed + 2).board);
+    EXPECT_EQ(doc.SecretBoard(), GenerateBoardFromSeed(kFirstSeed + 2).board);
+}
+
+TEST(CZoneroDoc, ANewGameDoesNotWaitForItsBoard) {
+    auto released = std::make_shared<std::promise<void>>();
+    std::shared_future<void> release = released->get_future().share();
+    CZoneroDoc doc([release] {
+        release.wait();
+        return StartingBoard(3);
+    });
+    std::promise<void> started;
+    std::future<void> returned = started.get_future();
+    std::thread newGame([&] {
+        doc.OnNewDocument();
+        started.set_value();
+    });
+    // Generous: only a new game that waits for the held-up run can miss it.
+    const bool quick = returned.wait_for(30s) == std::future_status::ready;
+    released->set_value();
+    newGame.join();
+    EXPECT_TRUE(quick) << "the new game waited for the generation of its board";
+    EXPECT_EQ(doc.SecretBoard(), StartingBoard(3)) << "the secret board waits for it instead";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ protected:
     void AddClues(int count) {
         for (int k = 0; k < count; ++k) {
             frame->GetClueList().AddEntry(
-                BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, k % 7, k / 7));
+                BuildClueEntry(doc.SecretBoard(), doc.m_guessBoard, k % 7, k / 7));
         }
     }
 
@@ -305,7 +305,7 @@ TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
         EXPECT_FALSE(frame->GetView().IsRevealed());
         EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
         EXPECT_EQ(doc.m_guessBoard, Board{});
-        EXPECT_TRUE(IsValidSecretBoard(doc.m_secretBoard));
+        EXPECT_TRUE(IsValidSecretBoard(doc.SecretBoard()));
     }
 }
 
@@ -421,7 +421,7 @@ protected:
 
     void SubmitRight(int clues) {
         AddClues(clues);
-        doc.m_guessBoard = doc.m_secretBoard;
+        doc.m_guessBoard = doc.SecretBoard();
         Click(res::IDC_SUBMIT_GUESS);
     }
 
@@ -437,7 +437,7 @@ protected:
 TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
     Answer("", wxID_OK);
     AddClues(3);
-    doc.m_guessBoard = doc.m_secretBoard;
+    doc.m_guessBoard = doc.SecretBoard();
     doc.m_guessBoard[63] = 0;  // one unpainted square makes any guess wrong
     Click(res::IDC_SUBMIT_GUESS);
     EXPECT_TRUE(frame->GetView().IsRevealed());

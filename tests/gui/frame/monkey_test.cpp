@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 #include <wx/statusbr.h>
 
+#include "dialogs/modal_runner.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_frame.h"
-#include "dialogs/modal_runner.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
@@ -177,7 +177,7 @@ private:
         if (!button->IsEnabled()) {
             return;
         }
-        const bool right = m_doc.m_guessBoard == m_doc.m_secretBoard;
+        const bool right = m_doc.m_guessBoard == m_doc.SecretBoard();
         wxCommandEvent click(wxEVT_BUTTON, res::IDC_SUBMIT_GUESS);
         click.SetEventObject(button);
         button->ProcessWindowEvent(click);
@@ -202,14 +202,14 @@ private:
         for (int i = 0; i < kBoardSide; ++i) {
             for (int j = 0; j < kBoardSide; ++j) {
                 const std::size_t s = SquareIndex(i, j);
-                const int clicks = (m_doc.m_secretBoard[s] - m_doc.m_guessBoard[s] + 5) % 5;
+                const int clicks = (m_doc.SecretBoard()[s] - m_doc.m_guessBoard[s] + 5) % 5;
                 for (int k = 0; k < clicks; ++k) {
                     MouseEvent(down, SquareCentre(i, j), swapped, !swapped);
                     MouseEvent(up, SquareCentre(i, j));
                 }
             }
         }
-        EXPECT_EQ(m_doc.m_guessBoard, m_doc.m_secretBoard);
+        EXPECT_EQ(m_doc.m_guessBoard, m_doc.SecretBoard());
     }
 
     GameSnapshot Snapshot() {
@@ -239,7 +239,7 @@ private:
             const ClueEntry& entry = list.GetEntry(k);
             ASSERT_TRUE(keys.emplace(entry.Key()).second) << "duplicate " << entry.View();
             const ClueEntry expected =
-                BuildClueEntry(m_doc.m_secretBoard, guess, entry.LeftColumn(), entry.TopRow());
+                BuildClueEntry(m_doc.SecretBoard(), guess, entry.LeftColumn(), entry.TopRow());
             ASSERT_EQ(entry.View(), expected.View()) << "at step " << steps;
         }
     }

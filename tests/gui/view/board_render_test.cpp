@@ -173,8 +173,8 @@ TEST_F(BoardRenderTest, LabelsAreCentredInTheirMargins) {
 }
 
 TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
-    doc.m_secretBoard.fill(1);
-    doc.m_secretBoard[SquareIndex(2, 2)] = 3;
+    doc.SecretBoard().fill(1);
+    doc.SecretBoard()[SquareIndex(2, 2)] = 3;
     doc.m_guessBoard.fill(1);
     doc.m_guessBoard[SquareIndex(2, 2)] = 2;  // wrong: green where blue belongs
     doc.m_guessBoard[SquareIndex(5, 6)] = 0;  // unpainted: always wrong

@@ -31,7 +31,7 @@ protected:
         // A secret board where each square's code is easy to predict.
         for (int i = 0; i < 8; ++i) {
             for (int j = 0; j < 8; ++j) {
-                doc.m_secretBoard[SquareIndex(i, j)] = 1 + (i / 2 + j / 4) % 4;
+                doc.SecretBoard()[SquareIndex(i, j)] = 1 + (i / 2 + j / 4) % 4;
             }
         }
     }
@@ -54,7 +54,7 @@ TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
     EXPECT_FALSE(view->HasCapture());
     EXPECT_FALSE(view->IsSelecting());
     ASSERT_EQ(List().GetEntryCount(), 1u);
-    EXPECT_EQ(Entry(0), BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard, 3, 3).View());
+    EXPECT_EQ(Entry(0), BuildClueEntry(doc.SecretBoard(), doc.m_guessBoard, 3, 3).View());
     EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
     EXPECT_EQ(List().GetCaretRow(), 0);
 }
@@ -265,7 +265,7 @@ TEST_F(ViewGestureTest, RevealedBoardIgnoresThePointerUntilNewGame) {
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(doc.m_guessBoard, Board{});
     // A new secret board is installed (its rule is the model's to test).
-    EXPECT_TRUE(std::all_of(doc.m_secretBoard.begin(), doc.m_secretBoard.end(),
+    EXPECT_TRUE(std::all_of(doc.SecretBoard().begin(), doc.SecretBoard().end(),
                             [](ColourCode code) { return code >= 1 && code <= 4; }));
     // Input works again.
     PaintClick(0, 0);
@@ -309,7 +309,7 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
             std::set<std::string> keys;
             for (std::size_t k = 0; k < List().GetEntryCount(); ++k) {
                 const ClueEntry& entry = List().GetEntry(k);
-                const ClueEntry fresh = BuildClueEntry(doc.m_secretBoard, doc.m_guessBoard,
+                const ClueEntry fresh = BuildClueEntry(doc.SecretBoard(), doc.m_guessBoard,
                                                        entry.LeftColumn(), entry.TopRow());
                 ASSERT_EQ(entry.View(), fresh.View()) << step;
                 keys.insert(std::string(entry.Key()));
