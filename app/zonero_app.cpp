@@ -14,6 +14,9 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 
+// The toolkit makes the application object before it initialises itself: the first
+// board, which waits for the clock's next second, is prepared from here on (the board
+// supply member starts it).
 CZoneroApp::CZoneroApp() = default;
 
 CZoneroApp::~CZoneroApp() = default;
@@ -24,6 +27,12 @@ bool CZoneroApp::OnInit() {
     RootStore();
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
+    if (commandLine.action == StartAction::NewGame) {
+        // Before the rest of start-up, which it is there to cover; the main window takes
+        // it over once it exists. A start with a file shows it with the window instead,
+        // after the file has opened, so that it cannot hide a message about the file.
+        CSplashWnd::ShowSplash(nullptr);
+    }
     const bool maximized = Profile().GetProfileInt(profile::kSettings, profile::kMaximized,
                                                    profile::kDefaultMaximized) != 0;
     RegisterDesktopFileType();

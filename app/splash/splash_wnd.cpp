@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include <wx/evtloop.h>
 #include <wx/weakref.h>
 
 #include "dialogs/dib_header.h"
@@ -39,6 +40,34 @@ const std::array<ButtonEvents, 3> kButtons = {{
 }};
 std::array<bool, kButtons.size()> s_bSwallowRelease{};
 
+// The loop of WaitUntilPainted while it runs.
+wxEventLoopBase* s_pPaintWait = nullptr;
+
+void EndPaintWait() {
+    if (s_pPaintWait != nullptr && s_pPaintWait->IsRunning()) {
+        s_pPaintWait->ScheduleExit();
+    }
+}
+
+// A window is drawn only once the display has mapped it, which takes a round trip
+// through the event loop. Start-up runs before the main loop and goes on for a while,
+// so the loop runs here until the picture is on the screen; a display that never maps
+// the splash costs at most kPaintWaitMs. The splash may close meanwhile (a press), so
+// nothing of it is touched once the loop has run.
+void WaitUntilPainted(wxWindow& picture) {
+    wxGUIEventLoop loop;
+    s_pPaintWait = &loop;
+    picture.Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
+        event.Skip();  // the picture paints itself; the loop ends once it has
+        EndPaintWait();
+    });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) { EndPaintWait(); });
+    guard.StartOnce(CSplashWnd::kPaintWaitMs);
+    loop.Run();
+    s_pPaintWait = nullptr;
+}
+
 std::optional<wxSize> SplashPictureSize() {
     const std::optional<DibHeader> header = ReadDibHeader(res::BitmapBytes(res::IDB_SPLASH));
     if (!header || header->nWidth <= 0 || header->nHeight == 0) {
@@ -62,7 +91,14 @@ void CSplashWnd::SetTimerStarterForTesting(CSplashWnd::TimerStarter starter) {
 }
 
 void CSplashWnd::ShowSplash(wxWindow* owner) {
-    if (!s_bSplashAllowed || s_pSplash != nullptr) {
+    if (!s_bSplashAllowed) {
+        return;
+    }
+    if (s_pSplash != nullptr) {
+        // Shown before its owner was made: the owner, once there, is what it closes onto.
+        if (s_pOwner.get() == nullptr && owner != nullptr) {
+            AdoptOwner(owner);
+        }
         return;
     }
     const std::optional<wxSize> size = SplashPictureSize();
@@ -74,32 +110,39 @@ void CSplashWnd::ShowSplash(wxWindow* owner) {
         return;
     }
     s_pSplash = splash.release();  // from here on wx owns it and deletes it after Destroy()
-    s_pOwner = owner;
-    s_pSplash->Show();
-    // GTK gives a window without a resizable border its natural size as it is shown
-    // (1 x 1 for this one), so the picture's size is set again once it shows.
-    s_pSplash->SetClientSize(*size);
-    s_pSplash->Update();
     if (owner != nullptr) {
-        // Showing a window raises it; without a window manager that keeps owned windows
-        // in front, the splash raises itself again over its owner.
-        owner->Bind(wxEVT_SHOW, [](wxShowEvent& event) {
-            if (event.IsShown() && s_pSplash != nullptr) {
-                s_pSplash->Raise();
-            }
-            event.Skip();
-        });
+        AdoptOwner(owner);
     }
+    s_pSplash->Show();
+    if (!s_pSplash->GetChildren().empty()) {
+        WaitUntilPainted(*s_pSplash->GetChildren().front());
+    }
+}
+
+void CSplashWnd::AdoptOwner(wxWindow* owner) {
+    s_pOwner = owner;
+    // Showing a window raises it; without a window manager that keeps owned windows in
+    // front, the splash raises itself again over its owner.
+    owner->Bind(wxEVT_SHOW, [](wxShowEvent& event) {
+        if (event.IsShown() && s_pSplash != nullptr) {
+            s_pSplash->Raise();
+        }
+        event.Skip();
+    });
 }
 
 bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
     // Window managers hide a transient window while its owner is still unmapped, which
     // the main window is while the first board is prepared; kept above all windows
     // instead, the splash shows at once and stays in front of its owner.
-    const long style = wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP;
+    // GTK maps a window that may not be resized at its content's natural size, 1 x 1 here,
+    // whatever size it was asked for; one that may be, at the size asked for. The fixed
+    // size hints below keep it from being resized all the same.
+    const long style = wxBORDER_NONE | wxRESIZE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP;
     if (!wxFrame::Create(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), size, style)) {
         return false;
     }
+    SetSizeHints(size, size);
     SetClientSize(size);
     const auto* ownerFrame = dynamic_cast<wxTopLevelWindow*>(owner);
     if (owner != nullptr && owner->IsShown() &&
@@ -147,6 +190,7 @@ void CSplashWnd::CloseSplash() {
     CSplashWnd* const splash = std::exchange(s_pSplash, nullptr);
     wxWindow* const owner = s_pOwner.get();
     s_pOwner = nullptr;
+    EndPaintWait();
     splash->m_timer.Stop();
     splash->Hide();
     splash->Destroy();

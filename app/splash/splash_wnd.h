@@ -20,8 +20,9 @@ public:
     static void SetSplashAllowed(bool bAllowed);
 
     // Shows the splash for `owner` (or for no window), in front of every window, unless splashes
-    // are not allowed or one is showing already. Nothing is shown when the picture cannot be read
-    // or the window cannot be made.
+    // are not allowed or one is showing already, and returns once its picture is on the screen.
+    // A splash shown for no window takes the next `owner` asked for as its own. Nothing is shown
+    // when the picture cannot be read or the window cannot be made.
     static void ShowSplash(wxWindow* owner);
 
     // To be called first with every event of the main loop (wxApp::FilterEvent). While
@@ -44,12 +45,15 @@ public:
     static void SetTimerStarterForTesting(TimerStarter starter);
 
     static constexpr int kCloseDelayMs = 1500;
+    // The longest ShowSplash waits for the display to show the picture.
+    static constexpr int kPaintWaitMs = 1000;
 
     ~CSplashWnd() override;
 
 private:
     CSplashWnd() = default;
     bool Create(wxWindow* owner, const wxSize& size);
+    static void AdoptOwner(wxWindow* owner);
     void OnTimer(wxTimerEvent& event);
 
     wxTimer m_timer;

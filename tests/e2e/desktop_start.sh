@@ -22,6 +22,10 @@ echo "my game" > "$HOME/Documents/my-game.znr"
 echo keep > "$HOME/Documents/Letter.txt"
 documents_before=$(cd "$HOME/Documents" && sha256sum -- *)
 
+# What the program writes on stderr in all of its starts: a toolkit complaint is a fault.
+export STDERR_LOG=$tmp/stderr.log
+: > "$STDERR_LOG"
+
 # run_program <seconds> <args>...: runs the program under Xvfb; after <seconds> a program
 # still running is asked to end. Prints its exit status.
 run_program() {
@@ -29,7 +33,7 @@ run_program() {
   shift
   timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -s "$seconds" "$zonero" "$@" <<'INNER'
 seconds=$1; shift
-"$@" >/dev/null 2>&1 &
+"$@" >/dev/null 2>>"$STDERR_LOG" &
 pid=$!
 for _ in $(seq $((seconds * 10))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
@@ -82,5 +86,9 @@ status=$(run_program 10 -p "$tmp/game.ZNR")
 # A document on the command line opens in a running game, as with no file.
 status=$(run_program 4 "$tmp/game.ZNR")
 [ "$status" = "status 143" ] || fail "the program with a document did not keep running ($status)"
+
+if grep -E '(CRITICAL|WARNING|ERROR) \*\*|\*\*\* BUG \*\*\*' "$STDERR_LOG" >&2; then
+  fail "the program complained on stderr"
+fi
 
 echo "desktop start checks passed"

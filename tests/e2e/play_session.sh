@@ -73,6 +73,11 @@ EOF
 
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$zonero" "$work/zonero.log" ||
     { cat "$work/zonero.log" >&2; exit 1; }
+# A toolkit complaint is a fault even when the session went well.
+if grep -E '(CRITICAL|WARNING|ERROR) \*\*|\*\*\* BUG \*\*\*' "$work/zonero.log" >&2; then
+    echo "play_session: the program complained on stderr" >&2
+    exit 1
+fi
 
 conf="$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
 [ -f "$conf" ] || { echo "play_session: no settings file at $conf" >&2; exit 1; }

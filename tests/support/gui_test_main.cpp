@@ -1,9 +1,12 @@
 // One wxApp for the whole GUI test binary: windows are made and driven by the tests
 // with direct events and rendered into memory DCs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/init.h>
+
+#include <cstdlib>
 
 #include "store/settings_store.h"
 #include "tests/support/isolated_home.h"
@@ -19,6 +22,18 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << msg.utf8_string();
 }
 
+// A GTK or GLib warning or critical is a fault: G_DEBUG makes GLib abort at the first one,
+// where a debugger shows its cause. GLib reads the variable as it loads, before main, so a
+// binary started without it starts itself again with it.
+void MakeToolkitComplaintsFatal(char** argv) {
+    if (std::getenv("G_DEBUG") != nullptr) {
+        return;
+    }
+    setenv("G_DEBUG", "fatal-warnings", 1);
+    execv("/proc/self/exe", argv);
+    // No second start: the test's output check still sees any complaint.
+}
+
 class CGuiTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -27,6 +42,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    MakeToolkitComplaintsFatal(argv);
     zonero::test::IsolateUserDirs();
     RootSettingsStore(CSettingsStore::DefaultPath());
     ::testing::InitGoogleTest(&argc, argv);

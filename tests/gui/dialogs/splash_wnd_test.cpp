@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "dialogs/palette_bitmap_wnd.h"
+#include "res/bitmaps.h"
+#include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
 namespace {
@@ -187,11 +194,53 @@ TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
         wxMilliSleep(5);
     }
     ASSERT_GT(paints, 0);
-    CSplashWnd::ShowSplash(m_owner);
-    ASSERT_TRUE(CSplashWnd::IsShowing());
-    paints = 0;
-    CSplashWnd::CloseSplash();
-    EXPECT_GE(paints, 1);  // painted inside CloseSplash, before any event is handled
+    // Given at once, or taken over from a splash shown before its owner was made.
+    for (const bool ownerLater : {false, true}) {
+        CSplashWnd::ShowSplash(ownerLater ? nullptr : m_owner);
+        CSplashWnd::ShowSplash(m_owner);
+        ASSERT_TRUE(CSplashWnd::IsShowing());
+        paints = 0;
+        CSplashWnd::CloseSplash();
+        // Painted inside CloseSplash, before any event is handled.
+        EXPECT_GE(paints, 1) << (ownerLater ? "owner taken over" : "owner given");
+    }
+}
+
+// The screen's pixels under `rect`, as the display shows them now.
+wxImage ScreenPixels(const wxRect& rect) {
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.GetSize(), 24);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+// Start-up goes on without the main loop after showing the splash: the picture must be on
+// the screen by then, at its full size, not just asked for.
+TEST_F(SplashTest, ThePictureIsOnTheScreenWhenShowSplashReturns) {
+    const std::span<const unsigned char> bytes = res::BitmapBytes(res::IDB_SPLASH);
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    const wxImage picture(stream, wxBITMAP_TYPE_BMP);
+    ASSERT_TRUE(picture.IsOk());
+
+    CSplashWnd::ShowSplash(nullptr);
+    CSplashWnd* splash = FindSplash();
+    ASSERT_NE(splash, nullptr);
+    const wxRect rect = splash->GetScreenRect();
+    ASSERT_EQ(rect.GetSize(), picture.GetSize());
+    const wxImage shown = ScreenPixels(rect);
+    int differing = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            differing += shown.GetRed(x, y) != picture.GetRed(x, y) ||
+                                 shown.GetGreen(x, y) != picture.GetGreen(x, y) ||
+                                 shown.GetBlue(x, y) != picture.GetBlue(x, y)
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << picture.GetWidth() * picture.GetHeight() << " pixels";
 }
 
 TEST_F(SplashTest, TheRealTimerWaitsForTheMainLoop) {
