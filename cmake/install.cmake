@@ -2,9 +2,9 @@
 #
 # cmake --install puts the program into bin/ and its desktop files under share/: the desktop
 # entry, the MIME type for *.znr (any letter case), the application and document icons of
-# the hicolor theme, and the AppStream metainfo. On Debian the packages that own the
-# desktop, MIME and icon caches refresh them by dpkg triggers, so the package needs no
-# maintainer scripts.
+# the hicolor theme, the AppStream metainfo and the manual page. On Debian the packages that
+# own the desktop, MIME and icon caches refresh them by dpkg triggers, so the package needs
+# no maintainer scripts.
 
 include(GNUInstallDirs)
 
@@ -22,6 +22,23 @@ install(FILES ${_zonero_data}/net.feldane.Zonero.metainfo.xml
 install(DIRECTORY ${_zonero_data}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")
+# The manual page, made from its template and the game's list of keys, compressed as
+# Debian keeps manual pages (gzip -n: no name or time stamp, so the build is repeatable).
+set(ZONERO_RELEASE_DATE 2026-12-01)
+set(_man_dir ${PROJECT_BINARY_DIR}/man)
+add_custom_command(
+  OUTPUT ${_man_dir}/zonero.6 ${_man_dir}/zonero.6.gz
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${_zonero_data}/zonero.6.in
+          -DKEYS=${PROJECT_SOURCE_DIR}/res/game_keys.txt -DOUTPUT=${_man_dir}/zonero.6
+          -DVERSION=${PROJECT_VERSION} -DDATE=${ZONERO_RELEASE_DATE} -P
+          ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+  COMMAND gzip -9n -c ${_man_dir}/zonero.6 > ${_man_dir}/zonero.6.gz
+  DEPENDS ${_zonero_data}/zonero.6.in ${PROJECT_SOURCE_DIR}/res/game_keys.txt
+          ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+  COMMENT "Making the manual page")
+add_custom_target(zonero_man_page ALL DEPENDS ${_man_dir}/zonero.6.gz)
+install(FILES ${_man_dir}/zonero.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME copyright)
