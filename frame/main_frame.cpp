@@ -15,6 +15,8 @@
 #include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/modal_runner.h"
+#include "dialogs/translated_text.h"
+#include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_menu.h"
@@ -69,6 +71,7 @@ CMainFrame::CMainFrame(CZoneroDoc& doc)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateMenuItem, this, MenuItemIdOf(command));
     }
     SetAcceleratorTable(CreateMainAccelerators());
+    BindKeyOnlyCommands(*this);
     CreateStatusPanes();
 
     // The view finds the clue list and the tallies among its parent's descendants, so
@@ -88,8 +91,8 @@ CMainFrame::CMainFrame(CZoneroDoc& doc)
         store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth);
     const int height =
         store.GetProfileInt(profile::kSettings, profile::kHeight, profile::kDefaultHeight);
-    const wxSize screen = wxGetDisplaySize();
-    m_rcSettled = wxRect((screen.x - width) / 2, (screen.y - height) / 2, width, height);
+    KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
+    m_rcSettled = StartRect(*this, wxSize(width, height));
     SetSize(m_rcSettled);
     if (store.GetProfileInt(profile::kSettings, profile::kMaximized, profile::kDefaultMaximized) !=
         0) {
@@ -292,7 +295,7 @@ wxSize CMainFrame::GetNormalSize() const {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
     const CSettingsStore& store = Profile();
-    const wxSize normal = GetNormalSize();
+    const wxSize normal = SizeToStore(*this, GetNormalSize());
     store.WriteProfileInt(profile::kSettings, profile::kWidth, normal.x);
     store.WriteProfileInt(profile::kSettings, profile::kHeight, normal.y);
     store.WriteProfileInt(profile::kSettings, profile::kMaximized, IsMaximized() ? 1 : 0);

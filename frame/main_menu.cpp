@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/translation.h>
 
+#include "dialogs/translated_text.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
@@ -64,6 +67,15 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_SHIFT, WXK_INSERT, res::ID_EDIT_PASTE),
         wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F6, res::ID_NEXT_PANE),
         wxAcceleratorEntry(wxACCEL_SHIFT, WXK_F6, res::ID_PREV_PANE),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'Q', res::ID_APP_EXIT),
+        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, res::ID_RULES),
+        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F11, res::ID_VIEW_FULL_SCREEN),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}
+
+void BindKeyOnlyCommands(wxFrame& frame) {
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { frame.ShowFullScreen(!frame.IsFullScreen()); },
+        res::ID_VIEW_FULL_SCREEN);
 }
