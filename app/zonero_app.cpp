@@ -8,6 +8,7 @@
 #include "app/splash/splash_wnd.h"
 #include "app/store/profile_keys.h"
 #include "app/store/settings_store.h"
+#include "app/translations.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -22,6 +23,7 @@ CZoneroApp::~CZoneroApp() = default;
 // the program's, and it would refuse "-p".
 bool CZoneroApp::OnInit() {
     RootStore();
+    SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
     const bool maximized = Profile().GetProfileInt(profile::kSettings, profile::kMaximized,

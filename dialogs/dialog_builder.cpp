@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/translated_text.h"
+
 namespace {
 
 wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
@@ -58,8 +60,8 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
         switch (c.kind) {
             case K::PushButton:
             case K::DefaultPushButton: {
-                auto* button = new wxButton(parent, id, wxString::FromUTF8(c.text),
-                                            rc.GetPosition(), rc.GetSize());
+                auto* button = new wxButton(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                                            rc.GetSize());
                 if (c.kind == K::DefaultPushButton) {
                     button->SetDefault();
                 }
@@ -67,7 +69,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::CheckBox: {
-                auto* box = new wxCheckBox(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                auto* box = new wxCheckBox(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                            rc.GetSize());
                 box->SetFont(DialogFont());
                 box->SetSize(FitCheckBox(rc, box->GetBestSize()));
@@ -75,11 +77,11 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::StaticText:
-                made = new wxStaticText(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                made = new wxStaticText(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                         rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
                 break;
             case K::Edit:
-                made = new wxTextCtrl(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                made = new wxTextCtrl(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                       rc.GetSize());
                 break;
             case K::Icon:
@@ -93,7 +95,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
 }
 
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
-    if (!dialog.Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption), wxDefaultPosition,
+    if (!dialog.Create(parent, wxID_ANY, TranslatedText(tmpl.caption), wxDefaultPosition,
                        wxDefaultSize, wxDEFAULT_DIALOG_STYLE)) {
         return false;
     }

@@ -36,7 +36,10 @@ constexpr int kSettleMilliseconds = 200;
 // The status bar draws a field's text this far inside each of the field's edges.
 constexpr int kPaneTextMargin = 2;
 
-const wxString kIdleMessage = "Ready";
+// Read when shown: the language is chosen after static initialisation.
+wxString IdleMessage() {
+    return _("Ready");
+}
 
 wxString FromUtf8(const std::string& text) {
     return wxString::FromUTF8(text);
@@ -117,8 +120,8 @@ void CMainFrame::CreateStatusPanes() {
     wxStatusBar* bar = CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
     const std::array styles = {wxSB_FLAT, wxSB_NORMAL};
     bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
-    bar->SetStatusText(kIdleMessage, 0);
-    SetHintsPane(FromUtf8(res::LoadString(res::ID_INDICATOR_HINTS)));
+    bar->SetStatusText(IdleMessage(), 0);
+    SetHintsPane(TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
 }
 
 // Buttons and the list show their prompt in the message pane while the pointer rests
@@ -129,11 +132,11 @@ void CMainFrame::AttachPanelPrompts() {
         if (control == nullptr) {
             continue;
         }
-        const std::string& str = res::LoadString(id);
-        if (const std::string tip = res::TooltipOf(str); !tip.empty()) {
-            control->SetToolTip(FromUtf8(tip));
+        const wxString str = TranslatedText(res::LoadString(id));
+        if (const wxString tip = str.AfterFirst('\n'); !tip.empty()) {
+            control->SetToolTip(tip);
         }
-        const wxString prompt = FromUtf8(res::PromptOf(str));
+        const wxString prompt = str.BeforeFirst('\n');
         control->Bind(wxEVT_ENTER_WINDOW, [this, control, prompt](wxMouseEvent& event) {
             SetStatusText(prompt, 0);
             m_pPromptControl = control;
@@ -147,7 +150,7 @@ void CMainFrame::AttachPanelPrompts() {
 }
 
 void CMainFrame::EndPanelPrompt() {
-    SetStatusText(kIdleMessage, 0);
+    SetStatusText(IdleMessage(), 0);
     m_pPromptControl = nullptr;
 }
 
@@ -261,7 +264,7 @@ void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
     const int hints = static_cast<int>(GetClueList().GetEntryCount());
     const CSettingsStore& store = Profile();
     if (!Qualifies(store, hints)) {
-        wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), "Good Job",
+        wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), _("Good Job"),
                             wxOK | wxICON_NONE);
         RunModal(box);
         return;

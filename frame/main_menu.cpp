@@ -21,11 +21,11 @@ static_assert(std::ranges::all_of(kMenuCommands,
                                   [](int command) { return command >= kSubstituteOffset; }));
 
 wxString PromptFor(int id) {
-    return wxString::FromUTF8(res::PromptOf(res::LoadString(id)));
+    return TranslatedText(res::LoadString(id)).BeforeFirst('\n');
 }
 
-void AppendCommand(wxMenu* menu, int command, const char* text) {
-    menu->Append(MenuItemIdOf(command), wxString::FromUTF8(text), PromptFor(command));
+void AppendCommand(wxMenu* menu, int command, const wxString& text) {
+    menu->Append(MenuItemIdOf(command), text, PromptFor(command));
 }
 
 }  // namespace
@@ -36,19 +36,19 @@ std::span<const int> MenuCommands() {
 
 wxMenuBar* CreateMainMenu() {
     auto* game = new wxMenu;
-    AppendCommand(game, res::ID_FILE_NEW, "&New Game\tCtrl+N");
-    AppendCommand(game, res::ID_HIGH_SCORE, "&High Score...");
-    AppendCommand(game, res::ID_SETTINGS, "&Settings...");
+    AppendCommand(game, res::ID_FILE_NEW, _("&New Game\tCtrl+N"));
+    AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."));
+    AppendCommand(game, res::ID_SETTINGS, _("&Settings..."));
     game->AppendSeparator();
-    AppendCommand(game, res::ID_APP_EXIT, "E&xit");
+    AppendCommand(game, res::ID_APP_EXIT, _("E&xit"));
 
     auto* help = new wxMenu;
-    AppendCommand(help, res::ID_RULES, "Zonero &Rules...");
-    AppendCommand(help, res::ID_APP_ABOUT, "&About Zonero...");
+    AppendCommand(help, res::ID_RULES, _("Zonero &Rules..."));
+    AppendCommand(help, res::ID_APP_ABOUT, _("&About Zonero..."));
 
     auto* bar = new wxMenuBar;
-    bar->Append(game, "&Game");
-    bar->Append(help, "&Help");
+    bar->Append(game, _("&Game"));
+    bar->Append(help, _("&Help"));
     return bar;
 }
 
