@@ -1,6 +1,8 @@
 #include "dialogs/dialog_builder.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -20,6 +22,24 @@ wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
     }
     fitted.width = std::max(rc.width, best.x);
     return fitted;
+}
+
+// Check boxes grown to the toolkit's height can reach into the next row, and each draws
+// its focus frame to its own edges: a box that overlaps the one below moves up just
+// above it, so that the lowest row, nearest the dialog's edge, keeps its place.
+void SeparateCheckBoxRows(std::vector<wxCheckBox*> boxes) {
+    std::ranges::sort(boxes, {}, [](const wxCheckBox* box) { return box->GetPosition().y; });
+    for (std::size_t i = boxes.size(); i-- > 0;) {
+        wxRect rect = boxes[i]->GetRect();
+        for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+            const wxRect below = boxes[k]->GetRect();
+            const bool sameColumn = rect.x < below.GetRight() && below.x < rect.GetRight();
+            if (sameColumn && rect.GetBottom() >= below.y) {
+                rect.y = below.y - rect.height;
+            }
+        }
+        boxes[i]->SetSize(rect);
+    }
 }
 
 }  // namespace
@@ -53,6 +73,7 @@ wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl) {
 
 void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
     using K = res::ControlKind;
+    std::vector<wxCheckBox*> checkBoxes;
     for (const auto& c : tmpl.controls) {
         const wxRect rc = DialogUnitsToRect(parent, c);
         const int id = WindowIdOf(c.id);
@@ -73,6 +94,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                                            rc.GetSize());
                 box->SetFont(DialogFont());
                 box->SetSize(FitCheckBox(rc, box->GetBestSize()));
+                checkBoxes.push_back(box);
                 made = box;
                 break;
             }
@@ -92,6 +114,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
             made->SetFont(DialogFont());
         }
     }
+    SeparateCheckBoxRows(std::move(checkBoxes));
 }
 
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
