@@ -1,17 +1,17 @@
 # Installing Zonero onto a freedesktop.org desktop, and the Debian package.
 #
-# cmake --install puts the program into bin/ and its desktop files under share/: the desktop
-# entry, the MIME type for *.znr (any letter case), the application and document icons of
-# the hicolor theme, the AppStream metainfo and the manual page. On Debian the packages that
-# own the desktop, MIME and icon caches refresh them by dpkg triggers, so the package needs
-# no maintainer scripts.
+# cmake --install puts the program into games/, as Debian keeps games, and its desktop
+# files under share/: the desktop entry, the MIME type for *.znr (any letter case), the
+# application and document icons of the hicolor theme, the AppStream metainfo, the manual
+# page and the translations (po/). On Debian the packages that own the desktop, MIME and
+# icon caches refresh them by dpkg triggers, so the package needs no maintainer scripts.
 
 include(GNUInstallDirs)
 
 set(_zonero_data ${PROJECT_SOURCE_DIR}/data)
 
 if(TARGET zonero)
-  install(TARGETS zonero RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS zonero RUNTIME DESTINATION games)
 endif()
 install(FILES ${_zonero_data}/net.feldane.Zonero.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -39,9 +39,18 @@ add_custom_command(
 add_custom_target(zonero_man_page ALL DEPENDS ${_man_dir}/zonero.6.gz)
 install(FILES ${_man_dir}/zonero.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-        DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        RENAME copyright)
+# The package's own documents, where Debian keeps them: the copyright in its machine-
+# readable form and the changelog, compressed without a time stamp.
+set(_debian ${PROJECT_SOURCE_DIR}/packaging/debian)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+  COMMAND gzip -9n -c ${_debian}/changelog > ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  DEPENDS ${_debian}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(zonero_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${_debian}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zonero)
