@@ -15,6 +15,7 @@
 #include <wx/statusbr.h>
 #include <wx/translation.h>
 
+#include "app/document_files.h"
 #include "app/store/settings_store.h"
 #include "app/translations.h"
 #include "dialogs/modal_runner.h"
@@ -105,6 +106,9 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     EXPECT_EQ(titles, std::vector<wxString>{"Zonero-Einstellungen"});
     EXPECT_EQ(checkBoxes, (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
                                                  "Immer im Vordergrund", "Hinweise hervorheben"}));
+
+    EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
+              "„/nonexistent/game.znr“ kann nicht geöffnet werden.\nDie Datei gibt es nicht.");
 
     const wxString rules = CRulesDlg::RulesText();
     EXPECT_TRUE(rules.StartsWith("ZIEL:")) << rules.utf8_string().substr(0, 40);
