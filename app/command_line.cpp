@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,23 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         result.action = StartAction::OpenFile;
     }
     return result;
+}
+
+InfoRequest FindInfoRequest(std::span<const std::string> args) {
+    bool skipValue = false;
+    for (const auto& arg : args) {
+        if (std::exchange(skipValue, false)) {
+            continue;
+        }
+        if (TakesToolkitValue(arg)) {
+            skipValue = true;
+        } else if (arg == "--help" || arg == "-h") {
+            return InfoRequest::Help;
+        } else if (arg == "--version") {
+            return InfoRequest::Version;
+        }
+    }
+    return InfoRequest::None;
 }
 
 std::vector<std::string> ProgramArguments() {

@@ -33,6 +33,16 @@ struct CommandLine {
 // `args` are the program's arguments without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
+// "--help" or "-h", and "--version", ask for a text instead of a game. The first of them
+// counts wherever it stands; a toolkit option's value is no request.
+enum class InfoRequest {
+    None,
+    Help,
+    Version,
+};
+
+InfoRequest FindInfoRequest(std::span<const std::string> args);
+
 // The arguments this process was started with, without the program name, byte for byte
 // as they were given. The toolkit's copy cannot serve: it drops a file name that is not
 // valid in the locale's encoding and garbles others outside a UTF-8 locale. Linux only

@@ -8,6 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include <wx/string.h>
+#include <wx/translation.h>
+
 #include "base/atomic_file.h"
 #include "base/file_descriptor.h"
 #include "base/utf8_text.h"
@@ -16,29 +19,35 @@ namespace {
 
 enum class Command { Open, Save };
 
+std::string Utf8(const wxString& text) {
+    return text.utf8_string();
+}
+
 std::string Reason(Command command, int error) {
     switch (error) {
         case ENOENT:
-            return command == Command::Open ? "The file does not exist."
-                                            : "The folder does not exist.";
+            return command == Command::Open ? Utf8(_("The file does not exist."))
+                                            : Utf8(_("The folder does not exist."));
         case ENOTDIR:
-            return "A part of the path is not a folder.";
+            return Utf8(_("A part of the path is not a folder."));
         case EISDIR:
-            return command == Command::Open ? "It is a folder, not a file."
-                                            : "A folder of that name is in the way.";
+            return command == Command::Open ? Utf8(_("It is a folder, not a file."))
+                                            : Utf8(_("A folder of that name is in the way."));
         case EACCES:
         case EPERM:
-            return command == Command::Open ? "You have no permission to read it."
-                                            : "You have no permission to write there.";
+            return command == Command::Open ? Utf8(_("You have no permission to read it."))
+                                            : Utf8(_("You have no permission to write there."));
         default:
             return std::generic_category().message(error) + ".";
     }
 }
 
 FileResult Failure(Command command, const std::filesystem::path& path, int error) {
-    const char* verb = command == Command::Open ? "Cannot open \"" : "Cannot save \"";
-    return FileResult{error,
-                      verb + zonero::RepairUtf8(path.native()) + "\".\n" + Reason(command, error)};
+    const wxString name = wxString::FromUTF8(zonero::RepairUtf8(path.native()));
+    const wxString first = command == Command::Open
+                               ? wxString::Format(_("Cannot open \"%s\"."), name)
+                               : wxString::Format(_("Cannot save \"%s\"."), name);
+    return FileResult{error, Utf8(first) + "\n" + Reason(command, error)};
 }
 
 }  // namespace

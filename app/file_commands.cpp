@@ -2,6 +2,7 @@
 
 #include <wx/event.h>
 #include <wx/filedlg.h>
+#include <wx/translation.h>
 
 #include "app/document_files.h"
 #include "dialogs/message_box.h"
@@ -33,15 +34,15 @@ bool OpenAndReport(const std::filesystem::path& path, wxWindow* parent) {
 }
 
 void OpenDocumentWithDialog(wxWindow* parent) {
-    wxFileDialog dialog(parent, "Open", wxEmptyString, wxEmptyString, FromView(kDocumentFileFilter),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(parent, _("Open"), wxEmptyString, wxEmptyString,
+                        FromView(kDocumentFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (RunModal(dialog) == wxID_OK) {
         OpenAndReport(PathOf(dialog.GetPath()), parent);
     }
 }
 
 void SaveDocumentWithDialog(wxWindow* parent) {
-    wxFileDialog dialog(parent, "Save As", wxEmptyString, FromView(kProposedSaveName),
+    wxFileDialog dialog(parent, _("Save As"), wxEmptyString, FromView(kProposedSaveName),
                         FromView(kDocumentFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) == wxID_OK) {
         Report(SaveDocumentFile(WithDocumentExtension(PathOf(dialog.GetPath()))), parent);

@@ -6,6 +6,7 @@
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
+#include "app/translations.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -25,6 +26,7 @@ CZoneroApp::~CZoneroApp() = default;
 // the program's, and it would refuse "-p".
 bool CZoneroApp::OnInit() {
     RootStore();
+    SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
     if (commandLine.action == StartAction::NewGame) {

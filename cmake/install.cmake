@@ -1,17 +1,17 @@
 # Installing Zonero onto a freedesktop.org desktop, and the Debian package.
 #
-# cmake --install puts the program into bin/ and its desktop files under share/: the desktop
-# entry, the MIME type for *.znr (any letter case), the application and document icons of
-# the hicolor theme, and the AppStream metainfo. On Debian the packages that own the
-# desktop, MIME and icon caches refresh them by dpkg triggers, so the package needs no
-# maintainer scripts.
+# cmake --install puts the program into games/, as Debian keeps games, and its desktop
+# files under share/: the desktop entry, the MIME type for *.znr (any letter case), the
+# application and document icons of the hicolor theme, the AppStream metainfo, the manual
+# page and the translations (po/). On Debian the packages that own the desktop, MIME and
+# icon caches refresh them by dpkg triggers, so the package needs no maintainer scripts.
 
 include(GNUInstallDirs)
 
 set(_zonero_data ${PROJECT_SOURCE_DIR}/data)
 
 if(TARGET zonero)
-  install(TARGETS zonero RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS zonero RUNTIME DESTINATION games)
 endif()
 install(FILES ${_zonero_data}/net.feldane.Zonero.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -22,9 +22,35 @@ install(FILES ${_zonero_data}/net.feldane.Zonero.metainfo.xml
 install(DIRECTORY ${_zonero_data}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-        DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        RENAME copyright)
+# The manual page, made from its template and the game's list of keys, compressed as
+# Debian keeps manual pages (gzip -n: no name or time stamp, so the build is repeatable).
+set(ZONERO_RELEASE_DATE 2026-12-01)
+set(_man_dir ${PROJECT_BINARY_DIR}/man)
+add_custom_command(
+  OUTPUT ${_man_dir}/zonero.6 ${_man_dir}/zonero.6.gz
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${_zonero_data}/zonero.6.in
+          -DKEYS=${PROJECT_SOURCE_DIR}/res/game_keys.txt -DOUTPUT=${_man_dir}/zonero.6
+          -DVERSION=${PROJECT_VERSION} -DDATE=${ZONERO_RELEASE_DATE} -P
+          ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+  COMMAND gzip -9n -c ${_man_dir}/zonero.6 > ${_man_dir}/zonero.6.gz
+  DEPENDS ${_zonero_data}/zonero.6.in ${PROJECT_SOURCE_DIR}/res/game_keys.txt
+          ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+  COMMENT "Making the manual page")
+add_custom_target(zonero_man_page ALL DEPENDS ${_man_dir}/zonero.6.gz)
+install(FILES ${_man_dir}/zonero.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The package's own documents, where Debian keeps them: the copyright in its machine-
+# readable form and the changelog, compressed without a time stamp.
+set(_debian ${PROJECT_SOURCE_DIR}/packaging/debian)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+  COMMAND gzip -9n -c ${_debian}/changelog > ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  DEPENDS ${_debian}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(zonero_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${_debian}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zonero)

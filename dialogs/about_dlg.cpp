@@ -6,6 +6,7 @@
 #include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/palette_bitmap_wnd.h"
+#include "dialogs/translated_text.h"
 #include "dialogs/version_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -59,7 +60,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : m_nCreditId(res::IDB_CREDIT_FIRST) {
 
 void CAboutDlg::ShowCredit() {
     m_wndPicture->LoadBitmapResource(m_nCreditId);
-    SetControlText(this, res::IDC_CREDIT_TEXT, wxString::FromUTF8(res::LoadString(m_nCreditId)));
+    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::LoadString(m_nCreditId)));
 }
 
 void CAboutDlg::AdvanceCredit() {

@@ -1,12 +1,16 @@
 #include "dialogs/dialog_builder.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/control.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "dialogs/translated_text.h"
 
 namespace {
 
@@ -18,6 +22,24 @@ wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
     }
     fitted.width = std::max(rc.width, best.x);
     return fitted;
+}
+
+// Check boxes grown to the toolkit's height can reach into the next row, and each draws
+// its focus frame to its own edges: a box that overlaps the one below moves up just
+// above it, so that the lowest row, nearest the dialog's edge, keeps its place.
+void SeparateCheckBoxRows(std::vector<wxCheckBox*> boxes) {
+    std::ranges::sort(boxes, {}, [](const wxCheckBox* box) { return box->GetPosition().y; });
+    for (std::size_t i = boxes.size(); i-- > 0;) {
+        wxRect rect = boxes[i]->GetRect();
+        for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+            const wxRect below = boxes[k]->GetRect();
+            const bool sameColumn = rect.x < below.GetRight() && below.x < rect.GetRight();
+            if (sameColumn && rect.GetBottom() >= below.y) {
+                rect.y = below.y - rect.height;
+            }
+        }
+        boxes[i]->SetSize(rect);
+    }
 }
 
 }  // namespace
@@ -51,6 +73,7 @@ wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl) {
 
 void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
     using K = res::ControlKind;
+    std::vector<wxCheckBox*> checkBoxes;
     for (const auto& c : tmpl.controls) {
         const wxRect rc = DialogUnitsToRect(parent, c);
         const int id = WindowIdOf(c.id);
@@ -58,8 +81,8 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
         switch (c.kind) {
             case K::PushButton:
             case K::DefaultPushButton: {
-                auto* button = new wxButton(parent, id, wxString::FromUTF8(c.text),
-                                            rc.GetPosition(), rc.GetSize());
+                auto* button = new wxButton(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                                            rc.GetSize());
                 if (c.kind == K::DefaultPushButton) {
                     button->SetDefault();
                 }
@@ -67,19 +90,20 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::CheckBox: {
-                auto* box = new wxCheckBox(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                auto* box = new wxCheckBox(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                            rc.GetSize());
                 box->SetFont(DialogFont());
                 box->SetSize(FitCheckBox(rc, box->GetBestSize()));
+                checkBoxes.push_back(box);
                 made = box;
                 break;
             }
             case K::StaticText:
-                made = new wxStaticText(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                made = new wxStaticText(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                         rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
                 break;
             case K::Edit:
-                made = new wxTextCtrl(parent, id, wxString::FromUTF8(c.text), rc.GetPosition(),
+                made = new wxTextCtrl(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                       rc.GetSize());
                 break;
             case K::Icon:
@@ -90,10 +114,11 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
             made->SetFont(DialogFont());
         }
     }
+    SeparateCheckBoxRows(std::move(checkBoxes));
 }
 
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
-    if (!dialog.Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption), wxDefaultPosition,
+    if (!dialog.Create(parent, wxID_ANY, TranslatedText(tmpl.caption), wxDefaultPosition,
                        wxDefaultSize, wxDEFAULT_DIALOG_STYLE)) {
         return false;
     }

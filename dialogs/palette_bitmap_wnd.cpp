@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/translation.h>
 
 #include "dialogs/dib_header.h"
 #include "dialogs/message_box.h"
@@ -104,7 +105,7 @@ void CPaletteBitmapWnd::LoadBitmapResource(int id) {
         image.LoadFile(stream, wxBITMAP_TYPE_BMP);
     }
     if (!image.IsOk()) {
-        ShowMessageBox("Bitmap Failed to Load",
+        ShowMessageBox(_("Bitmap Failed to Load"),
                        wxString::FromUTF8(res::LoadString(res::IDS_APP_NAME)), wxOK, this);
         return;
     }

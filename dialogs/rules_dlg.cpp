@@ -3,6 +3,7 @@
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_builder.h"
+#include "dialogs/translated_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -13,8 +14,8 @@ CRulesDlg::CRulesDlg(wxWindow* parent) {
 }
 
 wxString CRulesDlg::RulesText() {
-    return wxString::FromUTF8(res::LoadString(res::IDS_RULES_FIRST) +
-                              res::LoadString(res::IDS_RULES_SECOND));
+    return TranslatedText(res::LoadString(res::IDS_RULES_FIRST)) +
+           TranslatedText(res::LoadString(res::IDS_RULES_SECOND));
 }
 
 void CRulesDlg::OnShowWindow(wxShowEvent& event) {

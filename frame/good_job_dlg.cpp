@@ -6,6 +6,7 @@
 #include <wx/valtext.h>
 
 #include "dialogs/dialog_builder.h"
+#include "dialogs/translated_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
@@ -31,7 +32,7 @@ void FitOneLineLabels(wxWindow* dialog) {
 
 CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_GOOD_JOB);
-    Create(parent, wxID_ANY, wxString::FromUTF8(tmpl.caption));
+    Create(parent, wxID_ANY, TranslatedText(tmpl.caption));
     SetOwnFont(DialogFont());
     CreateTemplateControls(this, tmpl);
     FitOneLineLabels(this);

@@ -17,6 +17,8 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_change.h"
 #include "dialogs/settings_dlg.h"
+#include "dialogs/translated_text.h"
+#include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dlg.h"
 #include "frame/main_menu.h"
@@ -39,7 +41,10 @@ constexpr int kSettleMilliseconds = 200;
 // The status bar draws a field's text this far inside each of the field's edges.
 constexpr int kPaneTextMargin = 2;
 
-const wxString kIdleMessage = "Ready";
+// Read when shown: the language is chosen after static initialisation.
+wxString IdleMessage() {
+    return _("Ready");
+}
 
 wxString FromUtf8(const std::string& text) {
     return wxString::FromUTF8(text);
@@ -77,6 +82,7 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateMenuItem, this, MenuItemIdOf(command));
     }
     SetAcceleratorTable(CreateMainAccelerators());
+    BindKeyOnlyCommands(*this);
     CreateStatusPanes();
 
     m_pPanel = new CCluePanel(this, m_game);
@@ -94,8 +100,8 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
         store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth);
     const int height =
         store.GetProfileInt(profile::kSettings, profile::kHeight, profile::kDefaultHeight);
-    const wxSize screen = wxGetDisplaySize();
-    m_rcSettled = wxRect((screen.x - width) / 2, (screen.y - height) / 2, width, height);
+    KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
+    m_rcSettled = StartRect(*this, wxSize(width, height));
     SetSize(m_rcSettled);
     if (store.GetProfileInt(profile::kSettings, profile::kMaximized, profile::kDefaultMaximized) !=
         0) {
@@ -130,8 +136,8 @@ void CMainFrame::CreateStatusPanes() {
     wxStatusBar* bar = CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
     const std::array styles = {wxSB_FLAT, wxSB_NORMAL};
     bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
-    bar->SetStatusText(kIdleMessage, 0);
-    SetHintsPane(FromUtf8(res::LoadString(res::ID_INDICATOR_HINTS)));
+    bar->SetStatusText(IdleMessage(), 0);
+    SetHintsPane(TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
 }
 
 // Buttons and the list show their prompt in the message pane while the pointer rests
@@ -142,11 +148,11 @@ void CMainFrame::AttachPanelPrompts() {
         if (control == nullptr) {
             continue;
         }
-        const std::string& str = res::LoadString(id);
-        if (const std::string tip = res::TooltipOf(str); !tip.empty()) {
-            control->SetToolTip(FromUtf8(tip));
+        const wxString str = TranslatedText(res::LoadString(id));
+        if (const wxString tip = str.AfterFirst('\n'); !tip.empty()) {
+            control->SetToolTip(tip);
         }
-        const wxString prompt = FromUtf8(res::PromptOf(str));
+        const wxString prompt = str.BeforeFirst('\n');
         control->Bind(wxEVT_ENTER_WINDOW, [this, control, prompt](wxMouseEvent& event) {
             SetStatusText(prompt, 0);
             m_pPromptControl = control;
@@ -160,7 +166,7 @@ void CMainFrame::AttachPanelPrompts() {
 }
 
 void CMainFrame::EndPanelPrompt() {
-    SetStatusText(kIdleMessage, 0);
+    SetStatusText(IdleMessage(), 0);
     m_pPromptControl = nullptr;
 }
 
@@ -295,7 +301,7 @@ void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
         case zonero::SubmissionOutcome::Wrong:
             return;
         case zonero::SubmissionOutcome::RightNotQualifying: {
-            wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), "Good Job",
+            wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), _("Good Job"),
                                 wxOK | wxICON_NONE);
             RunModal(box);
             return;
@@ -353,7 +359,7 @@ wxSize CMainFrame::GetNormalSize() const {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
     const CSettingsStore& store = Profile();
-    const wxSize normal = GetNormalSize();
+    const wxSize normal = SizeToStore(*this, GetNormalSize());
     store.WriteProfileInt(profile::kSettings, profile::kWidth, normal.x);
     store.WriteProfileInt(profile::kSettings, profile::kHeight, normal.y);
     store.WriteProfileInt(profile::kSettings, profile::kMaximized, IsMaximized() ? 1 : 0);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/translation.h>
 
+#include "dialogs/translated_text.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
@@ -18,11 +21,11 @@ static_assert(std::ranges::all_of(kMenuCommands,
                                   [](int command) { return command >= kSubstituteOffset; }));
 
 wxString PromptFor(int id) {
-    return wxString::FromUTF8(res::PromptOf(res::LoadString(id)));
+    return TranslatedText(res::LoadString(id)).BeforeFirst('\n');
 }
 
-void AppendCommand(wxMenu* menu, int command, const char* text) {
-    menu->Append(MenuItemIdOf(command), wxString::FromUTF8(text), PromptFor(command));
+void AppendCommand(wxMenu* menu, int command, const wxString& text) {
+    menu->Append(MenuItemIdOf(command), text, PromptFor(command));
 }
 
 }  // namespace
@@ -33,19 +36,19 @@ std::span<const int> MenuCommands() {
 
 wxMenuBar* CreateMainMenu() {
     auto* game = new wxMenu;
-    AppendCommand(game, res::ID_FILE_NEW, "&New Game\tCtrl+N");
-    AppendCommand(game, res::ID_HIGH_SCORE, "&High Score...");
-    AppendCommand(game, res::ID_SETTINGS, "&Settings...");
+    AppendCommand(game, res::ID_FILE_NEW, _("&New Game\tCtrl+N"));
+    AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."));
+    AppendCommand(game, res::ID_SETTINGS, _("&Settings..."));
     game->AppendSeparator();
-    AppendCommand(game, res::ID_APP_EXIT, "E&xit");
+    AppendCommand(game, res::ID_APP_EXIT, _("E&xit"));
 
     auto* help = new wxMenu;
-    AppendCommand(help, res::ID_RULES, "Zonero &Rules...");
-    AppendCommand(help, res::ID_APP_ABOUT, "&About Zonero...");
+    AppendCommand(help, res::ID_RULES, _("Zonero &Rules..."));
+    AppendCommand(help, res::ID_APP_ABOUT, _("&About Zonero..."));
 
     auto* bar = new wxMenuBar;
-    bar->Append(game, "&Game");
-    bar->Append(help, "&Help");
+    bar->Append(game, _("&Game"));
+    bar->Append(help, _("&Help"));
     return bar;
 }
 
@@ -64,6 +67,15 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_SHIFT, WXK_INSERT, res::ID_EDIT_PASTE),
         wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F6, res::ID_NEXT_PANE),
         wxAcceleratorEntry(wxACCEL_SHIFT, WXK_F6, res::ID_PREV_PANE),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'Q', res::ID_APP_EXIT),
+        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, res::ID_RULES),
+        wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F11, res::ID_VIEW_FULL_SCREEN),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}
+
+void BindKeyOnlyCommands(wxFrame& frame) {
+    frame.Bind(
+        wxEVT_MENU, [&frame](wxCommandEvent&) { frame.ShowFullScreen(!frame.IsFullScreen()); },
+        res::ID_VIEW_FULL_SCREEN);
 }

@@ -4,6 +4,7 @@
 
 #include <wx/accel.h>
 
+class wxFrame;
 class wxMenuBar;
 
 // The toolkit accepts menu item ids below 0x7FFF only, and every command of the menu is
@@ -29,5 +30,9 @@ std::span<const int> MenuCommands();
 wxMenuBar* CreateMainMenu();
 
 // The main window's keys: Ctrl+N, Ctrl+O, Ctrl+S and the editing keys, each issuing its
-// command; commands without a handler do nothing.
+// command; commands without a handler do nothing. Ctrl+Q exits as the menu's Exit does,
+// F1 opens the rules and F11 switches full screen on and off.
 wxAcceleratorTable CreateMainAccelerators();
+
+// Handles the commands that only a key issues on `frame`: full screen (F11).
+void BindKeyOnlyCommands(wxFrame& frame);

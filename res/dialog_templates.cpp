@@ -3,6 +3,7 @@
 
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "res/translatable.h"
 
 namespace res {
 namespace {
@@ -12,16 +13,16 @@ using K = ControlKind;
 constexpr std::array kAboutControls = {
     ControlTemplate{-1, K::Icon, "", 112, 18, 18, 20},
     ControlTemplate{IDC_VERSION_TEXT, K::StaticText, "Version 1.130", 138, 27, 61, 8},
-    ControlTemplate{1, K::DefaultPushButton, "OK", 134, 106, 39, 14},
-    ControlTemplate{-1, K::StaticText, "Copyright (C) 2026\nThe Zonero developers\nMIT License",
+    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 134, 106, 39, 14},
+    ControlTemplate{-1, K::StaticText, N_("Copyright (C) 2026\nThe Zonero developers\nMIT License"),
                     113, 46, 80, 26},
     ControlTemplate{-1, K::StaticText, "Zonero", 138, 18, 63, 8},
     ControlTemplate{IDC_CREDIT_TEXT, K::StaticText, "", 113, 78, 94, 26},
 };
 
 constexpr std::array kPanelControls = {
-    ControlTemplate{IDC_SUBMIT_GUESS, K::PushButton, "Submit Guess", 7, 7, 50, 14},
-    ControlTemplate{ID_FILE_NEW, K::PushButton, "New Game", 65, 7, 50, 14},
+    ControlTemplate{IDC_SUBMIT_GUESS, K::PushButton, N_("Submit Guess"), 7, 7, 50, 14},
+    ControlTemplate{ID_FILE_NEW, K::PushButton, N_("New Game"), 65, 7, 50, 14},
     ControlTemplate{IDC_CLUE_LIST, K::Custom, "", 7, 35, 108, 94},
     ControlTemplate{IDC_TALLY_RED, K::Custom, "M 16", 7, 24, 23, 8},
     ControlTemplate{IDC_TALLY_GREEN, K::Custom, "Static", 35, 24, 23, 8},
@@ -30,43 +31,43 @@ constexpr std::array kPanelControls = {
 };
 
 constexpr std::array kRulesControls = {
-    ControlTemplate{1, K::DefaultPushButton, "OK", 120, 217, 50, 14},
+    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 120, 217, 50, 14},
     ControlTemplate{IDC_RULES_TEXT, K::StaticText, "Static", 7, 7, 278, 202},
 };
 
 constexpr std::array kSettingsControls = {
-    ControlTemplate{1, K::DefaultPushButton, "OK", 118, 7, 50, 14},
-    ControlTemplate{2, K::PushButton, "Cancel", 118, 24, 50, 14},
-    ControlTemplate{IDC_GRAPHICAL_HINT_MODE, K::CheckBox, "Graphical Hint Mode", 16, 7, 89, 10},
-    ControlTemplate{IDC_SWAP_MOUSE_BUTTONS, K::CheckBox, "Swap Mouse Buttons", 16, 19, 89, 10},
-    ControlTemplate{IDC_ALWAYS_ON_TOP, K::CheckBox, "Alway On Top", 16, 43, 80, 9},
-    ControlTemplate{IDC_HINT_HIGHLIGHTING, K::CheckBox, "Hint Highlighting Mode", 16, 31, 89,
+    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 118, 7, 50, 14},
+    ControlTemplate{2, K::PushButton, N_("Cancel"), 118, 24, 50, 14},
+    ControlTemplate{IDC_GRAPHICAL_HINT_MODE, K::CheckBox, N_("Graphical Hint Mode"), 16, 7, 89, 10},
+    ControlTemplate{IDC_SWAP_MOUSE_BUTTONS, K::CheckBox, N_("Swap Mouse Buttons"), 16, 19, 89, 10},
+    ControlTemplate{IDC_ALWAYS_ON_TOP, K::CheckBox, N_("Alway On Top"), 16, 43, 80, 9},
+    ControlTemplate{IDC_HINT_HIGHLIGHTING, K::CheckBox, N_("Hint Highlighting Mode"), 16, 31, 89,
                     10},
 };
 
 constexpr std::array kHighScoreControls = {
-    ControlTemplate{1, K::DefaultPushButton, "OK", 64, 112, 50, 14},
-    ControlTemplate{-1, K::StaticText, "High Scores", 34, 7, 40, 8},
+    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 64, 112, 50, 14},
+    ControlTemplate{-1, K::StaticText, N_("High Scores"), 34, 7, 40, 8},
     ControlTemplate{IDC_HIGH_SCORE_NAMES, K::StaticText, "", 7, 19, 68, 81},
     ControlTemplate{IDC_HIGH_SCORE_SCORES, K::StaticText, "", 90, 19, 24, 81},
-    ControlTemplate{IDC_RESET_SCORES, K::PushButton, "Reset Scores", 7, 112, 50, 14},
+    ControlTemplate{IDC_RESET_SCORES, K::PushButton, N_("Reset Scores"), 7, 112, 50, 14},
 };
 
 constexpr std::array kGoodJobControls = {
     ControlTemplate{IDC_PLAYER_NAME, K::Edit, "", 7, 27, 109, 14},
-    ControlTemplate{1, K::DefaultPushButton, "OK", 129, 7, 50, 14},
-    ControlTemplate{IDC_GOOD_JOB_MESSAGE, K::StaticText, "You finished using only 1000 hints", 7,
-                    7, 108, 8},
-    ControlTemplate{-1, K::StaticText, "Please enter your name:", 7, 17, 77, 8},
+    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 129, 7, 50, 14},
+    ControlTemplate{IDC_GOOD_JOB_MESSAGE, K::StaticText, "You finished using only 1000 hints", 7, 7,
+                    108, 8},
+    ControlTemplate{-1, K::StaticText, N_("Please enter your name:"), 7, 17, 77, 8},
 };
 
 const std::array kTemplates = {
-    DialogTemplate{IDD_ABOUTBOX, "About Zonero", 214, 127, kAboutControls},
+    DialogTemplate{IDD_ABOUTBOX, N_("About Zonero"), 214, 127, kAboutControls},
     DialogTemplate{IDD_CLUE_PANEL, "", 122, 136, kPanelControls},
-    DialogTemplate{IDD_RULES, "Zonero Rules", 292, 238, kRulesControls},
-    DialogTemplate{IDD_SETTINGS, "Zonero Configuration", 175, 61, kSettingsControls},
-    DialogTemplate{IDD_HIGH_SCORES, "High Scores", 123, 133, kHighScoreControls},
-    DialogTemplate{IDD_GOOD_JOB, "Good Job!", 186, 49, kGoodJobControls},
+    DialogTemplate{IDD_RULES, N_("Zonero Rules"), 292, 238, kRulesControls},
+    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 61, kSettingsControls},
+    DialogTemplate{IDD_HIGH_SCORES, N_("High Scores"), 123, 133, kHighScoreControls},
+    DialogTemplate{IDD_GOOD_JOB, N_("Good Job!"), 186, 49, kGoodJobControls},
 };
 
 }  // namespace

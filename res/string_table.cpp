@@ -3,6 +3,7 @@
 #include <map>
 
 #include "res/resource_ids.h"
+#include "res/translatable.h"
 
 namespace res {
 namespace {
@@ -12,43 +13,43 @@ const std::map<int, std::string>& Table() {
         {IDR_MAINFRAME,
          "Zonero\n\nZonero\nZonero Files (*.znr)\n.ZNR\nZonero.Document\nZonero Document"},
         {IDS_APP_NAME, "Zonero"},
-        {ID_INDICATOR_HINTS, "Date"},
-        {IDC_CLUE_LIST, "Ready"},
-        {IDC_SUBMIT_GUESS, "Compare your solution to the actually solution\nSubmit Guess"},
-        {ID_FILE_NEW, "Start a new game\nNew Game"},
-        {ID_HIGH_SCORE, "View the high score list"},
-        {ID_SETTINGS, "Change the game interface settings"},
-        {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-        {ID_RULES, "Rules information/nRules"},
-        {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
-        {ID_VIEW_CLUE_PANEL, "Show or hide ClueList\nToggle ClueList"},
-        {IDS_TOO_MANY_CHARACTERS, "Please enter no more than %1 characters."},
-        {IDB_CREDIT_FIRST, "      With a little help\n      from my friends...."},
+        {ID_INDICATOR_HINTS, N_("Date")},
+        {IDC_CLUE_LIST, N_("Ready")},
+        {IDC_SUBMIT_GUESS, N_("Compare your solution to the actually solution\nSubmit Guess")},
+        {ID_FILE_NEW, N_("Start a new game\nNew Game")},
+        {ID_HIGH_SCORE, N_("View the high score list")},
+        {ID_SETTINGS, N_("Change the game interface settings")},
+        {ID_APP_EXIT, N_("Quit the application; prompts to save documents\nExit")},
+        {ID_RULES, N_("Rules information/nRules")},
+        {ID_APP_ABOUT, N_("Display program information, version number and copyright\nAbout")},
+        {ID_VIEW_CLUE_PANEL, N_("Show or hide ClueList\nToggle ClueList")},
+        {IDS_TOO_MANY_CHARACTERS, N_("Please enter no more than %1 characters.")},
+        {IDB_CREDIT_FIRST, N_("      With a little help\n      from my friends....")},
         {IDB_CREDIT_SECOND,
-         "              The Zonero team\n     Much help with the\n          Windows API"},
+         N_("              The Zonero team\n     Much help with the\n          Windows API")},
         {IDB_CREDIT_THIRD,
-         "              Zonero contributors\n     Much help with the\nBoard Generation "
-         "Algorythm"},
+         N_("              Zonero contributors\n     Much help with the\nBoard Generation "
+            "Algorythm")},
         {IDS_RULES_FIRST,
-         "OBJECTIVE:\n\n"
-         "The computer starts the game by arranging squares of 4 different colours on an 8x8 "
-         "grid.  There are 16 squares of each colour.  Each set of 16 squares must be placed in "
-         "one group, where every square is horizontally or vertically adjacent to at least one "
-         "square of the same colour.\n\n"
-         "Your object is to guess the arrangement correctly, while asking the computer for as "
-         "few hints as possible.\n\n"},
+         N_("OBJECTIVE:\n\n"
+            "The computer starts the game by arranging squares of 4 different colours on an 8x8 "
+            "grid.  There are 16 squares of each colour.  Each set of 16 squares must be placed in "
+            "one group, where every square is horizontally or vertically adjacent to at least one "
+            "square of the same colour.\n\n"
+            "Your object is to guess the arrangement correctly, while asking the computer for as "
+            "few hints as possible.\n\n")},
         {IDS_RULES_SECOND,
-         "PLAY:\n\n"
-         "You ask for a hint by highlighting any 2x2 area of the grid, using the left mouse "
-         "button.  The computer reports the number of squares of each colour in the selected "
-         "area in the hint box on the right side of the window.\n\n"
-         "When you feel sure what colour a particular square is, then click that square "
-         "repeatedly with the right mouse button until it turns to the desired colour.  The "
-         "computer keeps track of how many squares you have highlighted in each colour.\n\n"
-         "Once the board is complete, click the \"Submit Guess\" button.  If your guess is "
-         "right, then the computer will congratulate you, and may add you to the high score "
-         "list.  If not, it will show which squares you guessed incorrectly.\n\n"
-         "You can begin a new game at any time by clicking the \"New Game\" button.\n\n"},
+         N_("PLAY:\n\n"
+            "You ask for a hint by highlighting any 2x2 area of the grid, using the left mouse "
+            "button.  The computer reports the number of squares of each colour in the selected "
+            "area in the hint box on the right side of the window.\n\n"
+            "When you feel sure what colour a particular square is, then click that square "
+            "repeatedly with the right mouse button until it turns to the desired colour.  The "
+            "computer keeps track of how many squares you have highlighted in each colour.\n\n"
+            "Once the board is complete, click the \"Submit Guess\" button.  If your guess is "
+            "right, then the computer will congratulate you, and may add you to the high score "
+            "list.  If not, it will show which squares you guessed incorrectly.\n\n"
+            "You can begin a new game at any time by clicking the \"New Game\" button.\n\n")},
     };
     return table;
 }

@@ -5,8 +5,18 @@ BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight
     layout.client = {0, 0, clientWidth, clientHeight};
     layout.board = layout.client;
     layout.board.top += lineHeight * 7 / 4;
-    layout.board.left += widestChar * 7 / 4;
+    const int labelWidth = widestChar * 7 / 4;
+    layout.board.left += labelWidth;
     layout.squareSize = (layout.client.bottom - layout.board.top) / 8;
+    const int widthSquare = (layout.client.right - layout.board.left) / 8;
+    if (widthSquare < layout.squareSize) {
+        layout.squareSize = widthSquare;
+    }
+    const int spare = layout.client.right - (layout.board.left + 8 * layout.squareSize);
+    if (layout.squareSize > 0 && spare > 0) {
+        layout.board.left += spare / 2;
+    }
+    layout.rowLabelLeft = layout.board.left - labelWidth;
     layout.board.right = layout.board.left + 8 * layout.squareSize;
     layout.board.bottom = layout.board.top + 8 * layout.squareSize;
     return layout;

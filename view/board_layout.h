@@ -25,12 +25,17 @@ struct BoardSquare {
 struct BoardLayout {
     PixelRect client;
     PixelRect board;
-    int squareSize = 0;  // S; 0 or less when the view is too low for a board
+    int squareSize = 0;    // S; 0 or less when the view is too small for a board
+    int rowLabelLeft = 0;  // the row labels stand between this and the board's left edge
     bool operator==(const BoardLayout&) const = default;
 };
 
 // lineHeight is the label font's character height plus external leading, widestChar the
-// width of its widest character. The square size follows the client height alone.
+// width of its widest character. The board starts 7/4 of each below the top and right of
+// the row labels; the square size follows the client height, and the width too where the
+// view is narrower than that board, so that nothing beside the view ever covers a part of
+// the board. In a view wider than the board with its labels (maximised, full screen),
+// both stand centred across the view's width.
 BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar);
 
 // Strictly inside the board: a point on its outermost left column or top row, or on its

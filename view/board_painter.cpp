@@ -120,7 +120,8 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
         dc.DrawLabel(wxString(static_cast<char>('A' + i)), cell, wxALIGN_CENTRE);
     }
     for (int j = 0; j < kBoardSide; ++j) {
-        const wxRect cell(client.left, board.top + j * s, board.left - client.left, s);
+        const wxRect cell(layout.rowLabelLeft, board.top + j * s, board.left - layout.rowLabelLeft,
+                          s);
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
 }

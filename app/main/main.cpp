@@ -1,3 +1,17 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/usage_text.h"
 #include "app/zonero_app.h"
 
-wxIMPLEMENT_APP(CZoneroApp);
+wxIMPLEMENT_APP_NO_MAIN(CZoneroApp);
+
+// --help and --version are answered before the toolkit starts, which needs a display.
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argc > 0 ? argv + 1 : argv, argv + argc);
+    if (const auto status = AnswerInfoRequest(args, std::cout)) {
+        return *status;
+    }
+    return wxEntry(argc, argv);
+}

@@ -15,7 +15,10 @@ prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
-for f in bin/zonero \
+for f in games/zonero \
+         share/man/man6/zonero.6.gz \
+         share/locale/de/LC_MESSAGES/zonero.mo \
+         share/doc/zonero/changelog.gz share/doc/zonero/copyright \
          share/applications/net.feldane.Zonero.desktop \
          share/mime/packages/net.feldane.Zonero.xml \
          share/metainfo/net.feldane.Zonero.metainfo.xml \
@@ -67,9 +70,9 @@ done
 
 # The desktop entry, as the desktop's own parser reads it, starts the installed program
 # with the document; the program's command line shows it.
-export PATH=$prefix/bin:$PATH
+export PATH=$prefix/games:$PATH
 export document="$docs/empty-game.ZNR" entry="$share/applications/net.feldane.Zonero.desktop"
-export program="$prefix/bin/zonero" record=$tmp/cmdline
+export program="$prefix/games/zonero" record=$tmp/cmdline
 timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -s <<'INNER'
 set -euo pipefail
 gio launch "$entry" "$document"

@@ -57,6 +57,24 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
               Box(dlg, res::IDC_ALWAYS_ON_TOP)->GetPosition().y);
 }
 
+// Each box's focus frame is drawn inside its own window: boxes that overlap draw one
+// frame over the next box (seen at a display scale of 2).
+TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
+    CSettingsDlg dlg(nullptr);
+    for (const int a : kBoxes) {
+        for (const int b : kBoxes) {
+            if (a < b) {
+                const wxRect ra = Box(dlg, a)->GetRect();
+                const wxRect rb = Box(dlg, b)->GetRect();
+                EXPECT_FALSE(ra.Intersects(rb))
+                    << a << " at y " << ra.y << " h " << ra.height << ", " << b << " at y " << rb.y
+                    << " h " << rb.height;
+            }
+        }
+        EXPECT_GE(Box(dlg, a)->GetSize().y, Box(dlg, a)->GetBestSize().y) << a;
+    }
+}
+
 TEST(SettingsDlg, FieldsStartAtZero) {
     const CSettingsDlg dlg(nullptr);
     EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{0, 0, 0, 0}));

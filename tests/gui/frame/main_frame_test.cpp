@@ -265,7 +265,11 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_SHIFT, WXK_INSERT, 57637},
         {wxMOD_NONE, WXK_F6, 57680},
         {wxMOD_SHIFT, WXK_F6, 57681},
-        {wxMOD_CONTROL, 'Q', -1},
+        {wxMOD_CONTROL, 'Q', 57665},
+        {wxMOD_NONE, WXK_F1, 32771},
+        {wxMOD_NONE, WXK_F11, res::ID_VIEW_FULL_SCREEN},
+        {wxMOD_NONE, 'Q', -1},
+        {wxMOD_SHIFT, WXK_F1, -1},
         {wxMOD_NONE, 'N', -1},
     };
     const wxAcceleratorTable* table = frame->GetAcceleratorTable();
@@ -277,6 +281,35 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         key.m_shiftDown = (c.modifiers & wxMOD_SHIFT) != 0;
         EXPECT_EQ(table->GetCommand(key), c.command) << c.key;
     }
+}
+
+// F11's command switches full screen on and off; the size stored on close stays the
+// normal one.
+TEST_F(MainFrameTest, FullScreenCommandTogglesAndKeepsTheNormalSize) {
+    frame->Show();
+    PumpEvents(300);
+    const wxSize normal = frame->GetSize();
+    SendMenuCommand(res::ID_VIEW_FULL_SCREEN);
+    PumpEvents(300);
+    EXPECT_TRUE(frame->IsFullScreen());
+    EXPECT_EQ(frame->GetNormalSize(), normal);
+    SendMenuCommand(res::ID_VIEW_FULL_SCREEN);
+    PumpEvents(300);
+    EXPECT_FALSE(frame->IsFullScreen());
+}
+
+// Ctrl+Q's command is Exit's: the window closes and stores its size.
+TEST_F(MainFrameTest, ExitCommandClosesAndStores) {
+    frame->Show();
+    PumpEvents(300);
+    bool closed = false;
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&closed](wxCloseEvent& event) {
+        closed = true;
+        event.Skip();
+    });
+    SendMenuCommand(res::ID_APP_EXIT);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kWidth, -1), frame->GetSize().x);
 }
 
 // Commands without a handler pass through the frame and change nothing.
@@ -596,14 +629,22 @@ TEST_F(WidthRuleTest, UserResizeSettlesWhereTheBoardExactlyFits) {
     }
 }
 
-TEST_F(WidthRuleTest, TooLowIsRefused) {
+// The window's minimum size, which shows the whole board and panel, lies above the 200
+// pixels below which the rule refuses a proposal: a resize that low stops at the minimum,
+// where the rule fits the width as at any other height.
+TEST_F(WidthRuleTest, TooLowStopsAtTheMinimumWithTheWidthFitted) {
     const wxPoint at = frame->GetPosition();
     frame->SetSize(wxRect(at, wxSize(700, 560)));
     PumpEvents(600);
     const wxSize settled = frame->GetSize();
+    ASSERT_GT(frame->GetMinSize().y, 200);
     frame->SetSize(wxRect(at, wxSize(settled.x, 199)));
     PumpEvents(600);
-    EXPECT_EQ(frame->GetSize(), settled);
+    EXPECT_EQ(frame->GetSize().y, frame->GetMinSize().y);
+    EXPECT_GE(frame->GetSize().x, frame->GetMinSize().x);
+    const BoardLayout layout = Layout();
+    EXPECT_EQ(layout.board.right, frame->GetView().GetClientSize().x);
+    EXPECT_GE(layout.squareSize, 16);
 }
 
 TEST_F(WidthRuleTest, LeftEdgeDragKeepsTheLeftEdge) {

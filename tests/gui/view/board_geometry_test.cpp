@@ -1,4 +1,6 @@
 // The board's layout rule, its hit tests and the snapping of a point to a hint area.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "view/board_layout.h"
@@ -7,23 +9,67 @@
 namespace {
 
 // The worked example: a 16-pixel font whose widest character is 14 pixels, in a view
-// 380 pixels high.
+// 380 pixels high and as wide as the width rule makes it.
 BoardLayout Example() {
-    return ComputeBoardLayout(500, 380, 16, 14);
+    return ComputeBoardLayout(376, 380, 16, 14);
 }
 
 TEST(BoardLayoutTest, WorkedExample) {
     const BoardLayout layout = Example();
-    EXPECT_EQ(layout.client, (PixelRect{0, 0, 500, 380}));
+    EXPECT_EQ(layout.client, (PixelRect{0, 0, 376, 380}));
     EXPECT_EQ(layout.squareSize, 44);
     EXPECT_EQ(layout.board, (PixelRect{24, 28, 376, 380}));
+    EXPECT_EQ(layout.rowLabelLeft, 0);
 }
 
-TEST(BoardLayoutTest, SquareSizeFollowsHeightAlone) {
-    EXPECT_EQ(ComputeBoardLayout(100, 380, 16, 14).board, Example().board);
+TEST(BoardLayoutTest, SquareSizeFollowsHeightWhereTheViewIsWideEnough) {
     EXPECT_EQ(ComputeBoardLayout(2000, 380, 16, 14).squareSize, 44);
+    EXPECT_EQ(ComputeBoardLayout(376, 380, 16, 14).squareSize, 44);
     // 1 pixel less than the example's 8 squares loses one pixel of every square.
-    EXPECT_EQ(ComputeBoardLayout(500, 379, 16, 14).squareSize, 43);
+    EXPECT_EQ(ComputeBoardLayout(368, 379, 16, 14).squareSize, 43);
+}
+
+// Nothing beside the view (the clue panel) ever covers a part of the board: a view too
+// narrow for the height's squares takes smaller ones.
+TEST(BoardLayoutTest, NarrowViewShrinksTheSquaresToFit) {
+    struct Case {
+        int width;
+        int squareSize;
+    };
+    const Case cases[] = {
+        {375, 43}, {368, 43}, {367, 42}, {100, 9}, {31, 0}, {24, 0}, {0, -3},
+    };
+    for (const auto& c : cases) {
+        const BoardLayout layout = ComputeBoardLayout(c.width, 380, 16, 14);
+        EXPECT_EQ(layout.squareSize, c.squareSize) << c.width;
+        EXPECT_LE(layout.board.right, std::max(c.width, layout.board.left)) << c.width;
+        EXPECT_EQ(layout.board.top, 28) << c.width;
+    }
+}
+
+// Maximised or full screen: the board and its row labels stand centred across the view;
+// an odd pixel left over goes to the right.
+TEST(BoardLayoutTest, WideViewCentresTheBoardWithItsLabels) {
+    struct Case {
+        int width;
+        int left;
+    };
+    const Case cases[] = {{376, 24}, {377, 24}, {378, 25}, {1000, 336}, {1001, 336}};
+    for (const auto& c : cases) {
+        const BoardLayout layout = ComputeBoardLayout(c.width, 380, 16, 14);
+        EXPECT_EQ(layout.squareSize, 44) << c.width;
+        EXPECT_EQ(layout.board.left, c.left) << c.width;
+        EXPECT_EQ(layout.board.right, c.left + 352) << c.width;
+        EXPECT_EQ(layout.rowLabelLeft, c.left - 24) << c.width;
+        const int spareLeft = layout.rowLabelLeft;
+        const int spareRight = c.width - layout.board.right;
+        EXPECT_TRUE(spareRight == spareLeft || spareRight == spareLeft + 1) << c.width;
+        // Hits follow the board where it now stands.
+        EXPECT_FALSE(IsOnBoard(layout, c.left, 100));
+        EXPECT_TRUE(IsOnBoard(layout, c.left + 1, 100));
+        EXPECT_EQ(SquareFromPoint(layout, c.left + 44 * 3 + 5, 28 + 44 * 2 + 5),
+                  (BoardSquare{3, 2}));
+    }
 }
 
 TEST(BoardLayoutTest, TooLowForABoardLeavesNothingOnIt) {

@@ -160,9 +160,12 @@ TEST_F(BoardRenderTest, LabelsAreCentredInTheirMargins) {
     }
     for (int j = 0; j < 8; ++j) {
         const int top = layout.board.top + j * s;
+        // The row labels' margin stands left of the board, wherever the board stands.
         const wxRect box = ink(0, top, layout.board.left, top + s);
         ASSERT_FALSE(box.IsEmpty()) << "row label " << j;
-        EXPECT_NEAR(box.x + box.width / 2.0, layout.board.left / 2.0, 2.0) << j;
+        EXPECT_GE(box.x, layout.rowLabelLeft) << j;
+        EXPECT_NEAR(box.x + box.width / 2.0, (layout.rowLabelLeft + layout.board.left) / 2.0, 2.0)
+            << j;
         EXPECT_NEAR(box.y + box.height / 2.0, top + s / 2.0, 3.0) << j;
     }
     // Column labels differ from each other (A is not B).

@@ -1,0 +1,10 @@
+#include "dialogs/translated_text.h"
+
+#include <wx/translation.h>
+
+wxString TranslatedText(std::string_view text) {
+    if (text.empty()) {
+        return wxString();
+    }
+    return wxGetTranslation(wxString::FromUTF8(text.data(), text.size()));
+}

@@ -1,0 +1,69 @@
+#include "frame/frame_size_limits.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+
+#include "frame/window_size_limits.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+#include "view/label_metrics.h"
+
+namespace {
+
+WindowRect ToWindowRect(const wxRect& rc) {
+    return {rc.x, rc.y, rc.width, rc.height};
+}
+
+wxSize MinimumFrameSize(const wxFrame& frame, const wxWindow& view, const wxWindow& panel) {
+    // A memory context measures as a client one does, also before the view is shown.
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(view.GetFont());
+    const LabelMetrics label = MeasureLabelMetrics(dc);
+    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
+    const wxSize panelSize = panel.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
+    const PixelSize client =
+        MinimumClientSize({label.lineHeight, label.widestChar}, {panelSize.x, panelSize.y});
+    return wxSize(client.width, client.height) + frame.GetSize() - frame.GetClientSize();
+}
+
+wxDisplay DisplayOf(const wxFrame& frame) {
+    const int index = wxDisplay::GetFromWindow(&frame);
+    return index == wxNOT_FOUND ? wxDisplay() : wxDisplay(static_cast<unsigned>(index));
+}
+
+wxSize Clamp(const wxFrame& frame, wxSize size, const wxDisplay& display) {
+    const wxSize minimum = frame.GetMinSize();
+    const PixelSize fit = ClampWindowSize({size.x, size.y}, {minimum.x, minimum.y},
+                                          ToWindowRect(display.GetClientArea()));
+    return {fit.width, fit.height};
+}
+
+}  // namespace
+
+void KeepMinimumFrameSize(wxFrame& frame, const wxWindow& view, const wxWindow& panel) {
+    frame.SetMinSize(MinimumFrameSize(frame, view, panel));
+    // The menu and status bars have their real height only once the window is mapped, and
+    // a wrapped menu bar changes it later.
+    frame.Bind(wxEVT_SIZE, [&frame, &view, &panel](wxSizeEvent& event) {
+        event.Skip();
+        const wxSize minimum = MinimumFrameSize(frame, view, panel);
+        if (minimum != frame.GetMinSize()) {
+            frame.SetMinSize(minimum);
+        }
+    });
+}
+
+wxRect StartRect(const wxFrame& frame, wxSize stored) {
+    const wxDisplay display;  // the main screen, where a new window opens
+    const wxSize size = Clamp(frame, stored, display);
+    const WindowRect rect = PlaceWindow({size.x, size.y}, ToWindowRect(display.GetGeometry()),
+                                        ToWindowRect(display.GetClientArea()));
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+wxSize SizeToStore(const wxFrame& frame, wxSize normal) {
+    return Clamp(frame, normal, DisplayOf(frame));
+}
