@@ -55,6 +55,12 @@ inline CMainFrame::SecretSource SharedBoardSource() {
     };
 }
 
+// A game for tests whose frame needs none of its own; each such test starts it anew.
+inline zonero::Game& SharedGame() {
+    static zonero::Game game;
+    return game;
+}
+
 // Paints the whole guess through the game's moves, as a player would.
 inline void PaintGuess(zonero::Game& game, const Board& guess) {
     for (int i = 0; i < kBoardSide; ++i) {

@@ -31,7 +31,8 @@ namespace {
 using zonero::test::ClearStore;
 using zonero::test::FramePtr;
 using zonero::test::PumpEvents;
-using zonero::test::SharedDocument;
+using zonero::test::SharedBoardSource;
+using zonero::test::SharedGame;
 
 // The language variables as a user's session sets them, restored afterwards.
 class ScopedLanguage {
@@ -75,7 +76,7 @@ wxString ButtonLabel(CMainFrame& frame, int id) {
 TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     ClearStore();
     const ScopedLanguage german("de_DE.UTF-8");
-    FramePtr frame(new CMainFrame(SharedDocument()));
+    FramePtr frame(new CMainFrame(SharedGame(), SharedBoardSource()));
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabel(0), "&Spiel");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Hilfe");
@@ -119,7 +120,7 @@ TEST(TranslationTest, UnknownLanguageAndCLocaleStayEnglish) {
     for (const char* lang : {"C.UTF-8", "xx_YY.UTF-8", "en_GB.UTF-8"}) {
         ClearStore();
         const ScopedLanguage other(lang);
-        FramePtr frame(new CMainFrame(SharedDocument()));
+        FramePtr frame(new CMainFrame(SharedGame(), SharedBoardSource()));
         EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), "&Game") << lang;
         EXPECT_EQ(MenuItemLabel(*frame, res::ID_APP_EXIT), "E&xit") << lang;
         EXPECT_EQ(ButtonLabel(*frame, res::IDC_SUBMIT_GUESS), "Submit Guess") << lang;
@@ -138,10 +139,11 @@ struct Session {
 
 Session PlaySession() {
     ClearStore();
-    CZoneroDoc& doc = SharedDocument();
+    zonero::Game& game = SharedGame();
+    game.NewGame(zonero::test::SharedBoard());
     Session session;
     {
-        FramePtr frame(new CMainFrame(doc));
+        FramePtr frame(new CMainFrame(game, SharedBoardSource()));
         frame->Show();
         PumpEvents(300);
         CScopedModalHook hook([&](wxDialog& dlg) {
@@ -150,7 +152,7 @@ Session PlaySession() {
             session.message = goodJob.m_strMessage;
             return wxID_OK;  // the offered name, as the user leaves it
         });
-        doc.m_guessBoard = doc.m_secretBoard;
+        zonero::test::PaintGuess(game, game.Secret());
         wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
         wxCommandEvent click(wxEVT_BUTTON, res::IDC_SUBMIT_GUESS);
         click.SetEventObject(submit);

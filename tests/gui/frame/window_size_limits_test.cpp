@@ -21,7 +21,8 @@ namespace {
 using zonero::test::ClearStore;
 using zonero::test::FramePtr;
 using zonero::test::PumpEvents;
-using zonero::test::SharedDocument;
+using zonero::test::SharedBoardSource;
+using zonero::test::SharedGame;
 
 TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
     struct Case {
@@ -110,7 +111,7 @@ protected:
     FramePtr StartWith(int width, int height) {
         Profile().WriteProfileInt(profile::kSettings, profile::kWidth, width);
         Profile().WriteProfileInt(profile::kSettings, profile::kHeight, height);
-        FramePtr frame(new CMainFrame(SharedDocument()));
+        FramePtr frame(new CMainFrame(SharedGame(), SharedBoardSource()));
         frame->Show();
         PumpEvents(400);
         return frame;
