@@ -6,6 +6,7 @@
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
+#include "app/termination_signals.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -21,6 +22,7 @@ CZoneroApp::~CZoneroApp() = default;
 // The toolkit's own option parsing (wxApp::OnInit) is not used: its options are not
 // the program's, and it would refuse "-p".
 bool CZoneroApp::OnInit() {
+    InstallTerminationSignals();
     RootStore();
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
