@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/settings_store.h"
 #include "frame/score_table/high_score_order.h"
+#include "store/settings_store.h"
 
 // The high score table lives only in the store: row r is entry "r" of section "Names"
 // (default "Nobody") and of section "Scores" (default 1000), read independently.
@@ -21,6 +21,10 @@ bool Qualifies(const CSettingsStore& store, int nHints);
 // back is one transaction under the store's lock, so two copies of the program ending
 // games at once both keep their rows. Returns whether the write succeeded.
 bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHints);
+
+// Enters a finished game as InsertHighScore does and stores `strName` as "LastUser", the
+// name the next "Good Job!" dialog offers, in the same transaction.
+bool EnterHighScore(const CSettingsStore& store, std::string strName, int nHints);
 
 // Writes "Nobody" with 1000 into all ten rows, as one transaction.
 bool ResetHighScores(const CSettingsStore& store);
