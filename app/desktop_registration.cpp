@@ -179,9 +179,15 @@ void RunTool(const std::vector<std::string>& argv) {
     if (argv.empty()) {
         return;
     }
+    // The tool runs in the background of a shell that ends at once: waiting for the shell
+    // takes no time, and the tool, its parent gone, is reaped by the system whenever it
+    // ends. A tool that hangs never delays the game. "$@" hands the arguments over as
+    // they are, with no shell parsing.
+    std::vector<std::string> shell = {"/bin/sh", "-c", "\"$@\" &", "sh"};
+    shell.insert(shell.end(), argv.begin(), argv.end());
     std::vector<char*> args;
-    for (const auto& arg : argv) {
-        args.push_back(const_cast<char*>(arg.c_str()));
+    for (auto& arg : shell) {
+        args.push_back(arg.data());
     }
     args.push_back(nullptr);
 
@@ -193,7 +199,7 @@ void RunTool(const std::vector<std::string>& argv) {
     ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, args.front(), &actions, nullptr, args.data(), environ) == 0) {
+    if (::posix_spawn(&pid, args.front(), &actions, nullptr, args.data(), environ) == 0) {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }

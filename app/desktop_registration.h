@@ -28,7 +28,8 @@ struct DesktopPaths {
     std::filesystem::path StampFile() const;
 };
 
-// Runs a program given as an argument vector (no shell), waits for it, ignores its result.
+// Starts a program given as an argument vector (no shell parsing) and returns without
+// waiting for it; its result is ignored.
 using ToolRunner = std::function<void(const std::vector<std::string>& argv)>;
 void RunTool(const std::vector<std::string>& argv);
 

@@ -7,6 +7,7 @@
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
 #include "app/translations.h"
+#include "app/termination_signals.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -25,6 +26,7 @@ CZoneroApp::~CZoneroApp() = default;
 // The toolkit's own option parsing (wxApp::OnInit) is not used: its options are not
 // the program's, and it would refuse "-p".
 bool CZoneroApp::OnInit() {
+    InstallTerminationSignals();
     RootStore();
     SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());

@@ -315,7 +315,7 @@ void CMainFrame::OnSubmitGuess(wxCommandEvent&) {
         store.GetProfileString(profile::kSettings, profile::kLastUser, profile::kDefaultLastUser));
     // OK, Escape and the close box all enter the game; only OK takes an edited name.
     RunModal(dlg);
-    RecordHighScore(store, dlg.m_strName.utf8_string(), hints);
+    EnterHighScore(store, dlg.m_strName.utf8_string(), hints);
 }
 
 // Tab and Shift+Tab go round the board, "Submit Guess", "New Game" and the clue list in

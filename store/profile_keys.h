@@ -2,24 +2,26 @@
 
 #include <string_view>
 
+#include "model/preferences.h"
+
 // The sections and entries the program keeps, with the defaults every reader uses.
 namespace profile {
 
 inline constexpr std::string_view kSettings = "Settings";
 inline constexpr std::string_view kWidth = "Width";
-inline constexpr int kDefaultWidth = 582;
+inline constexpr int kDefaultWidth = zonero::Preferences{}.width;
 inline constexpr std::string_view kHeight = "Height";
-inline constexpr int kDefaultHeight = 451;
+inline constexpr int kDefaultHeight = zonero::Preferences{}.height;
 inline constexpr std::string_view kMaximized = "Maximized";
-inline constexpr int kDefaultMaximized = 0;
+inline constexpr int kDefaultMaximized = zonero::Preferences{}.maximized ? 1 : 0;
 inline constexpr std::string_view kSwapButtons = "SwapButtons";
-inline constexpr int kDefaultSwapButtons = 0;
+inline constexpr int kDefaultSwapButtons = zonero::Preferences{}.swapButtons ? 1 : 0;
 inline constexpr std::string_view kAlwaysOnTop = "AlwaysOnTop";
-inline constexpr int kDefaultAlwaysOnTop = 0;
+inline constexpr int kDefaultAlwaysOnTop = zonero::Preferences{}.alwaysOnTop ? 1 : 0;
 inline constexpr std::string_view kTextMode = "TextMode";
-inline constexpr int kDefaultTextMode = 0;
+inline constexpr int kDefaultTextMode = zonero::Preferences{}.textMode ? 1 : 0;
 inline constexpr std::string_view kHighlightMode = "HighlightMode";
-inline constexpr int kDefaultHighlightMode = 1;
+inline constexpr int kDefaultHighlightMode = zonero::Preferences{}.highlightMode ? 1 : 0;
 inline constexpr std::string_view kLastUser = "LastUser";
 inline constexpr std::string_view kDefaultLastUser = "Anonymous";
 

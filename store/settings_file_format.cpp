@@ -222,8 +222,82 @@ std::optional<std::string> WriteFresh(const SettingsEntries& entries) {
     return Save(*config);
 }
 
+// wxFileConfig spends microseconds on every entry, which makes a file of megabytes take
+// seconds. Files as the program writes them hold only blank and comment lines, plain
+// "[Section]" lines and plain "Entry=Value" lines, whose meaning is plain too; they are
+// read here in one pass. Anything else (escapes, quotes, blanks around names or values,
+// nested or non-ASCII names, carriage returns, control characters, a name twice) is left to
+// wxFileConfig, whose reading is the rule: nullopt then.
+bool IsPlainNameByte(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::string_view("_-.@*()%").find(c) != std::string_view::npos;
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.front() != '.' && name.front() != '!' &&
+           std::all_of(name.begin(), name.end(), IsPlainNameByte);
+}
+
+bool IsPlainValue(std::string_view value) {
+    return (value.empty() || (value.front() != ' ' && value.back() != ' ')) &&
+           std::none_of(value.begin(), value.end(), [](char c) {
+               return c == '\\' || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+           });
+}
+
+std::optional<SettingsEntries> ParsePlainText(std::string_view text) {
+    if (text.find('\r') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    SettingsEntries entries;
+    SettingsSection* section = nullptr;
+    std::string sectionName;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty() || line.front() == ';' || line.front() == '#') {
+            continue;
+        }
+        if (line.front() == '[') {
+            if (line.size() < 3 || line.back() != ']' ||
+                !IsPlainName(line.substr(1, line.size() - 2))) {
+                return std::nullopt;
+            }
+            sectionName = DecodeSettingsName(line.substr(1, line.size() - 2));
+            section = nullptr;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || !IsPlainName(line.substr(0, equals)) ||
+            !IsPlainValue(line.substr(equals + 1))) {
+            return std::nullopt;
+        }
+        if (section == nullptr) {
+            section = &entries[sectionName];
+        }
+        if (!section->emplace(DecodeSettingsName(line.substr(0, equals)), line.substr(equals + 1))
+                 .second) {
+            return std::nullopt;
+        }
+    }
+    std::erase_if(entries, [](const auto& s) { return s.second.empty(); });
+    return entries;
+}
+
+SettingsEntries ParseQuickly(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        bytes.remove_prefix(kUtf8Bom.size());
+    }
+    if (auto plain = ParsePlainText(RepairUtf8(bytes))) {
+        return std::move(*plain);
+    }
+    const CQuietWx quiet;
+    return Parse(bytes).entries;
+}
+
 bool ReadsBackAs(const std::optional<std::string>& text, const SettingsEntries& entries) {
-    return text && Parse(*text).entries == entries;
+    return text && ParseQuickly(*text) == entries;
 }
 
 }  // namespace
@@ -237,6 +311,10 @@ bool CanStore(const SettingsEntries& entries) {
 }
 
 SettingsEntries ParseSettingsText(std::string_view bytes) {
+    return ParseQuickly(bytes);
+}
+
+SettingsEntries ParseSettingsTextThroughWx(std::string_view bytes) {
     const CQuietWx quiet;
     return Parse(bytes).entries;
 }

@@ -15,7 +15,13 @@ namespace zonero::store {
 
 // Everything the text holds that can be read. Bytes that are not UTF-8 read as U+FFFD,
 // lines that are no entry are skipped; nothing here fails.
+// Reads in one linear pass when the text is plain, as the program writes it, and
+// through wxFileConfig otherwise.
 SettingsEntries ParseSettingsText(std::string_view bytes);
+
+// ParseSettingsText without the one-pass reading: what wxFileConfig makes of the text,
+// the rule that the one-pass reading must always agree with.
+SettingsEntries ParseSettingsTextThroughWx(std::string_view bytes);
 
 // New text for the file that holds exactly `entries`. It edits `oldBytes` in place, so
 // that comments and the order of a hand-edited file survive, and falls back to a fresh

@@ -1,9 +1,15 @@
 #include "store/settings_store.h"
 
+#include <cerrno>
+#include <iostream>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <system_error>
 #include <utility>
 
 #include "base/atomic_file.h"
+#include "base/regular_file.h"
 #include "store/settings_file_format.h"
 #include "store/store_files.h"
 
@@ -28,9 +34,42 @@ std::optional<CSettingsStore>& RootedStore() {
     return s_store;
 }
 
+// Says `what` about `file` on stderr, once per process for each kind and file.
+void SayOnce(const std::filesystem::path& file, std::string_view what) {
+    static std::mutex s_mutex;
+    static std::set<std::string> s_said;
+    const std::lock_guard lock(s_mutex);
+    std::string key(what);
+    key += file.native();
+    if (s_said.insert(key).second) {
+        std::cerr << "Zonero: the settings file " << file << ' ' << what << '\n';
+    }
+}
+
+void SayUnreadable(const std::filesystem::path& file, int error) {
+    if (error == EFBIG) {
+        SayOnce(file,
+                "is larger than a settings file can be; it is left as it is and "
+                "default settings are used.");
+    } else if (error == EINVAL) {
+        SayOnce(file, "is no regular file; it is left as it is and default settings are used.");
+    } else {
+        SayOnce(file, "cannot be read; it is left as it is and default settings are used.");
+    }
+}
+
 }  // namespace
 
-CSettingsStore::CSettingsStore(std::filesystem::path file) : m_path(std::move(file)) {}
+// The last parse of the file, with the identity of the file it came from.
+struct CSettingsStore::Cache {
+    std::mutex mutex;
+    std::optional<FileIdentity> identity;
+    std::string bytes;
+    std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
+};
+
+CSettingsStore::CSettingsStore(std::filesystem::path file)
+    : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
 
 std::filesystem::path CSettingsStore::LockPath() const {
     auto lock = m_path;
@@ -38,9 +77,30 @@ std::filesystem::path CSettingsStore::LockPath() const {
     return lock;
 }
 
+std::shared_ptr<const CSettingsStore::Entries> CSettingsStore::CurrentEntries() const {
+    const std::lock_guard lock(m_cache->mutex);
+    const FileBytes now = StatFile(m_path);
+    if (now.error == ENOENT) {
+        return std::make_shared<const Entries>();
+    }
+    if (now.error == 0 && m_cache->identity == now.identity) {
+        return m_cache->entries;
+    }
+    FileBytes read = ReadRegularFile(m_path, kMaxSettingsFileBytes);
+    if (read.error != 0) {
+        if (read.error != ENOENT) {
+            SayUnreadable(m_path, read.error);
+        }
+        return std::make_shared<const Entries>();
+    }
+    m_cache->entries = std::make_shared<const Entries>(ParseSettingsText(read.bytes));
+    m_cache->bytes = std::move(read.bytes);
+    m_cache->identity = read.identity;
+    return m_cache->entries;
+}
+
 CSettingsStore::Entries CSettingsStore::Snapshot() const {
-    const auto bytes = ReadSettingsFile(m_path);
-    return bytes ? ParseSettingsText(*bytes) : Entries{};
+    return *CurrentEntries();
 }
 
 bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const {
@@ -48,21 +108,46 @@ bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const
         return false;
     }
     const CTransactionMark mark;
-    const auto folder = m_path.parent_path();
-    if (!folder.empty() && !MakeFolder(folder)) {
+    const auto target = FollowLinks(m_path);
+    if (std::error_code error; std::filesystem::is_symlink(target, error)) {
+        SayOnce(m_path, "is a loop of links; changed settings are not saved.");
         return false;
     }
-    const FileDescriptor lock = LockExclusively(LockPath());
-    if (!lock.IsOpen()) {
+    for (const auto& folder : {m_path.parent_path(), target.parent_path()}) {
+        if (!folder.empty() && !MakeFolder(folder)) {
+            return false;
+        }
+    }
+    static thread_local bool t_bGaveUpWaiting = false;
+    const StoreLock lock =
+        LockExclusively(LockPath(), t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
+    t_bGaveUpWaiting = lock.timedOut;
+    if (!lock.fd.IsOpen()) {
+        if (lock.timedOut) {
+            SayOnce(m_path, "is locked by another process; changed settings are not saved.");
+        }
         return false;
     }
-    // A file that is there but cannot be read must not be replaced by one that lacks
-    // its entries.
-    const auto oldBytes = ReadSettingsFile(m_path);
-    if (!oldBytes) {
+
+    // The file as it is now, under the lock; a parse is reused when it is unchanged.
+    const std::lock_guard cacheLock(m_cache->mutex);
+    FileBytes read = ReadRegularFile(target, kMaxSettingsFileBytes);
+    const bool exists = read.error != ENOENT;
+    if (read.error != 0 && exists) {
+        // Something is there that is no readable settings file: it must not be replaced
+        // by one that lacks its entries.
+        SayUnreadable(m_path, read.error);
         return false;
     }
-    const Entries before = ParseSettingsText(*oldBytes);
+    if (!exists) {
+        read = FileBytes{};
+    }
+    if (!exists || m_cache->identity != read.identity || m_cache->bytes != read.bytes) {
+        m_cache->entries = std::make_shared<const Entries>(ParseSettingsText(read.bytes));
+        m_cache->bytes = std::move(read.bytes);
+        m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
+    }
+    const Entries& before = *m_cache->entries;
     Entries after = before;
     change(after);
     std::erase_if(after, [](const auto& section) { return section.second.empty(); });
@@ -72,22 +157,33 @@ bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const
     if (after == before) {
         return true;
     }
-    const auto newBytes = RewriteSettingsText(*oldBytes, after);
+    if (exists && IsReadOnly(target)) {
+        SayOnce(m_path, "is read-only; changed settings are not saved.");
+        return false;
+    }
+    auto newBytes = RewriteSettingsText(m_cache->bytes, after);
     if (!newBytes) {
         return false;
     }
-    RemoveStaleTemporaries(m_path);
-    return ReplaceFileAtomically(m_path, *newBytes, 0600) == 0;
+    RemoveStaleTemporaries(target);
+    if (ReplaceFileAtomically(target, *newBytes, 0600) != 0) {
+        return false;
+    }
+    const FileBytes written = StatFile(target);
+    m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
+    m_cache->bytes = std::move(*newBytes);
+    m_cache->entries = std::make_shared<const Entries>(std::move(after));
+    return true;
 }
 
 int CSettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
                                   int nDefault) const {
-    return ReadProfileInt(Snapshot(), section, entry, nDefault);
+    return ReadProfileInt(*CurrentEntries(), section, entry, nDefault);
 }
 
 std::string CSettingsStore::GetProfileString(std::string_view section, std::string_view entry,
                                              std::string_view strDefault) const {
-    return ReadProfileString(Snapshot(), section, entry, strDefault);
+    return ReadProfileString(*CurrentEntries(), section, entry, strDefault);
 }
 
 bool CSettingsStore::WriteProfileInt(std::string_view section, std::string_view entry,

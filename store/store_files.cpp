@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
@@ -36,17 +38,53 @@ bool MakeFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
-FileDescriptor LockExclusively(const std::filesystem::path& lockFile) {
-    FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!fd.IsOpen()) {
-        return {};
+StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
+    StoreLock lock{
+        FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600))};
+    if (!lock.fd.IsOpen()) {
+        return lock;
     }
-    while (::flock(fd.Get(), LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            return {};
+    // flock has no timeout of its own: try, then sleep a little longer each time.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(lock.fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            lock.fd = FileDescriptor();
+            return lock;
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            lock.fd = FileDescriptor();
+            lock.timedOut = true;
+            return lock;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
-    return fd;
+    return lock;
+}
+
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    std::filesystem::path at = file;
+    // As many links as the kernel follows in one path.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(at, error)) {
+            return at;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+        if (error) {
+            return at;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return file;
+}
+
+bool IsReadOnly(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,9 +20,21 @@ std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file);
 // Creates `folder` and any missing parent with mode 0700.
 bool MakeFolder(const std::filesystem::path& folder);
 
-// An exclusive flock on `lockFile` (created when missing), released when the returned
-// descriptor closes; an empty descriptor when the lock cannot be had.
-FileDescriptor LockExclusively(const std::filesystem::path& lockFile);
+struct StoreLock {
+    FileDescriptor fd;  // holds the lock until it closes; empty when there is no lock
+    bool timedOut = false;
+};
+
+// An exclusive flock on `lockFile` (created when missing), waited for at most `wait`.
+StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait);
+
+// Where the settings file really is: `file` with every symbolic link on the way followed
+// (the last target need not exist). A loop of links ends the walk where it is.
+std::filesystem::path FollowLinks(const std::filesystem::path& file);
+
+// Whether the regular file at `file` has no write permission bit at all: the user made
+// it read-only, whoever may still be able to write it.
+bool IsReadOnly(const std::filesystem::path& file);
 
 // Removes temporary files left behind by writers that were killed mid-write. Only safe
 // under the lock, when no other writer can be using one.

@@ -49,15 +49,15 @@ bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHint
     });
 }
 
-bool ResetHighScores(const CSettingsStore& store) {
-    HighScoreRows empty;
-    empty.fill(HighScoreRow{std::string(profile::kDefaultName), profile::kDefaultScore});
-    return store.Transact([&](CSettingsStore::Entries& entries) { WriteRows(entries, empty); });
-}
-
-bool RecordHighScore(const CSettingsStore& store, std::string strName, int nHints) {
+bool EnterHighScore(const CSettingsStore& store, std::string strName, int nHints) {
     return store.Transact([&](CSettingsStore::Entries& entries) {
         SetProfileString(entries, profile::kSettings, profile::kLastUser, strName);
         WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(strName), nHints));
     });
+}
+
+bool ResetHighScores(const CSettingsStore& store) {
+    HighScoreRows empty;
+    empty.fill(HighScoreRow{std::string(profile::kDefaultName), profile::kDefaultScore});
+    return store.Transact([&](CSettingsStore::Entries& entries) { WriteRows(entries, empty); });
 }

@@ -25,9 +25,9 @@ bool Qualifies(const CSettingsStore& store, int nHints);
 // games at once both keep their rows. Returns whether the write succeeded.
 bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHints);
 
-// Enters a finished game and makes `strName` the name offered next time ("LastUser"),
-// both in one transaction.
-bool RecordHighScore(const CSettingsStore& store, std::string strName, int nHints);
+// Enters a finished game as InsertHighScore does and stores `strName` as "LastUser", the
+// name the next "Good Job!" dialog offers, in the same transaction.
+bool EnterHighScore(const CSettingsStore& store, std::string strName, int nHints);
 
 // Writes "Nobody" with 1000 into all ten rows, as one transaction.
 bool ResetHighScores(const CSettingsStore& store);

@@ -1,14 +1,18 @@
 #include "app/desktop_registration.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/desktop_data.h"
@@ -297,6 +301,12 @@ TEST_F(DesktopRegistrationTest, RealToolsBuildTheUserMimeDatabase) {
         GTEST_SKIP() << "update-mime-database is not installed";
     }
     RegisterDesktopFileType(m_paths, m_executable, RunTool);
+    // The tool runs on its own; its database appears when it is done.
+    for (int i = 0;
+         i < 600 && !fs::exists(m_paths.dataHome / "mime" / "application" / "x-zonero.xml"); ++i) {
+        ::usleep(50000);
+    }
+    ::usleep(200000);
     const std::string globs = Read(m_paths.dataHome / "mime" / "globs2");
     EXPECT_THAT(globs, HasSubstr(":application/x-zonero:*.znr"));
     EXPECT_TRUE(fs::exists(m_paths.dataHome / "mime" / "application" / "x-zonero.xml"));
@@ -384,14 +394,41 @@ TEST_F(DesktopRegistrationTest, FoldersComeFromTheEnvironment) {
     EXPECT_EQ(paths.dataDirs, (std::vector<fs::path>{"/usr/local/share", "/usr/share"}));
 }
 
-TEST(RunToolTest, RunsTheProgramWithItsArgumentsAndNoShell) {
-    const fs::path out =
-        fs::temp_directory_path() / ("zonero-runtool-" + std::to_string(::getpid()));
+TEST(RunToolTest, RunsTheProgramWithItsArgumentsAndNoShellParsing) {
+    const zonero::test::TemporaryFolder folder("zonero-runtool");
+    const fs::path out = folder / "out";
     // A shell would expand the $ and split at the blank; an argument vector keeps both.
-    RunTool({"sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out.string(), "a b", "$HOME"});
-    EXPECT_EQ(Read(out), "a b|$HOME|");
-    fs::remove(out);
+    RunTool({"sh", "-c", "printf '%s|' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0\"", out.string(),
+             "a b", "$HOME", "`id`"});
+    for (int i = 0; i < 600 && !fs::exists(out); ++i) {
+        ::usleep(10000);
+    }
+    EXPECT_EQ(Read(out), "a b|$HOME|`id`|");
     RunTool({"zonero-no-such-program-anywhere"});  // a missing tool is ignored
+}
+
+// A desktop tool that never ends must not hold the game up: the tool here waits for a
+// line that is written once RunTool has returned (or, should RunTool wait for the tool,
+// after ten seconds, so that the test fails instead of hanging).
+TEST(RunToolTest, ReturnsWithoutWaitingForTheTool) {
+    const zonero::test::TemporaryFolder folder("zonero-runtool");
+    const fs::path fifo = folder / "fifo";
+    const fs::path out = folder / "out";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::promise<void> returned;
+    std::thread writer([&, done = returned.get_future()] {
+        done.wait_for(std::chrono::seconds(10));
+        std::ofstream(fifo) << "go\n";
+    });
+    RunTool(
+        {"sh", "-c", "read line < \"$0\"; echo \"$line\" > \"$1\"", fifo.string(), out.string()});
+    EXPECT_FALSE(fs::exists(out)) << "RunTool waited for the tool to end";
+    returned.set_value();
+    writer.join();
+    for (int i = 0; i < 600 && Read(out).empty(); ++i) {
+        ::usleep(10000);
+    }
+    EXPECT_EQ(Read(out), "go\n");
 }
 
 TEST(RunningExecutableTest, NamesThisTestProgram) {

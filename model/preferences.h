@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zonero {
+
+// The four interface settings and the main window's geometry, as one value: read once at
+// start, changed by the Settings dialog and the window, stored at exit.
+struct Preferences {
+    bool swapButtons = false;  // the left button paints, the right one asks hints
+    bool alwaysOnTop = false;
+    bool textMode = false;      // clues as text instead of colour squares
+    bool highlightMode = true;  // clues over unpainted squares in red
+    int width = 582;            // outer size of the window in its normal state
+    int height = 451;
+    bool maximized = false;
+
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+}  // namespace zonero

@@ -1,0 +1,55 @@
+#include "store/preferences_store.h"
+
+#include <string_view>
+
+#include "store/profile_keys.h"
+
+namespace {
+
+bool ReadYesNo(const CSettingsStore::Entries& entries, std::string_view entry, int nDefault) {
+    return ReadProfileInt(entries, profile::kSettings, entry, nDefault) != 0;
+}
+
+// A value another copy stored meanwhile stays unless this copy changed it; a missing one
+// is written, so that the file holds every setting after a first run.
+void WriteIfChanged(CSettingsStore::Entries& entries, std::string_view entry, bool asRead,
+                    bool now) {
+    const auto section = entries.find(profile::kSettings);
+    const bool missing = section == entries.end() || !section->second.contains(entry);
+    if (asRead != now || missing) {
+        SetProfileInt(entries, profile::kSettings, entry, now ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+zonero::Preferences LoadPreferences(const CSettingsStore& store) {
+    const CSettingsStore::Entries entries = store.Snapshot();
+    zonero::Preferences preferences;
+    preferences.swapButtons =
+        ReadYesNo(entries, profile::kSwapButtons, profile::kDefaultSwapButtons);
+    preferences.alwaysOnTop =
+        ReadYesNo(entries, profile::kAlwaysOnTop, profile::kDefaultAlwaysOnTop);
+    preferences.textMode = ReadYesNo(entries, profile::kTextMode, profile::kDefaultTextMode);
+    preferences.highlightMode =
+        ReadYesNo(entries, profile::kHighlightMode, profile::kDefaultHighlightMode);
+    preferences.width =
+        ReadProfileInt(entries, profile::kSettings, profile::kWidth, profile::kDefaultWidth);
+    preferences.height =
+        ReadProfileInt(entries, profile::kSettings, profile::kHeight, profile::kDefaultHeight);
+    preferences.maximized = ReadYesNo(entries, profile::kMaximized, profile::kDefaultMaximized);
+    return preferences;
+}
+
+bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asRead,
+                     const zonero::Preferences& now) {
+    return store.Transact([&](CSettingsStore::Entries& entries) {
+        WriteIfChanged(entries, profile::kSwapButtons, asRead.swapButtons, now.swapButtons);
+        WriteIfChanged(entries, profile::kAlwaysOnTop, asRead.alwaysOnTop, now.alwaysOnTop);
+        WriteIfChanged(entries, profile::kTextMode, asRead.textMode, now.textMode);
+        WriteIfChanged(entries, profile::kHighlightMode, asRead.highlightMode, now.highlightMode);
+        SetProfileInt(entries, profile::kSettings, profile::kWidth, now.width);
+        SetProfileInt(entries, profile::kSettings, profile::kHeight, now.height);
+        SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
+    });
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SIGTERM and SIGHUP (a logout) end the real program the way Game > Exit does: it exits
+# with status 0 and stores the same settings, the resized window's size included.
+# Usage: signal_close.sh <zonero binary> [source dir] [build dir]
+set -euo pipefail
+
+zonero=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+
+cat > "$work/session.sh" <<'INNER'
+set -euo pipefail
+zonero=$1
+how=$2
+fail() { echo "signal_close ($how): $*" >&2; exit 1; }
+
+"$zonero" > "$HOME/zonero.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Zonero$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window called Zonero appeared"
+sleep 1
+xdotool windowsize --sync "$window" 700 500
+sleep 0.5
+case $how in
+  exit)
+    xdotool mousemove 100 100 click 1
+    sleep 0.3
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" alt+g
+    sleep 0.5
+    xdotool key x ;;
+  TERM|HUP) kill -"$how" "$pid" ;;
+esac
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    fail "the program did not end"
+fi
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "the program exited with status $status"
+INNER
+
+for how in exit TERM HUP; do
+    export HOME="$work/$how"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+    xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$zonero" "$how" ||
+        { cat "$HOME/zonero.log" >&2; exit 1; }
+    conf="$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
+    [ -f "$conf" ] || { echo "signal_close ($how): no settings were stored" >&2; exit 1; }
+    # The width follows the board's width rule; the height is taken as it is.
+    grep -qx "Height=500" "$conf" ||
+        { echo "signal_close ($how): the window's size was not stored:" >&2; cat "$conf" >&2; exit 1; }
+done
+for how in TERM HUP; do
+    diff "$work/exit/.config/Feldane Software/Zonero.conf" \
+        "$work/$how/.config/Feldane Software/Zonero.conf" ||
+        { echo "signal_close: SIG$how stored other settings than Exit" >&2; exit 1; }
+done
+echo "signal_close: SIGTERM and SIGHUP store the settings as Exit does"
