@@ -6,8 +6,8 @@
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
 #include "app/splash/splash_wnd.h"
-#include "app/translations.h"
 #include "app/termination_signals.h"
+#include "app/translations.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -37,8 +37,6 @@ bool CZoneroApp::OnInit() {
         // after the file has opened, so that it cannot hide a message about the file.
         CSplashWnd::ShowSplash(nullptr);
     }
-    const bool maximized = Profile().GetProfileInt(profile::kSettings, profile::kMaximized,
-                                                   profile::kDefaultMaximized) != 0;
     RegisterDesktopFileType();
 
     if (commandLine.action != StartAction::NewGame) {
@@ -56,7 +54,7 @@ bool CZoneroApp::OnInit() {
     // The first game starts at once: its board may still be in preparation, and only
     // what needs the secret (a hint, Submit Guess) waits for it.
     m_game.NewGame(m_boards.TakeNext());
-    ShowMainWindow(maximized);
+    ShowMainWindow(m_pMainFrame->GetPreferences().maximized);
 
     m_pMainFrame->DragAcceptFiles(true);
     m_pMainFrame->Bind(wxEVT_DROP_FILES, &CZoneroApp::OnDropFiles, this);

@@ -28,6 +28,7 @@
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "store/preferences_store.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "view/always_on_top.h"
@@ -70,6 +71,8 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
     : wxFrame(nullptr, wxID_ANY, AppTitle()),
       m_game(game),
       m_nextSecret(std::move(nextSecret)),
+      m_preferencesAsRead(LoadPreferences(Profile())),
+      m_preferences(m_preferencesAsRead),
       m_settleTimer(this) {
     // Dialog units, and with them the panel's layout, follow the top-level window's font.
     // An own font is not inherited, so the view keeps its label font.
@@ -85,8 +88,8 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
     BindKeyOnlyCommands(*this);
     CreateStatusPanes();
 
-    m_pPanel = new CCluePanel(this, m_game);
-    m_pView = new CZoneroView(this, m_game);
+    m_pPanel = new CCluePanel(this, m_game, m_preferences);
+    m_pView = new CZoneroView(this, m_game, m_preferences);
     m_pPanel->SetMinSize(wxSize(m_pPanel->GetPanelWidth(), -1));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_pView, 1, wxEXPAND);
@@ -95,16 +98,10 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
     AttachPanelPrompts();
 
     // Outer size from the store, centred on the screen.
-    const CSettingsStore& store = Profile();
-    const int width =
-        store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth);
-    const int height =
-        store.GetProfileInt(profile::kSettings, profile::kHeight, profile::kDefaultHeight);
     KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
-    m_rcSettled = StartRect(*this, wxSize(width, height));
+    m_rcSettled = StartRect(*this, wxSize(m_preferences.width, m_preferences.height));
     SetSize(m_rcSettled);
-    if (store.GetProfileInt(profile::kSettings, profile::kMaximized, profile::kDefaultMaximized) !=
-        0) {
+    if (m_preferences.maximized) {
         Maximize();
         m_bRestoreStoredSize = true;
     }
@@ -265,8 +262,9 @@ void CMainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
 
 void CMainFrame::OnSettings(wxCommandEvent&) {
     CClueListBox& list = GetClueList();
-    const InterfaceSettings current{list.GetTextMode(), list.GetHighlightMode(),
-                                    m_pView->GetSwapButtons(), m_pView->GetAlwaysOnTop()};
+    const InterfaceSettings current{
+        m_preferences.textMode ? 1 : 0, m_preferences.highlightMode ? 1 : 0,
+        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0};
     CSettingsDlg dlg(this);
     dlg.SetFields(FieldsForDialog(current));
     if (RunModal(dlg) != wxID_OK) {
@@ -279,12 +277,11 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     if (change.topmost != TopmostChange::None) {
         ApplyAlwaysOnTop(this, change.topmost == TopmostChange::On);
     }
-    // Stored in memory only: the list and the view write them back when they are
-    // destroyed at the end of the program.
-    list.SetTextMode(change.next.nTextMode);
-    list.SetHighlightMode(change.next.nHighlightMode);
-    m_pView->SetSwapButtons(change.next.bSwapButtons);
-    m_pView->SetAlwaysOnTop(change.next.bAlwaysOnTop);
+    // Stored when the window closes, with whatever else changed.
+    m_preferences.textMode = change.next.nTextMode != 0;
+    m_preferences.highlightMode = change.next.nHighlightMode != 0;
+    m_preferences.swapButtons = change.next.bSwapButtons != 0;
+    m_preferences.alwaysOnTop = change.next.bAlwaysOnTop != 0;
 }
 
 void CMainFrame::OnHighScore(wxCommandEvent&) {
@@ -358,11 +355,11 @@ wxSize CMainFrame::GetNormalSize() const {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-    const CSettingsStore& store = Profile();
     const wxSize normal = SizeToStore(*this, GetNormalSize());
-    store.WriteProfileInt(profile::kSettings, profile::kWidth, normal.x);
-    store.WriteProfileInt(profile::kSettings, profile::kHeight, normal.y);
-    store.WriteProfileInt(profile::kSettings, profile::kMaximized, IsMaximized() ? 1 : 0);
+    m_preferences.width = normal.x;
+    m_preferences.height = normal.y;
+    m_preferences.maximized = IsMaximized();
+    SavePreferences(Profile(), m_preferencesAsRead, m_preferences);
     m_settleTimer.Stop();
     event.Skip();  // the base class destroys the window, which ends the program
 }

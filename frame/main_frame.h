@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include "model/game.h"
+#include "model/preferences.h"
 
 class CCluePanel;
 class CClueListBox;
@@ -29,6 +30,8 @@ public:
     ~CMainFrame() override;
 
     CZoneroView& GetView() { return *m_pView; }
+    // Read once when the frame is made; what changed is stored when it closes.
+    zonero::Preferences& GetPreferences() { return m_preferences; }
     CCluePanel& GetPanel() { return *m_pPanel; }
     CClueListBox& GetClueList();
 
@@ -69,6 +72,9 @@ private:
 
     zonero::Game& m_game;
     SecretSource m_nextSecret;
+    // As read at start, to store only what this copy changed, and as they are now.
+    const zonero::Preferences m_preferencesAsRead;
+    zonero::Preferences m_preferences;
     CCluePanel* m_pPanel = nullptr;  // child windows, owned by the frame
     CZoneroView* m_pView = nullptr;
 

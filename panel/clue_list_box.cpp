@@ -9,7 +9,6 @@
 #include "panel/clue_list_geometry.h"
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"
-#include "store/settings_store.h"
 
 wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
     EVT_LEFT_DOWN(CClueListBox::OnLeftDown) EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)
@@ -17,8 +16,6 @@ wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
             EVT_KILL_FOCUS(CClueListBox::OnFocusChange) wxEND_EVENT_TABLE()
 
                 namespace {
-    constexpr const char* kSection = "Settings";
-
     wxColour WindowColour() {
         return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     }
@@ -26,11 +23,8 @@ wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
 }  // namespace
 
 CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                           zonero::Game& game)
-    : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE),
-      m_game(game),
-      m_nHighlightMode(Profile().GetProfileInt(kSection, "HighlightMode", 1)),
-      m_nTextMode(Profile().GetProfileInt(kSection, "TextMode", 0)) {
+                           zonero::Game& game, const zonero::Preferences& preferences)
+    : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE), m_game(game), m_preferences(preferences) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(WindowColour());
 
@@ -45,8 +39,6 @@ CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
 CClueListBox::~CClueListBox() {
     m_game.RemoveListener(*this);
-    Profile().WriteProfileInt(kSection, "TextMode", m_nTextMode);
-    Profile().WriteProfileInt(kSection, "HighlightMode", m_nHighlightMode);
 }
 
 void CClueListBox::OnGameChanged(zonero::GameChange change, int) {
@@ -89,27 +81,19 @@ void CClueListBox::SetCaretRow(std::size_t index) {
     MoveCaret(static_cast<int>(index));
 }
 
-void CClueListBox::SetTextMode(int textMode) {
-    m_nTextMode = textMode;
-}
-
-void CClueListBox::SetHighlightMode(int highlightMode) {
-    m_nHighlightMode = highlightMode;
-}
-
 void CClueListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     if (n >= m_game.Clues().size()) {
         return;
     }
     const ClueEntry entry = GetEntry(n);
     const wxRect inner = wxRect(rect).Deflate(2);
-    const bool red = m_nHighlightMode != 0 && entry.HasUnpaintedSquare();
+    const bool red = m_preferences.highlightMode && entry.HasUnpaintedSquare();
     dc.SetTextForeground(red ? wxColour(255, 0, 0)
                              : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     dc.SetTextBackground(WindowColour());
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
 
-    if (m_nTextMode != 0) {
+    if (m_preferences.textMode) {
         wxDCClipper clip(dc, inner);
         dc.DrawText(wxString::FromAscii(entry.text.data(), ClueEntry::kKeyLength),
                     inner.GetTopLeft());

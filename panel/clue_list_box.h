@@ -7,16 +7,17 @@
 
 #include "model/clue_entry.h"
 #include "model/game.h"
+#include "model/preferences.h"
 
 // The list of the game's clues beside the board: one row per asked area, drawn as text or
 // as the area's label followed by four colour squares. Rows are never selected; a caret
 // row with a dotted focus frame shows where the keyboard is, and a new clue becomes it.
 class CClueListBox : public wxVListBox, private zonero::GameListener {
 public:
-    // Reads "Settings"/"TextMode" (default 0) and "HighlightMode" (default 1).
+    // Drawn as text or squares, and open clues in red or not, as the preferences say.
     CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                 zonero::Game& game);
-    ~CClueListBox() override;  // writes both back, whether or not they changed
+                 zonero::Game& game, const zonero::Preferences& preferences);
+    ~CClueListBox() override;
 
     std::size_t GetEntryCount() const;  // the hint count
     // Row `index` as it is shown: the clue's text and its unpainted flag.
@@ -25,13 +26,6 @@ public:
     void SetCaretRow(std::size_t index);  // scrolls that row fully into view
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_nCaretRow; }
-
-    // The setters repaint nothing: the Settings command repaints the list only when its
-    // look changed.
-    int GetTextMode() const { return m_nTextMode; }
-    void SetTextMode(int textMode);
-    int GetHighlightMode() const { return m_nHighlightMode; }
-    void SetHighlightMode(int highlightMode);
 
     // The whole paint: the visible rows and, with the focus, the dotted focus frame.
     void Render(wxDC& dc);
@@ -52,8 +46,7 @@ private:
     wxRect FocusFrameRect() const;
 
     zonero::Game& m_game;
-    int m_nHighlightMode = 1;
-    int m_nTextMode = 0;
+    const zonero::Preferences& m_preferences;
     int m_nCaretRow = -1;
     wxCoord m_nRowHeight = 0;
 

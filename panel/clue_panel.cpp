@@ -38,7 +38,8 @@ wxWindow* CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
 
 }  // namespace
 
-CCluePanel::CCluePanel(wxWindow* parent, zonero::Game& game) {
+CCluePanel::CCluePanel(wxWindow* parent, zonero::Game& game,
+                       const zonero::Preferences& preferences) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
     // Its own id, res::ID_VIEW_CLUE_PANEL, lies beyond wxWidgets' window ids, and nothing
     // looks the panel up by id.
@@ -58,8 +59,8 @@ CCluePanel::CCluePanel(wxWindow* parent, zonero::Game& game) {
         }
         const wxRect rc = DialogUnitsToRect(this, control);
         if (control.id == res::IDC_CLUE_LIST) {
-            m_pClueList =
-                new CClueListBox(this, res::IDC_CLUE_LIST, rc.GetPosition(), rc.GetSize(), game);
+            m_pClueList = new CClueListBox(this, res::IDC_CLUE_LIST, rc.GetPosition(), rc.GetSize(),
+                                           game, preferences);
         } else {
             auto* tally = new CColourTally(this, control.id, rc.GetPosition(), rc.GetSize(), game);
             m_pTallies.at(static_cast<std::size_t>(tally->GetColourCode() - 1)) = tally;

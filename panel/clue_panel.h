@@ -7,6 +7,7 @@
 
 #include "model/board.h"
 #include "model/game.h"
+#include "model/preferences.h"
 
 class CClueListBox;
 class CColourTally;
@@ -21,8 +22,9 @@ class CColourTally;
 // although that button's window id differs: wxWidgets takes no window id above 32766).
 class CCluePanel : public wxPanel {
 public:
-    // An automatic window id (see the .cpp); the list and the tallies show `game`.
-    CCluePanel(wxWindow* parent, zonero::Game& game);
+    // An automatic window id (see the .cpp); the list and the tallies show `game`, the
+    // list as the preferences say.
+    CCluePanel(wxWindow* parent, zonero::Game& game, const zonero::Preferences& preferences);
 
     CClueListBox& ClueList() { return *m_pClueList; }
     CColourTally& Tally(ColourCode code);  // code 1..4

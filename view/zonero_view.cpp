@@ -5,7 +5,6 @@
 #include <wx/toplevel.h>
 
 #include "panel/pixel_drawing.h"
-#include "store/settings_store.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
@@ -26,7 +25,6 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     namespace {
-    constexpr const char* kSection = "Settings";
     // Long enough to see which area a key asked, short enough not to hold up play.
     constexpr int kHintFlashMilliseconds = 300;
 
@@ -36,10 +34,9 @@ wxEND_EVENT_TABLE()
 
 }  // namespace
 
-CZoneroView::CZoneroView(wxWindow* parent, zonero::Game& game)
-    : m_game(game),
-      m_bAlwaysOnTop(Profile().GetProfileInt(kSection, "AlwaysOnTop", 0)),
-      m_bSwapButtons(Profile().GetProfileInt(kSection, "SwapButtons", 0)) {
+CZoneroView::CZoneroView(wxWindow* parent, zonero::Game& game,
+                         const zonero::Preferences& preferences)
+    : m_game(game), m_preferences(preferences) {
     // Every paint covers the whole view, so the toolkit never erases it first; a change
     // of size repaints all of it, as the board follows the height.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -63,8 +60,6 @@ CZoneroView::~CZoneroView() {
     if (HasCapture()) {
         ReleaseMouse();
     }
-    Profile().WriteProfileInt(kSection, "SwapButtons", m_bSwapButtons);
-    Profile().WriteProfileInt(kSection, "AlwaysOnTop", m_bAlwaysOnTop);
 }
 
 void CZoneroView::Render(wxDC& dc) {
@@ -124,7 +119,7 @@ void CZoneroView::OnLButtonDown(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (m_bSwapButtons != 0) {
+    if (m_preferences.swapButtons) {
         PressSquare(event.GetX(), event.GetY());
     } else {
         BeginHintSelection(event.GetX(), event.GetY());
@@ -135,7 +130,7 @@ void CZoneroView::OnLButtonUp(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (m_bSwapButtons != 0) {
+    if (m_preferences.swapButtons) {
         PaintSquare(event.GetX(), event.GetY());
     } else {
         EndHintSelection();
@@ -150,7 +145,7 @@ void CZoneroView::OnRButtonDown(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (m_bSwapButtons != 0) {
+    if (m_preferences.swapButtons) {
         BeginHintSelection(event.GetX(), event.GetY());
     } else {
         PressSquare(event.GetX(), event.GetY());
@@ -161,7 +156,7 @@ void CZoneroView::OnRButtonUp(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (m_bSwapButtons != 0) {
+    if (m_preferences.swapButtons) {
         EndHintSelection();
     } else {
         PaintSquare(event.GetX(), event.GetY());
@@ -193,7 +188,7 @@ void CZoneroView::OnShowWindow(wxShowEvent& event) {
     if (event.IsShown()) {
         SetFocus();
     }
-    if (m_bAlwaysOnTop != 0) {
+    if (m_preferences.alwaysOnTop) {
         ApplyAlwaysOnTop(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this)), true);
     }
 }

@@ -6,6 +6,7 @@
 #include <wx/window.h>
 
 #include "model/game.h"
+#include "model/preferences.h"
 #include "view/board_layout.h"
 #include "view/hint_area.h"
 #include "view/label_metrics.h"
@@ -13,11 +14,11 @@
 // The board: the guess with its bevelled squares, the labels A..H and 1..8, the discs of
 // a submitted game; asks hints with one mouse button and paints the guess with the other
 // (or with keys). It draws from the game and changes it only through its moves; it keeps
-// nothing of the game but the state of a gesture. Reads "SwapButtons" and "AlwaysOnTop"
-// (default 0); the destructor writes them.
+// nothing of the game but the state of a gesture. Which button does what, and whether the
+// window stays on top, come from the preferences.
 class CZoneroView : public wxWindow, private zonero::GameListener {
 public:
-    CZoneroView(wxWindow* parent, zonero::Game& game);
+    CZoneroView(wxWindow* parent, zonero::Game& game, const zonero::Preferences& preferences);
     ~CZoneroView() override;
 
     bool AcceptsFocus() const override { return true; }
@@ -25,10 +26,7 @@ public:
     void Render(wxDC& dc);  // the whole paint: layout + board + labels (+ highlight)
     bool IsRevealed() const { return m_game.IsSubmitted(); }
 
-    int GetSwapButtons() const { return m_bSwapButtons; }
-    void SetSwapButtons(int swapButtons) { m_bSwapButtons = swapButtons; }
-    int GetAlwaysOnTop() const { return m_bAlwaysOnTop; }
-    void SetAlwaysOnTop(int alwaysOnTop) { m_bAlwaysOnTop = alwaysOnTop; }
+    bool GetSwapButtons() const { return m_preferences.swapButtons; }
     zonero::Game& GetGame() { return m_game; }
 
     // Geometry of the last paint; an empty board before the first.
@@ -71,8 +69,7 @@ private:
     zonero::Game& m_game;
     HintArea m_rcSelection;
     BoardLayout m_layout;  // S = 0 until the first paint: nothing is on the board
-    int m_bAlwaysOnTop = 0;
-    int m_bSwapButtons = 0;
+    const zonero::Preferences& m_preferences;
     std::optional<BoardSquare> m_ptPressed;  // none before the first painting press
     bool m_bSelecting = false;               // a hint gesture holds the capture
     BoardSquare m_cursor;

@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         game.NewGame(GenerateBoardFromSeed(1).board);
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Zonero", wxPoint(0, 0),
                                   wxSize(width, height));  // the toolkit owns windows
-        auto* view = new CZoneroView(frame, game);
+        const zonero::Preferences prefs;
+        auto* view = new CZoneroView(frame, game, prefs);
         frame->Show();
         view->SetSize(frame->GetClientSize());
         wxTheApp->Yield();

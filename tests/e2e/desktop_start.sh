@@ -27,7 +27,8 @@ export STDERR_LOG=$tmp/stderr.log
 : > "$STDERR_LOG"
 
 # run_program <seconds> <args>...: runs the program under Xvfb; after <seconds> a program
-# still running is asked to end. Prints its exit status.
+# still running is asked to end (SIGTERM, which it answers with a normal close). Prints
+# its exit status, or "status running" when it had to be asked.
 run_program() {
   local seconds=$1
   shift
@@ -45,7 +46,12 @@ if kill -0 "$pid" 2>/dev/null; then
     done
     for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   fi
-  kill -0 "$pid" 2>/dev/null && kill -TERM "$pid"
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    wait "$pid" || true
+    echo "status running"
+    exit 0
+  fi
 fi
 wait "$pid"
 echo "status $?"
@@ -76,16 +82,16 @@ output=$(PRESS_RETURN=1 run_program 4 "$tmp/missing.znr")
 grep -qx "message shown" <<<"$output" || fail "no message for a file that cannot be opened"
 status=$(tail -1 <<<"$output")
 [ "$status" != "status 0" ] || fail "a failed open ended with status 0"
-[ "$status" != "status 143" ] || fail "the program did not end after the message"
+[ "$status" != "status running" ] || fail "the program did not end after the message"
 
 # "-p" with a file that opens: no window, the program ends by itself.
 : > "$tmp/game.ZNR"
 status=$(run_program 10 -p "$tmp/game.ZNR")
-[ "$status" != "status 143" ] || fail "-p did not end by itself"
+[ "$status" != "status running" ] || fail "-p did not end by itself"
 
 # A document on the command line opens in a running game, as with no file.
 status=$(run_program 4 "$tmp/game.ZNR")
-[ "$status" = "status 143" ] || fail "the program with a document did not keep running ($status)"
+[ "$status" = "status running" ] || fail "the program with a document did not keep running ($status)"
 
 if grep -E '(CRITICAL|WARNING|ERROR) \*\*|\*\*\* BUG \*\*\*' "$STDERR_LOG" >&2; then
   fail "the program complained on stderr"

@@ -203,11 +203,8 @@ TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
     }
 }
 
-// The Game menu's two dialogs run through the view on the values the clue list and the
-// view hold; only OK changes them, and the list repaints only when its look changed.
+// The Settings dialog runs on the frame's preferences; only OK changes them.
 TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
-    CClueListBox& list = frame->GetClueList();
-    CZoneroView& view = frame->GetView();
     const struct {
         int exit;
         SettingsDialogFields answer;
@@ -229,8 +226,9 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
             SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
         }
         ASSERT_TRUE(offered.has_value());
-        const InterfaceSettings now{list.GetTextMode(), list.GetHighlightMode(),
-                                    view.GetSwapButtons(), view.GetAlwaysOnTop()};
+        const zonero::Preferences& prefs = frame->GetPreferences();
+        const InterfaceSettings now{prefs.textMode ? 1 : 0, prefs.highlightMode ? 1 : 0,
+                                    prefs.swapButtons ? 1 : 0, prefs.alwaysOnTop ? 1 : 0};
         EXPECT_EQ(now, c.expected) << "exit " << c.exit;
     }
 }
@@ -677,6 +675,30 @@ TEST_F(WidthRuleTest, PureMoveThenBottomDragKeepsTheNewPlace) {
     EXPECT_EQ(frame->GetPosition(), movedTo);
     EXPECT_EQ(frame->GetSize().y, settled.height + 80);
     EXPECT_GT(frame->GetSize().x, settled.width);
+}
+
+// The interface settings are read once, when the frame is made, and stored when it
+// closes: only what this copy changed, so that another copy's change made meanwhile stays.
+TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
+    Profile().WriteProfileInt(profile::kSettings, profile::kTextMode, 1);
+    Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 1);
+    frame.reset(new CMainFrame(game, SharedBoardSource()));
+    EXPECT_TRUE(frame->GetPreferences().textMode);
+    EXPECT_TRUE(frame->GetView().GetSwapButtons());
+
+    // Another copy switches always-on-top on and swapping off while this one runs; this
+    // one changes the text mode.
+    Profile().WriteProfileInt(profile::kSettings, profile::kAlwaysOnTop, 1);
+    Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 0);
+    EXPECT_TRUE(frame->GetView().GetSwapButtons());  // read once: not seen here
+    frame->GetPreferences().textMode = false;
+    frame->Close(true);
+    frame.release();  // the close destroys it at the next idle time
+    wxTheApp->ProcessIdle();
+
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kTextMode, -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kAlwaysOnTop, -1), 1);
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kSwapButtons, -1), 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ public:
         } else if (pick < 135) {
             Resize();
         } else if (pick < 235) {
-            m_view.SetSwapButtons(Uniform(0, 1));
+            m_frame.GetPreferences().swapButtons = Uniform(0, 1) == 1;
         } else if (pick < 1000) {
             Drag();
         } else if (pick < 1600) {
@@ -197,7 +197,7 @@ private:
             return;
         }
         ReleaseEverything();
-        const bool swapped = m_view.GetSwapButtons() != 0;
+        const bool swapped = m_view.GetSwapButtons();
         const wxEventType down = swapped ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN;
         const wxEventType up = swapped ? wxEVT_LEFT_UP : wxEVT_RIGHT_UP;
         for (int i = 0; i < kBoardSide; ++i) {

@@ -16,7 +16,6 @@
 #include <wx/translation.h>
 
 #include "app/document_files.h"
-#include "store/settings_store.h"
 #include "app/translations.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/rules_dlg.h"
@@ -24,6 +23,7 @@
 #include "frame/main_menu.h"
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
 
 namespace {

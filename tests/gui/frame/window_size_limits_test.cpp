@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <wx/display.h>
 
-#include "store/profile_keys.h"
-#include "store/settings_store.h"
 #include "frame/main_frame.h"
 #include "panel/clue_panel.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "view/board_layout.h"
 #include "view/label_metrics.h"

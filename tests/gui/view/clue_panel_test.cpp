@@ -109,8 +109,8 @@ TEST_F(CluePanelTest, RowHeightIsALineOfTheDefaultGuiFont) {
 }
 
 TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
-    List().SetTextMode(1);
-    List().SetHighlightMode(1);
+    prefs.textMode = true;
+    prefs.highlightMode = true;
     game.AskHint(2, 4);
     ASSERT_EQ(Row(0), "CD56 : 11241");
     const wxImage open = DrawRow(0);
@@ -130,7 +130,7 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
     }
     // Eleven characters: the flag is not drawn. The same row with another flag draws the
     // same ink, only in another colour.
-    List().SetHighlightMode(0);
+    prefs.highlightMode = false;
     const wxImage plain = DrawRow(0);
     game.PaintSquare(3, 5, 0);
     ASSERT_EQ(Row(0), "CD56 : 11241");
@@ -140,8 +140,8 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
 }
 
 TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
-    List().SetTextMode(0);
-    List().SetHighlightMode(1);
+    prefs.textMode = false;
+    prefs.highlightMode = true;
     game.AskHint(2, 4);
     ASSERT_EQ(Row(0), "CD56 : 11241");
     const wxImage row = DrawRow(0);
@@ -165,7 +165,7 @@ TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
               wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     // The label is red; with highlighting off it is not, and the squares stay the same.
     EXPECT_GT(CountPixels(row, IsReddish, 0, 2 + label), 10);
-    List().SetHighlightMode(0);
+    prefs.highlightMode = false;
     const wxImage plain = DrawRow(0);
     EXPECT_EQ(CountPixels(plain, IsReddish, 0, 2 + label), 0);
     EXPECT_GT(CountPixels(plain, IsDark, 0, 2 + label), 10);
@@ -378,59 +378,18 @@ TEST_F(CluePanelTest, ListReachesDownThePanel) {
     EXPECT_EQ(List().GetSize().y, 300 - pos.y - pos.x);
 }
 
-TEST(ClueListSettingsTest, ModesReadAtConstructionAndWrittenAtDestruction) {
-    Profile().WriteProfileInt("Settings", "TextMode", 1);
-    Profile().WriteProfileInt("Settings", "HighlightMode", 0);
-    zonero::Game game;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "list");
-    auto* list =
-        new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100), game);
-    EXPECT_EQ(list->GetTextMode(), 1);
-    EXPECT_EQ(list->GetHighlightMode(), 0);
-    list->SetTextMode(0);
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "TextMode", -1), 0);
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "HighlightMode", -1), 0);
-
-    // A store without them: graphical mode, highlighting on; written even unchanged.
-    Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
-    frame = new wxFrame(nullptr, wxID_ANY, "list");
-    list = new CClueListBox(frame, res::IDC_CLUE_LIST, wxDefaultPosition, wxSize(100, 100), game);
-    EXPECT_EQ(list->GetTextMode(), 0);
-    EXPECT_EQ(list->GetHighlightMode(), 1);
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "TextMode", -1), 0);
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "HighlightMode", -1), 1);
-}
-
-TEST(AlwaysOnTopTest, SwitchesTheStayOnTopStyle) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
-    frame->Show();
-    const wxRect before = frame->GetRect();
-    ApplyAlwaysOnTop(frame, true);
-    EXPECT_TRUE(frame->HasFlag(wxSTAY_ON_TOP));
-    ApplyAlwaysOnTop(frame, false);
-    EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
-    EXPECT_EQ(frame->GetRect(), before);
-    ApplyAlwaysOnTop(nullptr, true);  // harmless
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-}
-
 TEST(AlwaysOnTopTest, ViewAppliesTheSettingWhenShown) {
-    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 1);
     zonero::Game game;
+    zonero::Preferences prefs;
+    prefs.alwaysOnTop = true;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
-    new CZoneroView(frame, game);
+    new CZoneroView(frame, game, prefs);
     EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
     frame->Show();
     wxTheApp->Yield();
     EXPECT_TRUE(frame->HasFlag(wxSTAY_ON_TOP));
     frame->Destroy();
     wxTheApp->ProcessIdle();
-    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
 }
 
 }  // namespace

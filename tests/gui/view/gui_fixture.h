@@ -13,6 +13,7 @@
 
 #include "dialogs/dialog_builder.h"
 #include "model/game.h"
+#include "model/preferences.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
@@ -57,8 +58,8 @@ protected:
         Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
         frame = new wxFrame(nullptr, wxID_ANY, "Zonero test", wxPoint(20, 20), wxSize(800, 500));
         frame->SetOwnFont(DialogFont());
-        panel = new CCluePanel(frame, game);
-        view = new CZoneroView(frame, game);
+        panel = new CCluePanel(frame, game, prefs);
+        view = new CZoneroView(frame, game, prefs);
         view->SetSize(0, 0, kViewWidth, kViewHeight);
         panel->SetSize(kViewWidth, 0, panel->GetPanelWidth(), kViewHeight);
         frame->Show();
@@ -108,7 +109,8 @@ protected:
         }
     }
 
-    zonero::Game game;  // outlives the windows that show it
+    zonero::Game game;  // both outlive the windows that show them
+    zonero::Preferences prefs;
     wxFrame* frame = nullptr;
     CCluePanel* panel = nullptr;
     CZoneroView* view = nullptr;

@@ -232,7 +232,7 @@ TEST_F(ViewGestureTest, DoubleClickPressesDoNothingButTheirReleasesCount) {
 }
 
 TEST_F(ViewGestureTest, SwappedButtonsPaintWithLeftAndAskWithRight) {
-    view->SetSwapButtons(1);
+    prefs.swapButtons = true;
     const wxPoint c = Centre(2, 2);
     Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, c);
     EXPECT_EQ(game.Guess()[SquareIndex(2, 2)], 1);
@@ -273,7 +273,7 @@ TEST_F(ViewGestureTest, SubmittedBoardIgnoresThePointerUntilNewGame) {
 }
 
 TEST_F(ViewGestureTest, NoPointIsOnTheBoardBeforeTheFirstPaint) {
-    auto* fresh = new CZoneroView(frame, game);
+    auto* fresh = new CZoneroView(frame, game, prefs);
     fresh->SetSize(0, 0, kViewWidth, kViewHeight);
     EXPECT_EQ(fresh->GetLayout().squareSize, 0);
     SendMouse(fresh, wxEVT_LEFT_DOWN, 200, 200);
@@ -322,24 +322,6 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
         SendMouse(view, wxEVT_LEFT_UP, 0, 0);
         SendMouse(view, wxEVT_RIGHT_UP, 0, 0);
     }
-}
-
-TEST(ViewSettingsTest, ReadAtConstructionAndWrittenAtDestruction) {
-    Profile().WriteProfileInt("Settings", "SwapButtons", 1);
-    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
-    zonero::Game game;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "settings");
-    auto* view = new CZoneroView(frame, game);
-    EXPECT_EQ(view->GetSwapButtons(), 1);
-    EXPECT_EQ(view->GetAlwaysOnTop(), 0);
-    view->SetSwapButtons(0);
-    view->SetAlwaysOnTop(1);
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "SwapButtons", -1), 1);  // not yet
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "SwapButtons", -1), 0);
-    EXPECT_EQ(Profile().GetProfileInt("Settings", "AlwaysOnTop", -1), 1);
-    Profile().WriteProfileInt("Settings", "AlwaysOnTop", 0);
 }
 
 }  // namespace
