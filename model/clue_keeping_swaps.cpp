@@ -45,8 +45,7 @@ ClueKeepingSwaps::ClueKeepingSwaps(std::span<const Clue> clues, const Board& kno
             clue.row >= kBoardSide - 1) {
             continue;
         }
-        const std::uint64_t area = std::uint64_t{1}
-                                   << (clue.column * (kBoardSide - 1) + clue.row);
+        const std::uint64_t area = std::uint64_t{1} << (clue.column * (kBoardSide - 1) + clue.row);
         for (const int di : {0, 1}) {
             for (const int dj : {0, 1}) {
                 m_areasOf[SquareIndex(clue.column + di, clue.row + dj)] |= area;

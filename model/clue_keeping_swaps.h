@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-
 #include "model/board.h"
 #include "model/clue.h"
 #include "model/solver_search.h"
@@ -34,8 +33,8 @@ public:
 
 private:
     bool MaySwap(std::size_t first, std::size_t second) const {
-        return m_areasOf[first] == m_areasOf[second] &&
-               ((m_known >> first) & 1u) == 0 && ((m_known >> second) & 1u) == 0;
+        return m_areasOf[first] == m_areasOf[second] && ((m_known >> first) & 1u) == 0 &&
+               ((m_known >> second) & 1u) == 0;
     }
 
     // Per square, one bit for each clue area that holds it.

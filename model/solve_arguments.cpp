@@ -24,8 +24,8 @@ std::optional<AreaCorner> ParseAreaName(std::string_view name) {
     const int right = upper(name[1]) - 'A';
     const int top = name[2] - '1';
     const int bottom = name[3] - '1';
-    if (left < 0 || left >= kAreasPerSide || right != left + 1 || top < 0 ||
-        top >= kAreasPerSide || bottom != top + 1) {
+    if (left < 0 || left >= kAreasPerSide || right != left + 1 || top < 0 || top >= kAreasPerSide ||
+        bottom != top + 1) {
         return std::nullopt;
     }
     return AreaCorner{left, top};

@@ -18,8 +18,8 @@ bool Consistent(const Board& board, std::span<const Clue> clues, const Board& kn
     return IsValidSecretBoard(board) && FitsClues(board, clues);
 }
 
-std::vector<ColourMasks> ConsistentOnes(std::span<const Board> boards,
-                                        std::span<const Clue> clues, const Board& known) {
+std::vector<ColourMasks> ConsistentOnes(std::span<const Board> boards, std::span<const Clue> clues,
+                                        const Board& known) {
     std::vector<ColourMasks> kept;
     for (const Board& board : boards) {
         const ColourMasks masks = MasksFromBoard(board);

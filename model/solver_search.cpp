@@ -142,8 +142,8 @@ BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
 
 bool BoardSearch::Start(ColourMasks& masks) const {
     for (const AreaCount& area : m_areas) {
-        if (area.squares == 0 || area.counts[0] + area.counts[1] + area.counts[2] +
-                                         area.counts[3] != 4) {
+        if (area.squares == 0 ||
+            area.counts[0] + area.counts[1] + area.counts[2] + area.counts[3] != 4) {
             return false;
         }
     }
@@ -376,8 +376,8 @@ BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMask
     }
     // A square with the fewest colours left, next to a group it may join where there is
     // one: such choices fail early when they fail.
-    const SquareMask three = (m[0] & m[1] & m[2]) | (m[0] & m[1] & m[3]) |
-                             (m[0] & m[2] & m[3]) | (m[1] & m[2] & m[3]);
+    const SquareMask three =
+        (m[0] & m[1] & m[2]) | (m[0] & m[1] & m[3]) | (m[0] & m[2] & m[3]) | (m[1] & m[2] & m[3]);
     const SquareMask four = m[0] & m[1] & m[2] & m[3];
     SquareMask frontier = 0;
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
