@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <numeric>
+#include <ctime>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "model/board_generator.h"
@@ -13,16 +13,21 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kGames = 100;
 constexpr std::uint32_t kFirstSeed = 1000;
+// The per-square search's cap in the bench, some tens of milliseconds of choices.
+constexpr std::uint64_t kChoiceCap = 5000;
+
+struct ClueSet {
+    Board secret;
+    std::vector<zonero::Clue> clues;
+};
 
 // The clue sets a player meets: for each game the areas in a random order, asked one by
 // one until the clues fix the board, each prefix one query; and all 49 clues.
-const std::vector<std::vector<zonero::Clue>>& RealisticClueSets() {
-    static const std::vector<std::vector<zonero::Clue>> sets = [] {
-        std::vector<std::vector<zonero::Clue>> made;
+const std::vector<ClueSet>& RealisticClueSets() {
+    static const std::vector<ClueSet> sets = [] {
+        std::vector<ClueSet> made;
         for (int game = 0; game < kGames; ++game) {
             const Board secret =
                 GenerateBoardFromSeed(kFirstSeed + static_cast<std::uint32_t>(game)).board;
@@ -32,12 +37,13 @@ const std::vector<std::vector<zonero::Clue>>& RealisticClueSets() {
             std::vector<zonero::Clue> asked;
             for (const zonero::Clue& clue : order) {
                 asked.push_back(clue);
-                made.push_back(asked);
-                if (zonero::CountBoards(asked).count == zonero::BoardCount::Unique) {
+                made.push_back({secret, asked});
+                if (zonero::CountBoards(asked, Board{}, std::span(&secret, 1)).count ==
+                    zonero::BoardCount::Unique) {
                     break;
                 }
             }
-            made.push_back(zonero::AllClues(secret));
+            made.push_back({secret, zonero::AllClues(secret)});
         }
         return made;
     }();
@@ -56,32 +62,49 @@ Spread SpreadOf(std::vector<double> micros) {
     return {micros[n / 2], micros[std::min(p99, n - 1)]};
 }
 
+// Processor time of this thread: the machine is shared, and other programs' turns on the
+// processor would otherwise land in the spread.
+double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 template <typename Work>
 double MicrosOf(Work&& work) {
-    const auto start = Clock::now();
+    const double start = ThreadMicros();
     work();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    return ThreadMicros() - start;
 }
+
+enum Query { kCountAsTheGame = 0, kCountCold = 1, kCountAndColours = 2 };
 
 // One pass over every realistic clue set, each query timed on its own, next to the same
 // number of literal generation runs, so that the spreads compare on one machine. The
-// counters are microseconds.
+// counters are microseconds of processor time.
+//   0: CountBoards as the game asks it, with the secret as one board already found;
+//   1: CountBoards with nothing but the clues;
+//   2: as 0, then PossibleColours with the witnesses, its search capped at kChoiceCap.
 void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
     const auto& sets = RealisticClueSets();
-    const bool withColours = state.range(0) != 0;
+    const auto query = static_cast<Query>(state.range(0));
     std::vector<double> queries;
     std::vector<double> generations;
+    int unsettled = 0;
     for (auto _ : state) {
         queries.clear();
         generations.clear();
-        for (const auto& clues : sets) {
+        unsettled = 0;
+        for (const ClueSet& set : sets) {
+            const std::span<const Board> secret(&set.secret, query == kCountCold ? 0 : 1);
             queries.push_back(MicrosOf([&] {
-                const zonero::CountResult count = zonero::CountBoards(clues);
-                if (withColours) {
-                    benchmark::DoNotOptimize(
-                        zonero::PossibleColours(clues, Board{}, count.witnesses));
-                }
+                const zonero::CountResult count = zonero::CountBoards(set.clues, Board{}, secret);
                 benchmark::DoNotOptimize(count.count);
+                if (query == kCountAndColours) {
+                    const zonero::ColourAnswer colours =
+                        zonero::PossibleColours(set.clues, Board{}, count.witnesses, kChoiceCap);
+                    unsettled += colours.Complete() ? 0 : 1;
+                }
             }));
         }
         for (std::size_t k = 0; k < sets.size(); ++k) {
@@ -91,22 +114,25 @@ void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
             }));
         }
     }
-    const Spread query = SpreadOf(queries);
+    const Spread spread = SpreadOf(queries);
     const Spread generation = SpreadOf(generations);
     state.counters["queries"] = static_cast<double>(queries.size());
-    state.counters["query_median_us"] = query.median;
-    state.counters["query_p99_us"] = query.p99;
+    state.counters["query_median_us"] = spread.median;
+    state.counters["query_p99_us"] = spread.p99;
     state.counters["query_max_us"] = *std::max_element(queries.begin(), queries.end());
     state.counters["generation_median_us"] = generation.median;
     state.counters["generation_p99_us"] = generation.p99;
-    state.counters["median_in_generations"] = query.median / generation.median;
-    state.counters["p99_in_generations"] = query.p99 / generation.median;
+    state.counters["median_in_generations"] = spread.median / generation.median;
+    state.counters["p99_in_generations"] = spread.p99 / generation.median;
+    if (query == kCountAndColours) {
+        state.counters["unsettled_queries"] = unsettled;
+    }
 }
-// 0: the count and its witnesses only; 1: also the possible colours of every square.
 BENCHMARK(BM_QuerySpreadAgainstGeneration)
-    ->ArgName("colours")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("query")
+    ->Arg(kCountAsTheGame)
+    ->Arg(kCountCold)
+    ->Arg(kCountAndColours)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -123,7 +149,7 @@ void BM_AllCluesQuery(benchmark::State& state) {
         zonero::AllClues(GenerateBoardFromSeed(kFirstSeed).board);
     for (auto _ : state) {
         const zonero::CountResult count = zonero::CountBoards(clues);
-        benchmark::DoNotOptimize(zonero::PossibleColours(clues, Board{}, count.witnesses));
+        benchmark::DoNotOptimize(zonero::PossibleColours(clues, Board{}, count.witnesses).possible);
     }
 }
 BENCHMARK(BM_AllCluesQuery)->Unit(benchmark::kMicrosecond);
