@@ -64,7 +64,8 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known,
 }
 
 ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
-                             std::span<const Board> boardsFound, std::uint64_t choiceLimit) {
+                             std::span<const Board> boardsFound, std::uint64_t choiceLimit,
+                             const SquareColours& asked) {
     ColourAnswer answer;
     BoardSearch search(clues, known);
     search.LimitChoices(choiceLimit);
@@ -81,8 +82,19 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
     ColourMasks guide = found.empty() ? ColourMasks{} : found.front();
     swaps.Spread(found, shown);
     ColourMasks unsettled{};
+    ColourMasks wanted{};
+    for (std::size_t index = 0; index < asked.size(); ++index) {
+        for (std::size_t slot = 0; slot < wanted.size(); ++slot) {
+            if ((asked[index] & (1u << slot)) != 0) {
+                wanted[slot] |= SquareBit(index);
+            } else {
+                unsettled[slot] |= SquareBit(index);
+            }
+        }
+    }
     for (std::size_t slot = 0; slot < start.size(); ++slot) {
-        for (SquareMask open = start[slot] & ~shown[slot]; open != 0; open &= open - 1) {
+        for (SquareMask open = start[slot] & wanted[slot] & ~shown[slot]; open != 0;
+             open &= open - 1) {
             const SquareMask square = open & (~open + 1);
             if ((shown[slot] & square) != 0 || (start[slot] & square) == 0) {
                 continue;
@@ -117,7 +129,8 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
             const auto bit = static_cast<std::uint8_t>(1u << slot);
             if ((shown[slot] & SquareBit(index)) != 0) {
                 answer.possible[index] |= bit;
-            } else if ((unsettled[slot] & SquareBit(index)) != 0) {
+            } else if ((unsettled[slot] & start[slot] & SquareBit(index)) != 0) {
+                // Outside `start` a pair is ruled out, asked or not.
                 answer.unsettled[index] |= bit;
             }
         }
