@@ -57,13 +57,6 @@ ClueKeepingSwaps::ClueKeepingSwaps(std::span<const Clue> clues, const Board& kno
             m_known |= SquareBit(index);
         }
     }
-    for (std::size_t first = 0; first < 64; ++first) {
-        for (std::size_t second = 0; second < 64; ++second) {
-            if (MaySwap(first, second)) {
-                m_partners[first] |= SquareBit(second);
-            }
-        }
-    }
 }
 
 std::optional<ColourMasks> ClueKeepingSwaps::AnyNeighbour(const ColourMasks& board) const {
@@ -77,30 +70,6 @@ std::optional<ColourMasks> ClueKeepingSwaps::AnyNeighbour(const ColourMasks& boa
         }
     }
     return std::nullopt;
-}
-
-void ClueKeepingSwaps::Walk(ColourMasks board, int tries, const ColourMasks& wanted,
-                            ColourMasks& shown) {
-    const auto covered = [&wanted, &shown] {
-        return ((wanted[0] & ~shown[0]) | (wanted[1] & ~shown[1]) | (wanted[2] & ~shown[2]) |
-                (wanted[3] & ~shown[3])) == 0;
-    };
-    for (int k = 0; k < tries && !covered(); ++k) {
-        m_random ^= m_random << 13;
-        m_random ^= m_random >> 17;
-        m_random ^= m_random << 5;
-        const std::size_t first = m_random % 64;
-        const std::size_t second = (m_random >> 6) % 64;
-        const std::size_t a = SlotAt(board, first);
-        const std::size_t b = SlotAt(board, second);
-        if (a != b && (m_partners[first] & SquareBit(second)) != 0 &&
-            KeepsGroups(board, first, a, second, b)) {
-            board = Swapped(board, first, a, second, b);
-            for (std::size_t slot = 0; slot < shown.size(); ++slot) {
-                shown[slot] |= board[slot];
-            }
-        }
-    }
 }
 
 void ClueKeepingSwaps::Spread(std::vector<ColourMasks> boards, ColourMasks& shown) const {

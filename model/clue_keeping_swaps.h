@@ -27,10 +27,6 @@ public:
     // give some square a colour `shown` lacks, adding every board reached.
     void Spread(std::vector<ColourMasks> boards, ColourMasks& shown) const;
 
-    // Random swaps from the consistent `board`, `tries` of them tried, adding every board
-    // passed to `shown`; stops early once `shown` holds all of `wanted`.
-    void Walk(ColourMasks board, int tries, const ColourMasks& wanted, ColourMasks& shown);
-
 private:
     bool MaySwap(std::size_t first, std::size_t second) const {
         return m_areasOf[first] == m_areasOf[second] && ((m_known >> first) & 1u) == 0 &&
@@ -40,9 +36,6 @@ private:
     // Per square, one bit for each clue area that holds it.
     std::array<std::uint64_t, 64> m_areasOf{};
     SquareMask m_known = 0;
-    // The squares each square may swap with, itself included.
-    std::array<SquareMask, 64> m_partners{};
-    std::uint32_t m_random = 0x2545f491u;
 };
 
 }  // namespace zonero

@@ -38,16 +38,13 @@ public:
 
     // Appends to `found` the consistent boards within the narrowed `masks`, until it holds
     // `limit` boards. At each choice the colours in `preferred` are tried first, which
-    // steers the search towards boards unlike those already seen.
-    // Returns false when it stopped at the limit of choices before looking at everything.
+    // steers the search towards boards like the one they describe. Returns false when it
+    // stopped at the cap on choices before looking at everything.
     bool FindBoards(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
                     std::vector<ColourMasks>& found);
 
     // Caps the choices of all later searches together; 0 means no cap.
     void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
-
-    // Choices made since construction, a measure of the work done.
-    std::uint64_t Choices() const { return m_choices; }
 
 private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
