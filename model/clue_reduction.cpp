@@ -16,13 +16,13 @@ std::vector<Clue> AllClues(const Board& secret) {
 
 std::optional<std::vector<Clue>> ReduceClues(const Board& secret) {
     std::vector<Clue> kept = AllClues(secret);
-    if (CountBoards(kept).count != BoardCount::Unique) {
+    if (CountBoards(kept, Board{}, std::span(&secret, 1)).count != BoardCount::Unique) {
         return std::nullopt;
     }
     for (std::size_t k = kept.size(); k-- > 0;) {
         std::vector<Clue> fewer = kept;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
-        if (CountBoards(fewer).count == BoardCount::Unique) {
+        if (CountBoards(fewer, Board{}, std::span(&secret, 1)).count == BoardCount::Unique) {
             kept = std::move(fewer);
         }
     }

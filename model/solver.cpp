@@ -1,18 +1,59 @@
 #include "model/solver.h"
 
+#include <algorithm>
+
+#include "model/clue_keeping_swaps.h"
 #include "model/solver_search.h"
 
 namespace zonero {
 
-CountResult CountBoards(std::span<const Clue> clues, const Board& known) {
-    BoardSearch search(clues, known);
+namespace {
+
+bool Consistent(const Board& board, std::span<const Clue> clues, const Board& known) {
+    for (std::size_t index = 0; index < board.size(); ++index) {
+        if (known[index] >= 1 && known[index] <= kColourCount && known[index] != board[index]) {
+            return false;
+        }
+    }
+    return IsValidSecretBoard(board) && FitsClues(board, clues);
+}
+
+std::vector<ColourMasks> ConsistentOnes(std::span<const Board> boards, std::span<const Clue> clues,
+                                        const Board& known) {
+    std::vector<ColourMasks> kept;
+    for (const Board& board : boards) {
+        const ColourMasks masks = MasksFromBoard(board);
+        if (Consistent(board, clues, known) &&
+            std::find(kept.begin(), kept.end(), masks) == kept.end()) {
+            kept.push_back(masks);
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+CountResult CountBoards(std::span<const Clue> clues, const Board& known,
+                        std::span<const Board> boardsFound) {
     CountResult result;
+    BoardSearch search(clues, known);
     ColourMasks start{};
     if (!search.Start(start)) {
         return result;
     }
-    std::vector<ColourMasks> found;
-    search.FindBoards(start, ColourMasks{}, 2, found);
+    std::vector<ColourMasks> found = ConsistentOnes(boardsFound, clues, known);
+    if (found.size() > 2) {
+        found.resize(2);
+    }
+    search.FindBoards(start, ColourMasks{}, 1, found);
+    if (found.size() == 1) {
+        // Few clues leave many boards, most a swap apart: cheaper than the search.
+        if (const auto other = ClueKeepingSwaps(clues, known).AnyNeighbour(found.front())) {
+            found.push_back(*other);
+        } else {
+            search.FindBoards(start, ColourMasks{}, 2, found);
+        }
+    }
     for (const ColourMasks& board : found) {
         result.witnesses.push_back(BoardFromMasks(board));
     }
@@ -22,29 +63,38 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known) {
     return result;
 }
 
-SquareColours PossibleColours(std::span<const Clue> clues, const Board& known,
-                              std::span<const Board> boardsFound) {
-    SquareColours colours{};
+ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
+                             std::span<const Board> boardsFound, std::uint64_t choiceLimit,
+                             const SquareColours& asked) {
+    ColourAnswer answer;
     BoardSearch search(clues, known);
+    search.LimitChoices(choiceLimit);
     ColourMasks start{};
     if (!search.Start(start)) {
-        return colours;
+        return answer;
     }
+    const ClueKeepingSwaps swaps(clues, known);
     // Square and colour pairs some consistent board shows.
     ColourMasks shown{};
-    const auto show = [&shown](const ColourMasks& board) {
-        for (std::size_t slot = 0; slot < shown.size(); ++slot) {
-            shown[slot] |= board[slot];
-        }
-    };
-    for (const Board& board : boardsFound) {
-        if (IsValidSecretBoard(board) && FitsClues(board, clues)) {
-            show(MasksFromBoard(board));
+    std::vector<ColourMasks> found = ConsistentOnes(boardsFound, clues, known);
+    // A board to stay close to: a board that differs from it in one square is far
+    // likelier to be found near it than anywhere else.
+    ColourMasks guide = found.empty() ? ColourMasks{} : found.front();
+    swaps.Spread(found, shown);
+    ColourMasks unsettled{};
+    ColourMasks wanted{};
+    for (std::size_t index = 0; index < asked.size(); ++index) {
+        for (std::size_t slot = 0; slot < wanted.size(); ++slot) {
+            if ((asked[index] & (1u << slot)) != 0) {
+                wanted[slot] |= SquareBit(index);
+            } else {
+                unsettled[slot] |= SquareBit(index);
+            }
         }
     }
-    std::vector<ColourMasks> found;
     for (std::size_t slot = 0; slot < start.size(); ++slot) {
-        for (SquareMask open = start[slot] & ~shown[slot]; open != 0; open &= open - 1) {
+        for (SquareMask open = start[slot] & wanted[slot] & ~shown[slot]; open != 0;
+             open &= open - 1) {
             const SquareMask square = open & (~open + 1);
             if ((shown[slot] & square) != 0 || (start[slot] & square) == 0) {
                 continue;
@@ -56,29 +106,36 @@ SquareColours PossibleColours(std::span<const Clue> clues, const Board& known,
                 }
             }
             found.clear();
-            if (search.Narrow(trial)) {
-                const ColourMasks unseen = {~shown[0], ~shown[1], ~shown[2], ~shown[3]};
-                search.FindBoards(trial, unseen, 1, found);
+            if (search.Narrow(trial) && !search.FindBoards(trial, guide, 1, found)) {
+                unsettled[slot] |= square;
+                continue;
             }
             if (found.empty()) {
                 // No board has it: later searches need not look there either.
                 start[slot] &= ~square;
                 if (!search.Narrow(start)) {
-                    return colours;
+                    return answer;
                 }
             } else {
-                show(found.front());
+                if (guide == ColourMasks{}) {
+                    guide = found.front();
+                }
+                swaps.Spread(found, shown);
             }
         }
     }
-    for (std::size_t index = 0; index < colours.size(); ++index) {
+    for (std::size_t index = 0; index < answer.possible.size(); ++index) {
         for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+            const auto bit = static_cast<std::uint8_t>(1u << slot);
             if ((shown[slot] & SquareBit(index)) != 0) {
-                colours[index] = static_cast<std::uint8_t>(colours[index] | (1u << slot));
+                answer.possible[index] |= bit;
+            } else if ((unsettled[slot] & start[slot] & SquareBit(index)) != 0) {
+                // Outside `start` a pair is ruled out, asked or not.
+                answer.unsettled[index] |= bit;
             }
         }
     }
-    return colours;
+    return answer;
 }
 
 bool FitsClues(const Board& board, std::span<const Clue> clues) {

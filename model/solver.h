@@ -23,13 +23,42 @@ struct CountResult {
 // Per square, bit code - 1 is set when some consistent board gives the square that code.
 using SquareColours = std::array<std::uint8_t, 64>;
 
-// `known` holds 1..4 where a square's code is given and 0 where it is not.
-CountResult CountBoards(std::span<const Clue> clues, const Board& known = {});
+// `known` holds 1..4 where a square's code is given and 0 where it is not. Consistent
+// boards the caller already has, such as the secret the clues came from, spare the search
+// for them; boards that do not fit are ignored.
+CountResult CountBoards(std::span<const Clue> clues, const Board& known = {},
+                        std::span<const Board> boardsFound = {});
 
-// Exact over all consistent boards. Boards already found (the witnesses of CountBoards)
-// spare the search for every colour they show.
-SquareColours PossibleColours(std::span<const Clue> clues, const Board& known = {},
-                              std::span<const Board> boardsFound = {});
+// Per square and colour, whether some consistent board has it. Exact over all consistent
+// boards unless a cap on the search's choices stopped it first; then the pairs it could
+// neither show on a board nor rule out are `unsettled`, and nothing is guessed.
+struct ColourAnswer {
+    SquareColours possible{};
+    SquareColours unsettled{};
+
+    bool Complete() const {
+        for (const std::uint8_t colours : unsettled) {
+            if (colours != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+inline constexpr SquareColours kEveryColour = [] {
+    SquareColours all{};
+    all.fill(0xf);
+    return all;
+}();
+
+// Boards already found (the witnesses of CountBoards, the secret) spare the search for
+// every colour they show, and guide it towards boards like them. `choiceLimit` 0 means no
+// cap. Only the pairs in `asked` are searched for, such as the colours painted on a
+// guess; the others come back possible when a board found shows them, else unsettled.
+ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known = {},
+                             std::span<const Board> boardsFound = {}, std::uint64_t choiceLimit = 0,
+                             const SquareColours& asked = kEveryColour);
 
 constexpr bool MayHold(const SquareColours& colours, std::size_t index, ColourCode code) {
     return (colours[index] & (1u << (code - 1))) != 0;

@@ -1,5 +1,6 @@
 #include "model/solver_search.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zonero {
@@ -16,6 +17,26 @@ int Count(SquareMask squares) {
 SquareMask LowestSquare(SquareMask squares) {
     return squares & (~squares + 1);
 }
+
+// The eight squares around each square.
+constexpr std::array<SquareMask, 64> kRing = [] {
+    std::array<SquareMask, 64> table{};
+    for (int i = 0; i < kBoardSide; ++i) {
+        for (int j = 0; j < kBoardSide; ++j) {
+            for (int di = -1; di <= 1; ++di) {
+                for (int dj = -1; dj <= 1; ++dj) {
+                    const int ni = i + di;
+                    const int nj = j + dj;
+                    if ((di != 0 || dj != 0) && ni >= 0 && ni < kBoardSide && nj >= 0 &&
+                        nj < kBoardSide) {
+                        table[SquareIndex(i, j)] |= SquareBit(SquareIndex(ni, nj));
+                    }
+                }
+            }
+        }
+    }
+    return table;
+}();
 
 // Per colour, the squares where it is the only one left.
 ColourMasks Decided(const ColourMasks& m) {
@@ -39,6 +60,32 @@ void Decide(ColourMasks& m, std::size_t slot, SquareMask squares) {
 SquareMask AreaSquares(int column, int row) {
     return SquareBit(SquareIndex(column, row)) | SquareBit(SquareIndex(column, row + 1)) |
            SquareBit(SquareIndex(column + 1, row)) | SquareBit(SquareIndex(column + 1, row + 1));
+}
+
+// A lower bound on the squares of `room` a group needs beyond `fixed` to join all of it:
+// the longest of the shortest paths from one piece of `fixed` to the nearest other.
+int JoiningCost(SquareMask fixed, SquareMask room) {
+    int cost = 0;
+    for (SquareMask rest = fixed; rest != 0;) {
+        const SquareMask piece = GroupOf(fixed, LowestSquare(rest));
+        rest &= ~piece;
+        if (piece == fixed) {
+            break;
+        }
+        const SquareMask others = fixed & ~piece;
+        SquareMask reached = piece;
+        int steps = 0;
+        while ((reached & others) == 0) {
+            const SquareMask grown = GrowByOneStep(reached) & room;
+            if (grown == reached) {
+                break;
+            }
+            reached = grown;
+            ++steps;
+        }
+        cost = std::max(cost, steps - 1);
+    }
+    return cost;
 }
 
 bool IsCode(ColourCode code) {
@@ -192,9 +239,14 @@ bool BoardSearch::NarrowByGroups(ColourMasks& m, bool& changed) {
             if ((fixed & ~group) != 0) {
                 return false;
             }
+            // Each piece of the decided squares needs a path of new squares to the others,
+            // so the colour may run short of squares before any square is cut off.
+            const int spare = kSquaresPerColour - Count(fixed);
+            if (JoiningCost(fixed, group) > spare) {
+                return false;
+            }
             // A square d steps from every decided square needs d more squares to join
             // them, so squares beyond the colour's spare squares are out of reach.
-            const int spare = kSquaresPerColour - Count(fixed);
             keep = fixed;
             for (int step = 0; step < spare; ++step) {
                 const SquareMask grown = GrowByOneStep(keep) & group;
@@ -233,7 +285,15 @@ bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
         // than sixteen squares to grow into, must hold the colour.
         const SquareMask start = LowestSquare(fixed);
         for (SquareMask open = m[slot] & ~fixed; open != 0; open &= open - 1) {
-            const SquareMask square = LowestSquare(open);
+            const auto index = static_cast<std::size_t>(std::countr_zero(open));
+            const SquareMask square = SquareBit(index);
+            // Neighbours that stay joined around the square keep everything joined
+            // without it; the count of sixteen alone is the counting rule's business.
+            const SquareMask touching = kNeighbours[index] & m[slot];
+            if ((touching & (touching - 1)) == 0 ||
+                (touching & ~GroupOf(kRing[index] & m[slot], LowestSquare(touching))) == 0) {
+                continue;
+            }
             const SquareMask group = GroupOf(m[slot] & ~square, start);
             if ((fixed & ~group) != 0 || Count(group) < kSquaresPerColour) {
                 Decide(m, slot, square);
@@ -245,23 +305,76 @@ bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
     return true;
 }
 
-void BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& preferred,
+bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& preferred,
                              std::size_t limit, std::vector<ColourMasks>& found) {
-    if (found.size() < limit) {
-        Descend(masks, preferred, limit, found);
+    // Early choices the narrowing cannot judge can hide every board deep below them, so
+    // the search starts over with other random choices after a budget of choices, the
+    // budgets growing in the Luby sequence. A descent that ends within its budget has
+    // looked at everything, which keeps the answer exact.
+    for (std::uint64_t run = 1; found.size() < limit; ++run) {
+        m_budget = kChoicesPerRun * LubyTerm(run);
+        if (m_choiceLimit != 0) {
+            if (m_choices >= m_choiceLimit) {
+                return false;
+            }
+            m_budget = std::min(m_budget, m_choiceLimit - m_choices);
+        }
+        if (Descend(masks, preferred, limit, found) != Descent::OutOfChoices) {
+            return true;
+        }
     }
+    return true;
 }
 
-void BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred, std::size_t limit,
-                          std::vector<ColourMasks>& found) {
+std::uint64_t BoardSearch::LubyTerm(std::uint64_t run) {
+    // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ...
+    std::uint64_t size = 1;
+    int sequence = 0;
+    while (size < run + 1) {
+        ++sequence;
+        size = 2 * size + 1;
+    }
+    std::uint64_t index = run - 1;
+    while (size - 1 != index) {
+        size = (size - 1) >> 1;
+        --sequence;
+        index %= size;
+    }
+    return std::uint64_t{1} << sequence;
+}
+
+std::uint32_t BoardSearch::NextRandom() {
+    m_random ^= m_random << 13;
+    m_random ^= m_random >> 17;
+    m_random ^= m_random << 5;
+    return m_random;
+}
+
+SquareMask BoardSearch::AnySquareOf(SquareMask squares) {
+    auto skip = NextRandom() % static_cast<std::uint32_t>(Count(squares));
+    for (; skip > 0; --skip) {
+        squares &= squares - 1;
+    }
+    return LowestSquare(squares);
+}
+
+BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred,
+                                          std::size_t limit, std::vector<ColourMasks>& found) {
+    if (m_budget == 0) {
+        return Descent::OutOfChoices;
+    }
+    --m_budget;
     ++m_choices;
     const ColourMasks decided = Decided(m);
     const SquareMask open = ~(decided[0] | decided[1] | decided[2] | decided[3]);
     if (open == 0) {
-        found.push_back(m);
-        return;
+        // An earlier run may have found this board already.
+        if (std::find(found.begin(), found.end(), m) == found.end()) {
+            found.push_back(m);
+        }
+        return found.size() >= limit ? Descent::Enough : Descent::Finished;
     }
-    // The square with the fewest colours left, next to a group it may join where there is
+    // A square with the fewest colours left, next to a group it may join where there is
     // one: such choices fail early when they fail.
     const SquareMask three =
         (m[0] & m[1] & m[2]) | (m[0] & m[1] & m[3]) | (m[0] & m[2] & m[3]) | (m[1] & m[2] & m[3]);
@@ -277,14 +390,17 @@ void BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred, st
     if (fewest == 0) {
         fewest = open;
     }
-    const SquareMask choice = LowestSquare((fewest & frontier) != 0 ? fewest & frontier : fewest);
+    const SquareMask choice = AnySquareOf((fewest & frontier) != 0 ? fewest & frontier : fewest);
 
-    // Preferred colours first, then those of a neighbouring group, then the rest.
+    // Preferred colours first, then those of a neighbouring group, then the rest; ties
+    // in a random order.
     const SquareMask next = GrowByOneStep(choice);
+    const std::size_t turn = NextRandom() % kSlots;
     std::array<std::size_t, kSlots> order{};
     std::size_t n = 0;
     for (int rank = 0; rank < 3; ++rank) {
-        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        for (std::size_t k = 0; k < kSlots; ++k) {
+            const std::size_t slot = (k + turn) % kSlots;
             if ((m[slot] & choice) == 0) {
                 continue;
             }
@@ -300,12 +416,13 @@ void BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred, st
         ColourMasks child = m;
         Decide(child, order[k], choice);
         if (Narrow(child)) {
-            Descend(child, preferred, limit, found);
-            if (found.size() >= limit) {
-                return;
+            const Descent below = Descend(child, preferred, limit, found);
+            if (below != Descent::Finished) {
+                return below;
             }
         }
     }
+    return Descent::Finished;
 }
 
 }  // namespace zonero

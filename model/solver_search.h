@@ -38,12 +38,13 @@ public:
 
     // Appends to `found` the consistent boards within the narrowed `masks`, until it holds
     // `limit` boards. At each choice the colours in `preferred` are tried first, which
-    // steers the search towards boards unlike those already seen.
-    void FindBoards(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
+    // steers the search towards boards like the one they describe. Returns false when it
+    // stopped at the cap on choices before looking at everything.
+    bool FindBoards(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
                     std::vector<ColourMasks>& found);
 
-    // Choices made since construction, a measure of the work done.
-    std::uint64_t Choices() const { return m_choices; }
+    // Caps the choices of all later searches together; 0 means no cap.
+    void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
 
 private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
@@ -51,12 +52,23 @@ private:
     static bool NarrowByGroups(ColourMasks& masks, bool& changed);
     static bool NarrowByCutSquares(ColourMasks& masks, bool& changed);
 
-    void Descend(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
-                 std::vector<ColourMasks>& found);
+    enum class Descent { Finished, Enough, OutOfChoices };
+
+    Descent Descend(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
+                    std::vector<ColourMasks>& found);
+    static std::uint64_t LubyTerm(std::uint64_t run);
+    std::uint32_t NextRandom();
+    SquareMask AnySquareOf(SquareMask squares);
+
+    static constexpr std::uint64_t kChoicesPerRun = 50;
 
     std::vector<AreaCount> m_areas;
     ColourMasks m_known{};
     std::uint64_t m_choices = 0;
+    std::uint64_t m_budget = 0;
+    std::uint64_t m_choiceLimit = 0;
+    // Breaks ties between choices; a fixed start keeps every answer repeatable.
+    std::uint32_t m_random = 0x9e3779b9u;
 };
 
 Board BoardFromMasks(const ColourMasks& masks);

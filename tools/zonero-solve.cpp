@@ -51,7 +51,7 @@ int Solve(const zonero::SolveRequest& request) {
     for (const zonero::AreaCorner& area : request.areas) {
         clues.push_back(zonero::MakeClue(secret, area.column, area.row));
     }
-    const zonero::CountResult result = zonero::CountBoards(clues);
+    const zonero::CountResult result = zonero::CountBoards(clues, Board{}, std::span(&secret, 1));
     const char* names[] = {"none", "unique", "several"};
     std::puts(names[static_cast<int>(result.count)]);
     for (const Board& board : result.witnesses) {

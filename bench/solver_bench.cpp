@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "model/board_generator.h"
+#include "model/clue_reduction.h"
+#include "model/solver.h"
+
+namespace {
+
+constexpr int kGames = 100;
+constexpr std::uint32_t kFirstSeed = 1000;
+// The per-square search's cap in the bench, some tens of milliseconds of choices.
+constexpr std::uint64_t kChoiceCap = 5000;
+
+struct ClueSet {
+    Board secret;
+    std::vector<zonero::Clue> clues;
+};
+
+// The clue sets a player meets: for each game the areas in a random order, asked one by
+// one until the clues fix the board, each prefix one query; and all 49 clues.
+const std::vector<ClueSet>& RealisticClueSets() {
+    static const std::vector<ClueSet> sets = [] {
+        std::vector<ClueSet> made;
+        for (int game = 0; game < kGames; ++game) {
+            const Board secret =
+                GenerateBoardFromSeed(kFirstSeed + static_cast<std::uint32_t>(game)).board;
+            std::vector<zonero::Clue> order = zonero::AllClues(secret);
+            std::mt19937 shuffle(static_cast<std::uint32_t>(game));
+            std::shuffle(order.begin(), order.end(), shuffle);
+            std::vector<zonero::Clue> asked;
+            for (const zonero::Clue& clue : order) {
+                asked.push_back(clue);
+                made.push_back({secret, asked});
+                if (zonero::CountBoards(asked, Board{}, std::span(&secret, 1)).count ==
+                    zonero::BoardCount::Unique) {
+                    break;
+                }
+            }
+            made.push_back({secret, zonero::AllClues(secret)});
+        }
+        return made;
+    }();
+    return sets;
+}
+
+struct Spread {
+    double median = 0;
+    double p99 = 0;
+};
+
+Spread SpreadOf(std::vector<double> micros) {
+    std::sort(micros.begin(), micros.end());
+    const std::size_t n = micros.size();
+    const std::size_t p99 = (99 * n + 99) / 100 - 1;
+    return {micros[n / 2], micros[std::min(p99, n - 1)]};
+}
+
+// Processor time of this thread: the machine is shared, and other programs' turns on the
+// processor would otherwise land in the spread.
+double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+template <typename Work>
+double MicrosOf(Work&& work) {
+    const double start = ThreadMicros();
+    work();
+    return ThreadMicros() - start;
+}
+
+enum Query { kCountAsTheGame = 0, kCountCold = 1, kCountAndColours = 2 };
+
+// One pass over every realistic clue set, each query timed on its own, next to the same
+// number of literal generation runs, so that the spreads compare on one machine. The
+// counters are microseconds of processor time.
+//   0: CountBoards as the game asks it, with the secret as one board already found;
+//   1: CountBoards with nothing but the clues;
+//   2: as 0, then PossibleColours with the witnesses, its search capped at kChoiceCap.
+void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
+    const auto& sets = RealisticClueSets();
+    const auto query = static_cast<Query>(state.range(0));
+    std::vector<double> queries;
+    std::vector<double> generations;
+    int unsettled = 0;
+    for (auto _ : state) {
+        queries.clear();
+        generations.clear();
+        unsettled = 0;
+        for (const ClueSet& set : sets) {
+            const std::span<const Board> secret(&set.secret, query == kCountCold ? 0 : 1);
+            queries.push_back(MicrosOf([&] {
+                const zonero::CountResult count = zonero::CountBoards(set.clues, Board{}, secret);
+                benchmark::DoNotOptimize(count.count);
+                if (query == kCountAndColours) {
+                    const zonero::ColourAnswer colours =
+                        zonero::PossibleColours(set.clues, Board{}, count.witnesses, kChoiceCap);
+                    unsettled += colours.Complete() ? 0 : 1;
+                }
+            }));
+        }
+        for (std::size_t k = 0; k < sets.size(); ++k) {
+            generations.push_back(MicrosOf([&] {
+                benchmark::DoNotOptimize(
+                    GenerateBoardFromSeed(kFirstSeed + static_cast<std::uint32_t>(k)).board);
+            }));
+        }
+    }
+    const Spread spread = SpreadOf(queries);
+    const Spread generation = SpreadOf(generations);
+    state.counters["queries"] = static_cast<double>(queries.size());
+    state.counters["query_median_us"] = spread.median;
+    state.counters["query_p99_us"] = spread.p99;
+    state.counters["query_max_us"] = *std::max_element(queries.begin(), queries.end());
+    state.counters["generation_median_us"] = generation.median;
+    state.counters["generation_p99_us"] = generation.p99;
+    state.counters["median_in_generations"] = spread.median / generation.median;
+    state.counters["p99_in_generations"] = spread.p99 / generation.median;
+    if (query == kCountAndColours) {
+        state.counters["unsettled_queries"] = unsettled;
+    }
+}
+BENCHMARK(BM_QuerySpreadAgainstGeneration)
+    ->ArgName("query")
+    ->Arg(kCountAsTheGame)
+    ->Arg(kCountCold)
+    ->Arg(kCountAndColours)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GenerationRun(benchmark::State& state) {
+    std::uint32_t seed = kFirstSeed;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GenerateBoardFromSeed(seed++).board);
+    }
+}
+BENCHMARK(BM_GenerationRun)->Unit(benchmark::kMicrosecond);
+
+void BM_AllCluesQuery(benchmark::State& state) {
+    const std::vector<zonero::Clue> clues =
+        zonero::AllClues(GenerateBoardFromSeed(kFirstSeed).board);
+    for (auto _ : state) {
+        const zonero::CountResult count = zonero::CountBoards(clues);
+        benchmark::DoNotOptimize(zonero::PossibleColours(clues, Board{}, count.witnesses).possible);
+    }
+}
+BENCHMARK(BM_AllCluesQuery)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
