@@ -35,10 +35,15 @@ std::string Reason(Command command, int error) {
     }
 }
 
+// Longer names are shown shortened in the middle: a message box as wide as a name of
+// thousands of characters would show no readable text at all.
+constexpr std::size_t kMaxShownNameLength = 80;
+
 FileResult Failure(Command command, const std::filesystem::path& path, int error) {
     const char* verb = command == Command::Open ? "Cannot open \"" : "Cannot save \"";
-    return FileResult{error,
-                      verb + zonero::RepairUtf8(path.native()) + "\".\n" + Reason(command, error)};
+    return FileResult{
+        error, verb + zonero::ElideMiddle(zonero::RepairUtf8(path.native()), kMaxShownNameLength) +
+                   "\".\n" + Reason(command, error)};
 }
 
 }  // namespace
