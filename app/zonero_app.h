@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/weakref.h>
@@ -20,6 +21,7 @@ public:
     ~CZoneroApp() override;
 
     bool OnInit() override;
+    int OnRun() override;
     int FilterEvent(wxEvent& event) override;
 
     CZoneroDoc& GetDocument() { return *m_pDocument; }
@@ -39,6 +41,9 @@ private:
     // Outlives the main window, whose view works on it until the window is gone.
     std::unique_ptr<CZoneroDoc> m_pDocument;
     wxWeakRef<CMainFrame> m_pMainFrame;  // the toolkit destroys it when it closes
+    // Set when the start ends without a window: the program's exit status, 0 when the
+    // file of "/p" opened, 1 when a file could not be opened.
+    std::optional<int> m_exitWithoutWindow;
 
     wxDECLARE_EVENT_TABLE();
 };
