@@ -42,8 +42,13 @@ std::string Reason(Command command, int error) {
     }
 }
 
+// Longer names are shown shortened in the middle: a message box as wide as a name of
+// thousands of characters would show no readable text at all.
+constexpr std::size_t kMaxShownNameLength = 80;
+
 FileResult Failure(Command command, const std::filesystem::path& path, int error) {
-    const wxString name = wxString::FromUTF8(zonero::RepairUtf8(path.native()));
+    const wxString name = wxString::FromUTF8(
+        zonero::ElideMiddle(zonero::RepairUtf8(path.native()), kMaxShownNameLength));
     const wxString first = command == Command::Open
                                ? wxString::Format(_("Cannot open \"%s\"."), name)
                                : wxString::Format(_("Cannot save \"%s\"."), name);

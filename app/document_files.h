@@ -9,8 +9,10 @@
 // the caller shows `message` in a message box when `ok()` is false.
 
 struct FileResult {
-    int error = 0;        // errno value of the failure, 0 on success
-    std::string message;  // for the user, UTF-8 (bytes of the path that are not show as U+FFFD)
+    int error = 0;  // errno value of the failure, 0 on success
+    // For the user, UTF-8: bytes of the path that are not show as U+FFFD, and a name longer
+    // than 80 characters shows its start and its end around "…".
+    std::string message;
 
     bool ok() const { return error == 0; }
 };

@@ -43,10 +43,12 @@ bool CZoneroApp::OnInit() {
         // The document has no content: a file that opens changes nothing, one that does
         // not ends the start after saying why.
         if (!OpenAndReport(std::filesystem::path(commandLine.fileName), nullptr)) {
-            return false;
+            m_exitWithoutWindow = 1;
+            return true;
         }
         if (commandLine.action == StartAction::PrintAndExit) {
-            return false;  // nothing to print
+            m_exitWithoutWindow = 0;  // nothing to print
+            return true;
         }
     }
 
@@ -59,6 +61,12 @@ bool CZoneroApp::OnInit() {
     m_pMainFrame->DragAcceptFiles(true);
     m_pMainFrame->Bind(wxEVT_DROP_FILES, &CZoneroApp::OnDropFiles, this);
     return true;
+}
+
+// A start that ends without a window runs no event loop; returning false from OnInit
+// instead would make the toolkit end with status 255 whatever happened.
+int CZoneroApp::OnRun() {
+    return m_exitWithoutWindow ? *m_exitWithoutWindow : wxApp::OnRun();
 }
 
 int CZoneroApp::FilterEvent(wxEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/weakref.h>
@@ -21,6 +22,7 @@ public:
     ~CZoneroApp() override;
 
     bool OnInit() override;
+    int OnRun() override;
     int FilterEvent(wxEvent& event) override;
 
     zonero::Game& GetGame() { return m_game; }
@@ -42,6 +44,9 @@ private:
     zonero::BoardSupply m_boards;
     zonero::Game m_game;
     wxWeakRef<CMainFrame> m_pMainFrame;  // the toolkit destroys it when it closes
+    // Set when the start ends without a window: the program's exit status, 0 when the
+    // file of "/p" opened, 1 when a file could not be opened.
+    std::optional<int> m_exitWithoutWindow;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 #include "base/utf8_text.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace zonero {
 namespace {
@@ -90,6 +91,26 @@ std::string RepairUtf8(std::string_view bytes) {
         }
     }
     return repaired;
+}
+
+std::string ElideMiddle(std::string_view text, std::size_t maxCodePoints) {
+    // Offsets of the code points' first bytes; continuation bytes are never one.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!IsContinuation(static_cast<unsigned char>(text[at]))) {
+            starts.push_back(at);
+        }
+    }
+    if (starts.size() <= maxCodePoints || maxCodePoints == 0) {
+        return std::string(text.substr(0, maxCodePoints == 0 ? 0 : text.size()));
+    }
+    const std::size_t kept = maxCodePoints - 1;
+    const std::size_t head = kept / 2;
+    const std::size_t tail = kept - head;
+    std::string elided(text.substr(0, starts[head]));
+    elided += "\xE2\x80\xA6";  // U+2026 HORIZONTAL ELLIPSIS
+    elided += text.substr(starts[starts.size() - tail]);
+    return elided;
 }
 
 }  // namespace zonero

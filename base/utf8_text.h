@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,10 @@ bool HasControlCharacter(std::string_view text);
 // U+FFFD, so that one stray byte spoils only itself. File names need not be UTF-8; what
 // is shown of them must be.
 std::string RepairUtf8(std::string_view bytes);
+
+// `text` (UTF-8) when it has at most `maxCodePoints` code points; otherwise its start and
+// its end with "…" between them, `maxCodePoints` in all, so that a name too long to show
+// keeps both its folder and its file name in sight.
+std::string ElideMiddle(std::string_view text, std::size_t maxCodePoints);
 
 }  // namespace zonero

@@ -1,5 +1,9 @@
 #include "frame/good_job_dlg.h"
 
+#include <algorithm>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
@@ -40,6 +44,7 @@ CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
 
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
     name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_strName));
+    name->Bind(wxEVT_TEXT_PASTE, &CGoodJobDlg::OnNamePaste, this);
     FindWindow(res::IDC_GOOD_JOB_MESSAGE)->SetValidator(wxGenericValidator(&m_strMessage));
 
     // Without a Cancel button the toolkit would let Escape and the close box press OK,
@@ -56,6 +61,29 @@ bool CGoodJobDlg::TransferDataToWindow() {
     const bool filled = wxDialog::TransferDataToWindow();
     name->SetMaxLength(kMaxNameLength);
     return filled;
+}
+
+// The toolkit refuses a whole paste that would pass the limit, and as the offered name is
+// selected, that leaves the field empty. A paste keeps what fits instead.
+void CGoodJobDlg::OnNamePaste(wxClipboardTextEvent& event) {
+    auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data)) {
+            text = data.GetText();
+        }
+        wxTheClipboard->Close();
+    }
+    long from = 0;
+    long to = 0;
+    name->GetSelection(&from, &to);
+    const long room = kMaxNameLength - (name->GetLastPosition() - (to - from));
+    if (static_cast<long>(text.length()) <= room) {
+        event.Skip();
+        return;
+    }
+    name->WriteText(text.Left(static_cast<std::size_t>(std::max(room, 0L))));
 }
 
 void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {

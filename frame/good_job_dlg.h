@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCharHook(wxKeyEvent& event);
+    void OnNamePaste(wxClipboardTextEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -151,6 +151,50 @@ TEST_F(DocumentFilesTest, FailureMessagesAreTextWhateverTheFileName) {
     }
 }
 
+// A name of any length shows in at most 80 characters, its start and its end kept, and
+// never cut inside a character.
+TEST_F(DocumentFilesTest, LongNamesShowShortenedInTheMiddle) {
+    const std::string ellipsis = "\u2026";
+    const std::string huge = "start/" + std::string(131000, 'x') + "/end.znr";
+    const std::string wide = std::string(20, 'a') + [] {
+        std::string s;
+        for (int i = 0; i < 100; ++i) {
+            s += "\u00e9";
+        }
+        return s;
+    }() + "tail.znr";
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {std::string(80, 'n'), std::string(80, 'n')},
+        {std::string(81, 'n'), std::string(39, 'n') + ellipsis + std::string(40, 'n')},
+        {huge, "start/" + std::string(33, 'x') + ellipsis + std::string(32, 'x') + "/end.znr"},
+        {wide, std::string(20, 'a') +
+                   [] {
+                       std::string s;
+                       for (int i = 0; i < 19; ++i) {
+                           s += "\u00e9";
+                       }
+                       return s;
+                   }() +
+                   ellipsis +
+                   [] {
+                       std::string s;
+                       for (int i = 0; i < 32; ++i) {
+                           s += "\u00e9";
+                       }
+                       return s;
+                   }() +
+                   "tail.znr"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = OpenDocumentFile(c.name).message;
+        EXPECT_EQ(message.substr(0, message.find('\n')), "Cannot open \"" + c.shown + "\".")
+            << c.name.size();
+    }
+}
+
 TEST_F(DocumentFilesTest, FailsForAnUnreadableFile) {
     const fs::path file = Write("secret.znr", "x");
     fs::permissions(file, fs::perms::none);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -96,6 +98,42 @@ TEST(GoodJobDlg, NameTakesAtMostThirtyCharacters) {
     EXPECT_LE(afterAppend.length(), 30u);
     EXPECT_LE(afterLongText.length(), 30u);
     EXPECT_LE(dlg.m_strName.length(), 30u);
+}
+
+// A paste goes through the toolkit's own paste and its clipboard, as Ctrl+V does.
+TEST(GoodJobDlg, APasteKeepsWhatFitsOfTheText) {
+    const wxString longText(std::string(40, 'p'));
+    const struct {
+        const char* what;
+        wxString before;
+        bool selectAll;
+        wxString pasted;
+        wxString expected;
+    } cases[] = {
+        {"over the selected offer", "Anonymous", true, longText, wxString(std::string(30, 'p'))},
+        {"after some text", "abc", false, longText, "abc" + wxString(std::string(27, 'p'))},
+        {"into a full field", wxString(std::string(30, 'f')), false, longText,
+         wxString(std::string(30, 'f'))},
+        {"a short text", "Anonymous", true, "Zed", "Zed"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(c.pasted));  // the clipboard owns it
+        wxTheClipboard->Close();
+        CGoodJobDlg dlg;
+        dlg.m_strName = c.before;
+        RunWithUser(dlg, [&](CGoodJobDlg& d) {
+            if (c.selectAll) {
+                Edit(d).SelectAll();
+            } else {
+                Edit(d).SetInsertionPointEnd();
+            }
+            Edit(d).Paste();
+            // The toolkit's own paste finishes once the clipboard has answered.
+            d.CallAfter([&d] { d.CallAfter([&d] { PressOk(d); }); });
+        });
+        EXPECT_EQ(dlg.m_strName, c.expected) << c.what;
+    }
 }
 
 TEST(GoodJobDlg, AnOfferedNameLongerThanThirtyShowsCut) {
