@@ -1,5 +1,6 @@
 // What a New Game costs in the running program: CZoneroDoc::OnNewDocument as the
-// program calls it, with the generator run it waits for and the one it starts.
+// program calls it, then its secret board as the first hint or Submit Guess asks for it,
+// with the generator run that may wait for and the one it starts.
 // CPU time comes from getrusage: RUSAGE_SELF counts every thread of the process,
 // RUSAGE_THREAD the calling (user-interface) thread alone; their difference over a
 // stretch of time is what the generator threads used in it.
@@ -94,6 +95,13 @@ void SleepToPhase(double fraction) {
     std::this_thread::sleep_until(target);
 }
 
+// A new game as far as the player can see: the window shows at once, and the first
+// hint or Submit Guess waits for the board if it is not ready.
+void NewGameWithItsBoard(CZoneroDoc& doc) {
+    doc.OnNewDocument();
+    doc.SecretBoard();
+}
+
 class CFigure {
 public:
     explicit CFigure(const char* name) : m_name(name) {}
@@ -121,37 +129,40 @@ int main(int argc, char** argv) {
     // Start-up: no board is waiting, so the call starts a run at normal priority and
     // waits for it, the wait for the clock's next second included.
     {
-        CFigure wall("wall (clock wait + one run)"), cpu("process CPU during the call");
+        CFigure wall("wall (clock wait + one run)"), cpu("process CPU until the board is ready");
         for (int k = 0; k < count; ++k) {
             const CRunCounter runs;
             SleepToPhase(phase(k));
             const Reading before;
             CZoneroDoc doc(runs.Generator());
-            doc.OnNewDocument();
+            NewGameWithItsBoard(doc);
             const Reading after;
             wall.Add(WallBetween(before, after));
             cpu.Add(after.process - before.process);
             runs.WaitUntilEnded(2);
         }
-        std::printf("first New Game (start-up), %d samples, start phases spread over 1 s\n", count);
+        std::printf(
+            "the first board (start-up: the document made, the first new game, its board taken), "
+            "%d samples, start phases spread over 1 s\n",
+            count);
         wall.Print();
         cpu.Print();
     }
 
     const CRunCounter runs;
     CZoneroDoc doc(runs.Generator());
-    doc.OnNewDocument();
+    NewGameWithItsBoard(doc);
     int games = 1;
     runs.WaitUntilEnded(games + 1);
 
     // A later game, the background board ready: the hand-over the player waits for, and
     // the whole cost of the game's board, the background run it starts included.
     {
-        CFigure wall("OnNewDocument wall"), ui("OnNewDocument UI-thread CPU"),
+        CFigure wall("new game wall"), ui("new game UI-thread CPU"),
             whole("UI thread + the run it starts");
         for (int k = 0; k < count; ++k) {
             const Reading before;
-            doc.OnNewDocument();
+            NewGameWithItsBoard(doc);
             const Reading returned;
             runs.WaitUntilEnded(++games + 1);
             const Reading ended;
@@ -170,9 +181,9 @@ int main(int argc, char** argv) {
         CFigure wall("wall (waits for that run)"), ui("UI-thread CPU");
         for (int k = 0; k < count; ++k) {
             SleepToPhase(phase(k));
-            doc.OnNewDocument();
+            NewGameWithItsBoard(doc);
             const Reading before;
-            doc.OnNewDocument();
+            NewGameWithItsBoard(doc);
             const Reading after;
             wall.Add(WallBetween(before, after));
             ui.Add(after.thread - before.thread);
