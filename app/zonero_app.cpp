@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <wx/menu.h>
+
 #include "app/command_line.h"
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
@@ -89,6 +91,18 @@ void CZoneroApp::ShowMainWindow(bool maximized) {
     if (maximized) {
         m_pMainFrame->Maximize();
     }
+    // Under a window manager the toolkit first lays a new window out in a 2 x 1 placeholder
+    // while it learns the size of the window's frame, and a menu bar squeezed into that
+    // makes GTK complain. A hidden menu bar takes no part in that layout; it shows as soon
+    // as the window does, before anything is painted.
+    wxMenuBar* menuBar = m_pMainFrame->GetMenuBar();
+    menuBar->Show(false);
+    m_pMainFrame->Bind(wxEVT_SHOW, [menuBar](wxShowEvent& event) {
+        if (event.IsShown()) {
+            menuBar->Show();
+        }
+        event.Skip();
+    });
     m_pMainFrame->Show();
 }
 

@@ -189,6 +189,12 @@ void CMainFrame::UpdateHintsPane() {
     if ((hints == m_nShownHints && barHeight == m_nShownBarHeight) || m_bMenuWidened) {
         return;
     }
+    // While the window is first mapped the bar can be too low for its panes, and setting
+    // a pane's text then repaints a negative rectangle; the bar's next height comes back here.
+    wxRect pane;
+    if (!GetStatusBar()->GetFieldRect(kHintsPane, pane) || pane.IsEmpty()) {
+        return;
+    }
     m_nShownHints = hints;
     m_nShownBarHeight = barHeight;
     SetHintsPane(FromUtf8(HintsPaneText(hints)));

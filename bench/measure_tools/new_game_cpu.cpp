@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     // Start-up: no board is waiting, so the call starts a run at normal priority and
     // waits for it, the wait for the clock's next second included.
     {
-        CFigure wall("wall (clock wait + one run)"), cpu("process CPU during the call");
+        CFigure wall("wall (clock wait + one run)"), cpu("process CPU until the board is ready");
         for (int k = 0; k < count; ++k) {
             const CRunCounter runs;
             SleepToPhase(phase(k));
@@ -142,7 +142,10 @@ int main(int argc, char** argv) {
             cpu.Add(after.process - before.process);
             runs.WaitUntilEnded(2);
         }
-        std::printf("first New Game (start-up), %d samples, start phases spread over 1 s\n", count);
+        std::printf(
+            "the first board (start-up: the document made, the first new game, its board taken), "
+            "%d samples, start phases spread over 1 s\n",
+            count);
         wall.Print();
         cpu.Print();
     }

@@ -121,6 +121,25 @@ TEST_F(MainFrameTest, HintPaneStartsWithDateAndFollowsTheClueCount) {
     }
 }
 
+// As a window manager maps the window, the bar can for a moment be lower than its panes'
+// borders: a pane's text set then would repaint a rectangle of negative height, which the
+// toolkit reports as a bug. The count waits for a bar with room and shows then.
+TEST_F(MainFrameTest, HintPaneWaitsForABarWithRoomForIt) {
+    frame->Show();
+    PumpEvents(300);
+    wxStatusBar* bar = frame->GetStatusBar();
+    const wxSize normal = bar->GetSize();
+    wxTheApp->ProcessIdle();
+    ASSERT_EQ(Pane(1), "Hints 0 ");
+    bar->SetSize(wxSize(normal.x, 1));
+    AddClues(3);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Pane(1), "Hints 0 ");
+    bar->SetSize(normal);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Pane(1), "Hints 3 ");
+}
+
 // The pane is as wide as its text needs: the whole text fits between the field's
 // margins and the size grip, with nothing to spare beyond them.
 TEST_F(MainFrameTest, HintPaneIsAsWideAsItsText) {
