@@ -49,6 +49,9 @@ void KeepMinimumFrameSize(wxFrame& frame, const wxWindow& view, const wxWindow& 
     // a wrapped menu bar changes it later.
     frame.Bind(wxEVT_SIZE, [&frame, &view, &panel](wxSizeEvent& event) {
         event.Skip();
+        if (frame.IsBeingDeleted()) {
+            return;  // the view and the panel may be gone already
+        }
         const wxSize minimum = MinimumFrameSize(frame, view, panel);
         if (minimum != frame.GetMinSize()) {
             frame.SetMinSize(minimum);
