@@ -23,7 +23,7 @@ CZoneroApp::~CZoneroApp() = default;
 // the program's, and it would refuse "-p".
 bool CZoneroApp::OnInit() {
     RootStore();
-    SetUpTranslations(RunningExecutable());
+    zonero::SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
     const bool maximized = Profile().GetProfileInt(profile::kSettings, profile::kMaximized,

@@ -10,6 +10,8 @@
 #include "res/resource_ids.h"
 #include "view/label_metrics.h"
 
+namespace zonero {
+
 namespace {
 
 WindowRect ToWindowRect(const wxRect& rc) {
@@ -70,3 +72,5 @@ wxRect StartRect(const wxFrame& frame, wxSize stored) {
 wxSize SizeToStore(const wxFrame& frame, wxSize normal) {
     return Clamp(frame, normal, DisplayOf(frame));
 }
+
+}  // namespace zonero

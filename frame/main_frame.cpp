@@ -94,8 +94,8 @@ CMainFrame::CMainFrame(CZoneroDoc& doc)
         store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth);
     const int height =
         store.GetProfileInt(profile::kSettings, profile::kHeight, profile::kDefaultHeight);
-    KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
-    m_rcSettled = StartRect(*this, wxSize(width, height));
+    zonero::KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
+    m_rcSettled = zonero::StartRect(*this, wxSize(width, height));
     SetSize(m_rcSettled);
     if (store.GetProfileInt(profile::kSettings, profile::kMaximized, profile::kDefaultMaximized) !=
         0) {
@@ -121,7 +121,7 @@ void CMainFrame::CreateStatusPanes() {
     const std::array styles = {wxSB_FLAT, wxSB_NORMAL};
     bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
     bar->SetStatusText(IdleMessage(), 0);
-    SetHintsPane(TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
+    SetHintsPane(zonero::TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
 }
 
 // Buttons and the list show their prompt in the message pane while the pointer rests
@@ -132,7 +132,7 @@ void CMainFrame::AttachPanelPrompts() {
         if (control == nullptr) {
             continue;
         }
-        const wxString str = TranslatedText(res::LoadString(id));
+        const wxString str = zonero::TranslatedText(res::LoadString(id));
         if (const wxString tip = str.AfterFirst('\n'); !tip.empty()) {
             control->SetToolTip(tip);
         }
@@ -298,7 +298,7 @@ wxSize CMainFrame::GetNormalSize() const {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
     const CSettingsStore& store = Profile();
-    const wxSize normal = SizeToStore(*this, GetNormalSize());
+    const wxSize normal = zonero::SizeToStore(*this, GetNormalSize());
     store.WriteProfileInt(profile::kSettings, profile::kWidth, normal.x);
     store.WriteProfileInt(profile::kSettings, profile::kHeight, normal.y);
     store.WriteProfileInt(profile::kSettings, profile::kMaximized, IsMaximized() ? 1 : 0);
