@@ -5,6 +5,8 @@
 #include <wx/intl.h>
 #include <wx/translation.h>
 
+namespace zonero {
+
 void SetUpTranslations(const std::filesystem::path& executable) {
     const std::filesystem::path folder = executable.parent_path();
     // Installed: <prefix>/games/zonero and <prefix>/share/locale. Built: <build>/app/zonero
@@ -17,3 +19,5 @@ void SetUpTranslations(const std::filesystem::path& executable) {
     translations->AddCatalog(kCatalogName, wxLANGUAGE_ENGLISH_US);
     wxTranslations::Set(translations.release());  // the toolkit owns it from here
 }
+
+}  // namespace zonero

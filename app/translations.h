@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace zonero {
+
 // Chooses the language of the program's texts from the environment (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG, as gettext does) and loads the program's catalogue for it, if one
 // is installed. Catalogues are looked for under <prefix>/share/locale beside the
@@ -11,3 +13,5 @@ void SetUpTranslations(const std::filesystem::path& executable);
 
 // The catalogue's name: zonero.mo under <folder>/<language>/LC_MESSAGES.
 inline constexpr const char* kCatalogName = "zonero";
+
+}  // namespace zonero

@@ -7,6 +7,8 @@
 #include "res/game_keys.h"
 #include "res/version.h"
 
+namespace zonero {
+
 namespace {
 
 struct Row {
@@ -113,3 +115,5 @@ std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ost
     out.flush();
     return out ? 0 : 1;
 }
+
+}  // namespace zonero

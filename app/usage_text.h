@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+namespace zonero {
+
 // What "zonero --help" and "zonero --version" print.
 std::string UsageText();
 std::string VersionText();
@@ -13,3 +15,5 @@ std::string VersionText();
 // works without a display. Returns the exit status then (0, or 1 when `out` failed),
 // nothing when the program should start as usual.
 std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out);
+
+}  // namespace zonero

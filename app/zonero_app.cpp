@@ -30,7 +30,7 @@ CZoneroApp::~CZoneroApp() = default;
 bool CZoneroApp::OnInit() {
     InstallTerminationSignals();
     RootStore();
-    SetUpTranslations(RunningExecutable());
+    zonero::SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
     if (commandLine.action == StartAction::NewGame) {

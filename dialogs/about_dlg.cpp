@@ -60,7 +60,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : m_nCreditId(res::IDB_CREDIT_FIRST) {
 
 void CAboutDlg::ShowCredit() {
     m_wndPicture->LoadBitmapResource(m_nCreditId);
-    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::LoadString(m_nCreditId)));
+    SetControlText(this, res::IDC_CREDIT_TEXT,
+                   zonero::TranslatedText(res::LoadString(m_nCreditId)));
 }
 
 void CAboutDlg::AdvanceCredit() {

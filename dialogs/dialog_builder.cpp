@@ -81,8 +81,8 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
         switch (c.kind) {
             case K::PushButton:
             case K::DefaultPushButton: {
-                auto* button = new wxButton(parent, id, TranslatedText(c.text), rc.GetPosition(),
-                                            rc.GetSize());
+                auto* button = new wxButton(parent, id, zonero::TranslatedText(c.text),
+                                            rc.GetPosition(), rc.GetSize());
                 if (c.kind == K::DefaultPushButton) {
                     button->SetDefault();
                 }
@@ -90,8 +90,8 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::CheckBox: {
-                auto* box = new wxCheckBox(parent, id, TranslatedText(c.text), rc.GetPosition(),
-                                           rc.GetSize());
+                auto* box = new wxCheckBox(parent, id, zonero::TranslatedText(c.text),
+                                           rc.GetPosition(), rc.GetSize());
                 box->SetFont(DialogFont());
                 box->SetSize(FitCheckBox(rc, box->GetBestSize()));
                 checkBoxes.push_back(box);
@@ -99,11 +99,12 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::StaticText:
-                made = new wxStaticText(parent, id, TranslatedText(c.text), rc.GetPosition(),
-                                        rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
+                made =
+                    new wxStaticText(parent, id, zonero::TranslatedText(c.text), rc.GetPosition(),
+                                     rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
                 break;
             case K::Edit:
-                made = new wxTextCtrl(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                made = new wxTextCtrl(parent, id, zonero::TranslatedText(c.text), rc.GetPosition(),
                                       rc.GetSize());
                 break;
             case K::Icon:
@@ -118,7 +119,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
 }
 
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
-    if (!dialog.Create(parent, wxID_ANY, TranslatedText(tmpl.caption), wxDefaultPosition,
+    if (!dialog.Create(parent, wxID_ANY, zonero::TranslatedText(tmpl.caption), wxDefaultPosition,
                        wxDefaultSize, wxDEFAULT_DIALOG_STYLE)) {
         return false;
     }

@@ -14,8 +14,8 @@ CRulesDlg::CRulesDlg(wxWindow* parent) {
 }
 
 wxString CRulesDlg::RulesText() {
-    return TranslatedText(res::LoadString(res::IDS_RULES_FIRST)) +
-           TranslatedText(res::LoadString(res::IDS_RULES_SECOND));
+    return zonero::TranslatedText(res::LoadString(res::IDS_RULES_FIRST)) +
+           zonero::TranslatedText(res::LoadString(res::IDS_RULES_SECOND));
 }
 
 void CRulesDlg::OnShowWindow(wxShowEvent& event) {

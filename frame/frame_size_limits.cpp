@@ -10,6 +10,8 @@
 #include "res/resource_ids.h"
 #include "view/label_metrics.h"
 
+namespace zonero {
+
 namespace {
 
 WindowRect ToWindowRect(const wxRect& rc) {
@@ -49,6 +51,9 @@ void KeepMinimumFrameSize(wxFrame& frame, const wxWindow& view, const wxWindow& 
     // a wrapped menu bar changes it later.
     frame.Bind(wxEVT_SIZE, [&frame, &view, &panel](wxSizeEvent& event) {
         event.Skip();
+        if (frame.IsBeingDeleted()) {
+            return;  // the view and the panel may be gone already
+        }
         const wxSize minimum = MinimumFrameSize(frame, view, panel);
         if (minimum != frame.GetMinSize()) {
             frame.SetMinSize(minimum);
@@ -67,3 +72,5 @@ wxRect StartRect(const wxFrame& frame, wxSize stored) {
 wxSize SizeToStore(const wxFrame& frame, wxSize normal) {
     return Clamp(frame, normal, DisplayOf(frame));
 }
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 class wxFrame;
 class wxWindow;
 
+namespace zonero {
+
 // The main window's size limits (window_size_limits.h) applied to the real window: the
 // fonts of the board's labels and of the panel, the bars and borders as the toolkit
 // reports them, and the work area of the screen the window is on.
@@ -21,3 +23,5 @@ wxRect StartRect(const wxFrame& frame, wxSize stored);
 // `normal` made fit the same way for the screen the frame is on now, so that a size that
 // could not be used is never written back.
 wxSize SizeToStore(const wxFrame& frame, wxSize normal);
+
+}  // namespace zonero

@@ -36,7 +36,7 @@ void FitOneLineLabels(wxWindow* dialog) {
 
 CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_GOOD_JOB);
-    Create(parent, wxID_ANY, TranslatedText(tmpl.caption));
+    Create(parent, wxID_ANY, zonero::TranslatedText(tmpl.caption));
     SetOwnFont(DialogFont());
     CreateTemplateControls(this, tmpl);
     FitOneLineLabels(this);

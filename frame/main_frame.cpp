@@ -98,8 +98,8 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
     AttachPanelPrompts();
 
     // Outer size from the store, centred on the screen.
-    KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
-    m_rcSettled = StartRect(*this, wxSize(m_preferences.width, m_preferences.height));
+    zonero::KeepMinimumFrameSize(*this, *m_pView, *m_pPanel);
+    m_rcSettled = zonero::StartRect(*this, wxSize(m_preferences.width, m_preferences.height));
     SetSize(m_rcSettled);
     if (m_preferences.maximized) {
         Maximize();
@@ -134,7 +134,7 @@ void CMainFrame::CreateStatusPanes() {
     const std::array styles = {wxSB_FLAT, wxSB_NORMAL};
     bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
     bar->SetStatusText(IdleMessage(), 0);
-    SetHintsPane(TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
+    SetHintsPane(zonero::TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
 }
 
 // Buttons and the list show their prompt in the message pane while the pointer rests
@@ -145,7 +145,7 @@ void CMainFrame::AttachPanelPrompts() {
         if (control == nullptr) {
             continue;
         }
-        const wxString str = TranslatedText(res::LoadString(id));
+        const wxString str = zonero::TranslatedText(res::LoadString(id));
         if (const wxString tip = str.AfterFirst('\n'); !tip.empty()) {
             control->SetToolTip(tip);
         }
@@ -361,7 +361,7 @@ wxSize CMainFrame::GetNormalSize() const {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-    const wxSize normal = SizeToStore(*this, GetNormalSize());
+    const wxSize normal = zonero::SizeToStore(*this, GetNormalSize());
     m_preferences.width = normal.x;
     m_preferences.height = normal.y;
     m_preferences.maximized = IsMaximized();

@@ -21,7 +21,7 @@ static_assert(std::ranges::all_of(kMenuCommands,
                                   [](int command) { return command >= kSubstituteOffset; }));
 
 wxString PromptFor(int id) {
-    return TranslatedText(res::LoadString(id)).BeforeFirst('\n');
+    return zonero::TranslatedText(res::LoadString(id)).BeforeFirst('\n');
 }
 
 void AppendCommand(wxMenu* menu, int command, const wxString& text) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zonero {
+
 PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel) {
     const int board = 8 * kMinimumSquareSize;
     const int topMargin = (7 * font.lineHeight) / 4;
@@ -35,3 +37,5 @@ WindowRect PlaceWindow(PixelSize size, WindowRect screen, WindowRect workArea) {
     return {MoveInside(x, size.width, workArea.x, workArea.width),
             MoveInside(y, size.height, workArea.y, workArea.height), size.width, size.height};
 }
+
+}  // namespace zonero

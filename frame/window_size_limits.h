@@ -2,11 +2,12 @@
 
 #include "frame/width_rule.h"
 
+namespace zonero {
+
 // How small and how large the main window may be. Free of any window so that it tests
 // without a display; frame_size_limits.h applies it to the real window.
 
-// The smallest square that still plays: the board's eight fit a finger-sized pointer
-// target on a desktop screen.
+// The smallest square, in pixels, that a mouse still hits and paints comfortably.
 inline constexpr int kMinimumSquareSize = 16;
 
 struct PixelSize {
@@ -26,3 +27,5 @@ PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, WindowRect workAr
 // An outer rectangle of `size` centred on `screen`, then moved as little as needed to lie
 // inside `workArea` (as far as it fits: its top-left corner stays inside).
 WindowRect PlaceWindow(PixelSize size, WindowRect screen, WindowRect workArea);
+
+}  // namespace zonero

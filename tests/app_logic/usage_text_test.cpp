@@ -12,6 +12,9 @@
 
 namespace {
 
+using zonero::AnswerInfoRequest;
+using zonero::UsageText;
+
 struct RequestCase {
     std::vector<std::string> args;
     InfoRequest request;

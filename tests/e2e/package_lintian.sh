@@ -27,7 +27,7 @@ done
 if grep -q ' ./usr/bin/' <<<"$contents"; then fail "the package puts a program into /usr/bin"; fi
 
 # Lintian tags are lines of "E: ", "W: ", "I: " and so on; its remark on running as root is none.
-report=$(lintian --fail-on none --no-tag-display-limit "$deb" 2>&1)
+report=$(lintian --fail-on none --tag-display-limit 0 --display-info "$deb" 2>&1)
 if grep -E '^[EW]: ' <<<"$report"; then
   fail "lintian reports errors or warnings"
 fi

@@ -28,6 +28,7 @@
 
 namespace {
 
+using zonero::SetUpTranslations;
 using zonero::test::ClearStore;
 using zonero::test::FramePtr;
 using zonero::test::PumpEvents;

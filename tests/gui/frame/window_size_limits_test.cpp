@@ -18,6 +18,11 @@
 
 namespace {
 
+using zonero::ClampWindowSize;
+using zonero::kMinimumSquareSize;
+using zonero::MinimumClientSize;
+using zonero::PixelSize;
+using zonero::PlaceWindow;
 using zonero::test::ClearStore;
 using zonero::test::FramePtr;
 using zonero::test::PumpEvents;
