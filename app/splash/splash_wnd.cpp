@@ -129,6 +129,14 @@ void CSplashWnd::AdoptOwner(wxWindow* owner) {
         }
         event.Skip();
     });
+    // The display maps the owner only after its show event, and without a window manager
+    // a window mapped later covers the splash; its first paints come after the map.
+    owner->Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
+        if (s_pSplash != nullptr) {
+            s_pSplash->Raise();
+        }
+        event.Skip();
+    });
 }
 
 bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
