@@ -10,8 +10,6 @@
 #include <wx/statusbr.h>
 
 #include "app/splash/splash_wnd.h"
-#include "store/profile_keys.h"
-#include "store/settings_store.h"
 #include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/modal_runner.h"
@@ -24,6 +22,8 @@
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "store/profile_keys.h"
+#include "store/settings_store.h"
 #include "view/label_metrics.h"
 #include "view/zonero_view.h"
 

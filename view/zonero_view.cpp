@@ -4,11 +4,11 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
-#include "store/settings_store.h"
 #include "panel/clue_list_box.h"
 #include "panel/colour_tally.h"
 #include "panel/pixel_drawing.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "view/always_on_top.h"
 #include "view/board_painter.h"
 #include "view/clue_building.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "store/settings_store.h"
 #include "model/zonero_doc.h"
+#include "store/settings_store.h"
 #include "view/zonero_view.h"
 
 namespace {

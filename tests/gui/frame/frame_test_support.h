@@ -11,9 +11,9 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "store/settings_store.h"
 #include "frame/main_frame.h"
 #include "model/zonero_doc.h"
+#include "store/settings_store.h"
 #include "view/zonero_view.h"
 
 namespace zonero::test {

@@ -11,7 +11,6 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "store/profile_keys.h"
 #include "dialogs/high_score_dlg.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_change.h"
@@ -23,6 +22,7 @@
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
+#include "store/profile_keys.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "view/clue_building.h"
 #include "view/label_metrics.h"

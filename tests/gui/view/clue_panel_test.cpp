@@ -9,9 +9,9 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "store/settings_store.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
 #include "view/always_on_top.h"
 

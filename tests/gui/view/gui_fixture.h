@@ -11,12 +11,12 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
 #include "model/zonero_doc.h"
 #include "panel/clue_list_box.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
+#include "store/settings_store.h"
 #include "view/zonero_view.h"
 
 namespace zonero::test {
