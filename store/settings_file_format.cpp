@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "base/utf8_text.h"
@@ -304,7 +303,11 @@ SettingsEntries ParseQuickly(std::string_view bytes) {
 // plain, or an entry outside every section is new: wxFileConfig edits those.
 std::optional<std::string> RewritePlainText(std::string_view oldText,
                                             const SettingsEntries& entries) {
-    if (oldText.starts_with(kUtf8Bom) || !IsUtf8Text(oldText) || !ParsePlainText(oldText)) {
+    if (oldText.starts_with(kUtf8Bom) || !IsUtf8Text(oldText)) {
+        return std::nullopt;
+    }
+    const auto oldEntries = ParsePlainText(oldText);
+    if (!oldEntries) {
         return std::nullopt;
     }
     for (const auto& [section, sectionEntries] : entries) {
@@ -317,7 +320,6 @@ std::optional<std::string> RewritePlainText(std::string_view oldText,
     std::vector<std::string> lines;
     // Section -> where its new entries go: after its first block's last entry.
     std::map<std::string, std::size_t, SettingsNameLess> insertAt;
-    std::map<std::string, std::set<std::string, SettingsNameLess>, SettingsNameLess> written;
     std::string section;
     bool inFirstBlock = true;
     insertAt.emplace(section, 0);
@@ -338,10 +340,10 @@ std::optional<std::string> RewritePlainText(std::string_view oldText,
             continue;
         }
         const std::string entry = DecodeSettingsName(line.substr(0, equals));
-        const auto kept = entries.find(section);
-        if (kept != entries.end() && kept->second.contains(entry)) {
-            lines.push_back(std::string(line.substr(0, equals + 1)) + kept->second.at(entry));
-            written[section].insert(entry);
+        if (const auto kept = entries.find(section); kept != entries.end()) {
+            if (const auto value = kept->second.find(entry); value != kept->second.end()) {
+                lines.push_back(std::string(line.substr(0, equals + 1)) + value->second);
+            }
         }
         if (inFirstBlock) {
             insertAt[section] = lines.size();
@@ -350,9 +352,10 @@ std::optional<std::string> RewritePlainText(std::string_view oldText,
     std::vector<std::pair<std::size_t, std::string>> inserts;
     std::string appended;
     for (const auto& [name, sectionEntries] : entries) {
+        const auto oldSection = oldEntries->find(name);
         std::string added;
         for (const auto& [entry, value] : sectionEntries) {
-            if (!written[name].contains(entry)) {
+            if (oldSection == oldEntries->end() || !oldSection->second.contains(entry)) {
                 added += EncodeSettingsName(entry);
                 added += '=';
                 added += value;
