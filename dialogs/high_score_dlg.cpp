@@ -5,12 +5,12 @@
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 
-#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_columns.h"
 #include "frame/score_table/high_score_table.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 
 namespace {
 

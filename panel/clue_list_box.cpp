@@ -9,6 +9,7 @@
 #include "panel/clue_list_geometry.h"
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"
+#include "store/settings_store.h"
 
 wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
     EVT_LEFT_DOWN(CClueListBox::OnLeftDown) EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)

@@ -296,6 +296,105 @@ SettingsEntries ParseQuickly(std::string_view bytes) {
     return Parse(bytes).entries;
 }
 
+// The new text for a plain file, edited line by line as wxFileConfig would: an entry that
+// stays keeps its line and spelling with its new value, a removed one loses its line, a
+// new one goes after the last entry of its section's first block, a new section at the
+// end; comments and blank lines stay. nullopt when the old text or a new value is not
+// plain, or an entry outside every section is new: wxFileConfig edits those.
+std::optional<std::string> RewritePlainText(std::string_view oldText,
+                                            const SettingsEntries& entries) {
+    if (oldText.starts_with(kUtf8Bom) || !IsUtf8Text(oldText)) {
+        return std::nullopt;
+    }
+    const auto oldEntries = ParsePlainText(oldText);
+    if (!oldEntries) {
+        return std::nullopt;
+    }
+    for (const auto& [section, sectionEntries] : entries) {
+        for (const auto& [entry, value] : sectionEntries) {
+            if (!IsPlainValue(value)) {
+                return std::nullopt;
+            }
+        }
+    }
+    std::vector<std::string> lines;
+    // Section -> where its new entries go: after its first block's last entry.
+    std::map<std::string, std::size_t, SettingsNameLess> insertAt;
+    std::string section;
+    bool inFirstBlock = true;
+    insertAt.emplace(section, 0);
+    while (!oldText.empty()) {
+        const std::size_t end = std::min(oldText.find('\n'), oldText.size());
+        const std::string_view line = oldText.substr(0, end);
+        oldText.remove_prefix(std::min(end + 1, oldText.size()));
+        if (!line.empty() && line.front() == '[') {
+            section = DecodeSettingsName(line.substr(1, line.size() - 2));
+            inFirstBlock = insertAt.emplace(section, lines.size() + 1).second;
+            lines.emplace_back(line);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (line.empty() || line.front() == ';' || line.front() == '#' ||
+            equals == std::string_view::npos) {
+            lines.emplace_back(line);
+            continue;
+        }
+        const std::string entry = DecodeSettingsName(line.substr(0, equals));
+        if (const auto kept = entries.find(section); kept != entries.end()) {
+            if (const auto value = kept->second.find(entry); value != kept->second.end()) {
+                lines.push_back(std::string(line.substr(0, equals + 1)) + value->second);
+            }
+        }
+        if (inFirstBlock) {
+            insertAt[section] = lines.size();
+        }
+    }
+    std::vector<std::pair<std::size_t, std::string>> inserts;
+    std::string appended;
+    for (const auto& [name, sectionEntries] : entries) {
+        const auto oldSection = oldEntries->find(name);
+        std::string added;
+        for (const auto& [entry, value] : sectionEntries) {
+            if (oldSection == oldEntries->end() || !oldSection->second.contains(entry)) {
+                added += EncodeSettingsName(entry);
+                added += '=';
+                added += value;
+                added += '\n';
+            }
+        }
+        if (added.empty()) {
+            continue;
+        }
+        const auto at = insertAt.find(name);
+        if (name.empty() && (at == insertAt.end() || at->second == 0)) {
+            return std::nullopt;
+        }
+        if (at == insertAt.end()) {
+            // Piece by piece: GCC 12 at -O3 misreads `"[" + string` as an overlapping copy.
+            appended += '[';
+            appended += EncodeSettingsName(name);
+            appended += "]\n";
+            appended += added;
+        } else {
+            inserts.emplace_back(at->second, std::move(added));
+        }
+    }
+    std::sort(inserts.begin(), inserts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        for (; next < inserts.size() && inserts[next].first == i; ++next) {
+            text += inserts[next].second;
+        }
+        if (i < lines.size()) {
+            text += lines[i];
+            text += '\n';
+        }
+    }
+    return text + appended;
+}
+
 bool ReadsBackAs(const std::optional<std::string>& text, const SettingsEntries& entries) {
     return text && ParseQuickly(*text) == entries;
 }
@@ -327,6 +426,9 @@ std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
     const CQuietWx quiet;
     SettingsEntries wanted = entries;
     std::erase_if(wanted, [](const auto& section) { return section.second.empty(); });
+    if (auto plain = RewritePlainText(oldBytes, wanted); ReadsBackAs(plain, wanted)) {
+        return plain;
+    }
     ParsedText parsed = Parse(oldBytes);
     if (auto edited = EditInPlace(parsed, wanted); ReadsBackAs(edited, wanted)) {
         return edited;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "store/settings_store.h"
 #include "frame/score_table/high_score_table.h"
+#include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 
 namespace zonero::test {

@@ -7,11 +7,11 @@
 #include <wx/arrstr.h>
 #include <wx/dcclient.h>
 
-#include "store/settings_store.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_columns.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <functional>
 #include <memory>
 
-#include "store/settings_store.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_dlg.h"
 #include "dialogs/rules_dlg.h"
 #include "dialogs/settings_dlg.h"
 #include "res/resource_ids.h"
+#include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
 namespace {
