@@ -9,6 +9,21 @@ namespace zonero {
 
 namespace {
 
+// A board is usually found within a few hundred plain choices; when it is not, there is
+// often none, and the dearer choices of the trials prove that far sooner.
+constexpr BoardSearch::Effort kQuickLook{false, 300};
+constexpr BoardSearch::Effort kThorough{true, 0};
+
+// Looks quickly, then thoroughly; false when the cap on choices stopped it.
+bool FindBoards(BoardSearch& search, const ColourMasks& masks, const ColourMasks& guide,
+                std::size_t limit, std::vector<ColourMasks>& found) {
+    const bool complete = search.FindBoards(masks, guide, limit, found, kQuickLook);
+    if (found.size() >= limit || complete) {
+        return true;
+    }
+    return search.FindBoards(masks, guide, limit, found, kThorough);
+}
+
 bool Consistent(const Board& board, std::span<const Clue> clues, const Board& known) {
     for (std::size_t index = 0; index < board.size(); ++index) {
         if (known[index] >= 1 && known[index] <= kColourCount && known[index] != board[index]) {
@@ -45,13 +60,13 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known,
     if (found.size() > 2) {
         found.resize(2);
     }
-    search.FindBoards(start, ColourMasks{}, 1, found);
+    FindBoards(search, start, ColourMasks{}, 1, found);
     if (found.size() == 1) {
         // Few clues leave many boards, most a swap apart: cheaper than the search.
         if (const auto other = ClueKeepingSwaps(clues, known).AnyNeighbour(found.front())) {
             found.push_back(*other);
         } else {
-            search.FindBoards(start, ColourMasks{}, 2, found);
+            FindBoards(search, start, ColourMasks{}, 2, found);
         }
     }
     for (const ColourMasks& board : found) {
@@ -106,7 +121,7 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                 }
             }
             found.clear();
-            if (search.Narrow(trial) && !search.FindBoards(trial, guide, 1, found)) {
+            if (search.Narrow(trial) && !FindBoards(search, trial, guide, 1, found)) {
                 unsettled[slot] |= square;
                 continue;
             }
