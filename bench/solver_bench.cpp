@@ -16,7 +16,7 @@ namespace {
 constexpr int kGames = 100;
 constexpr std::uint32_t kFirstSeed = 1000;
 // The per-square search's cap in the bench.
-constexpr std::uint64_t kChoiceCap = 1000;
+constexpr std::uint64_t kChoiceCap = 100;
 
 struct ClueSet {
     Board secret;
