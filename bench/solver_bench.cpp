@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kGames = 100;
 constexpr std::uint32_t kFirstSeed = 1000;
-// The per-square search's cap in the bench, some tens of milliseconds of choices.
-constexpr std::uint64_t kChoiceCap = 5000;
+// The per-square search's cap in the bench.
+constexpr std::uint64_t kChoiceCap = 100;
 
 struct ClueSet {
     Board secret;

@@ -9,6 +9,24 @@ namespace zonero {
 
 namespace {
 
+// Counting looks for boards that nearly always exist, where plain choices are cheapest.
+constexpr BoardSearch::Effort kPlain{false, 0};
+// A square's colour: a board that has it is usually found within a few hundred plain
+// choices; when it is not, there is often none, and the dearer choices of the trials
+// prove that far sooner.
+constexpr BoardSearch::Effort kQuickLook{false, 300};
+constexpr BoardSearch::Effort kThorough{true, 0};
+
+// Looks quickly, then thoroughly; false when the cap on choices stopped it.
+bool FindBoardWith(BoardSearch& search, const ColourMasks& masks, const ColourMasks& guide,
+                   std::vector<ColourMasks>& found) {
+    const bool complete = search.FindBoards(masks, guide, 1, found, kQuickLook);
+    if (!found.empty() || complete) {
+        return true;
+    }
+    return search.FindBoards(masks, guide, 1, found, kThorough);
+}
+
 bool Consistent(const Board& board, std::span<const Clue> clues, const Board& known) {
     for (std::size_t index = 0; index < board.size(); ++index) {
         if (known[index] >= 1 && known[index] <= kColourCount && known[index] != board[index]) {
@@ -45,13 +63,13 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known,
     if (found.size() > 2) {
         found.resize(2);
     }
-    search.FindBoards(start, ColourMasks{}, 1, found);
+    search.FindBoards(start, ColourMasks{}, 1, found, kPlain);
     if (found.size() == 1) {
         // Few clues leave many boards, most a swap apart: cheaper than the search.
         if (const auto other = ClueKeepingSwaps(clues, known).AnyNeighbour(found.front())) {
             found.push_back(*other);
         } else {
-            search.FindBoards(start, ColourMasks{}, 2, found);
+            search.FindBoards(start, found.front(), 2, found, kPlain);
         }
     }
     for (const ColourMasks& board : found) {
@@ -106,7 +124,7 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                 }
             }
             found.clear();
-            if (search.Narrow(trial) && !search.FindBoards(trial, guide, 1, found)) {
+            if (search.Narrow(trial) && !FindBoardWith(search, trial, guide, found)) {
                 unsettled[slot] |= square;
                 continue;
             }

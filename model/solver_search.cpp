@@ -306,18 +306,23 @@ bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
 }
 
 bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& preferred,
-                             std::size_t limit, std::vector<ColourMasks>& found) {
+                             std::size_t limit, std::vector<ColourMasks>& found, Effort effort) {
+    m_trials = effort.trials;
+    const std::uint64_t callLimit = effort.choices == 0 ? 0 : m_choices + effort.choices;
+    const std::uint64_t choiceLimit = m_choiceLimit == 0 ? callLimit
+                                      : callLimit == 0   ? m_choiceLimit
+                                                         : std::min(callLimit, m_choiceLimit);
     // Early choices the narrowing cannot judge can hide every board deep below them, so
     // the search starts over with other random choices after a budget of choices, the
     // budgets growing in the Luby sequence. A descent that ends within its budget has
     // looked at everything, which keeps the answer exact.
     for (std::uint64_t run = 1; found.size() < limit; ++run) {
         m_budget = kChoicesPerRun * LubyTerm(run);
-        if (m_choiceLimit != 0) {
-            if (m_choices >= m_choiceLimit) {
+        if (choiceLimit != 0) {
+            if (m_choices >= choiceLimit) {
                 return false;
             }
-            m_budget = std::min(m_budget, m_choiceLimit - m_choices);
+            m_budget = std::min(m_budget, choiceLimit - m_choices);
         }
         if (Descend(masks, preferred, limit, found) != Descent::OutOfChoices) {
             return true;
@@ -356,6 +361,32 @@ SquareMask BoardSearch::AnySquareOf(SquareMask squares) {
         squares &= squares - 1;
     }
     return LowestSquare(squares);
+}
+
+bool BoardSearch::NarrowByTrials(ColourMasks& m) const {
+    for (bool changed = true; changed;) {
+        changed = false;
+        const ColourMasks decided = Decided(m);
+        const SquareMask open = ~(decided[0] | decided[1] | decided[2] | decided[3]);
+        for (SquareMask rest = open; rest != 0; rest &= rest - 1) {
+            const SquareMask square = LowestSquare(rest);
+            for (std::size_t slot = 0; slot < kSlots; ++slot) {
+                if ((m[slot] & square) == 0) {
+                    continue;
+                }
+                ColourMasks trial = m;
+                Decide(trial, slot, square);
+                if (!Narrow(trial)) {
+                    m[slot] &= ~square;
+                    changed = true;
+                    if (!Narrow(m)) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
 }
 
 BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred,
@@ -415,7 +446,7 @@ BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMask
     for (std::size_t k = 0; k < n; ++k) {
         ColourMasks child = m;
         Decide(child, order[k], choice);
-        if (Narrow(child)) {
+        if (Narrow(child) && (!m_trials || NarrowByTrials(child))) {
             const Descent below = Descend(child, preferred, limit, found);
             if (below != Descent::Finished) {
                 return below;

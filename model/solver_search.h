@@ -36,12 +36,21 @@ public:
     // Narrows `masks` in place; false on a contradiction.
     bool Narrow(ColourMasks& masks) const;
 
+    // How hard one call of FindBoards works.
+    struct Effort {
+        // Whether each choice is followed by NarrowByTrials: far fewer choices where no
+        // board exists, each dearer.
+        bool trials = true;
+        // Choices this call may make; 0 means no cap but LimitChoices's.
+        std::uint64_t choices = 0;
+    };
+
     // Appends to `found` the consistent boards within the narrowed `masks`, until it holds
     // `limit` boards. At each choice the colours in `preferred` are tried first, which
     // steers the search towards boards like the one they describe. Returns false when it
     // stopped at the cap on choices before looking at everything.
     bool FindBoards(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
-                    std::vector<ColourMasks>& found);
+                    std::vector<ColourMasks>& found, Effort effort);
 
     // Caps the choices of all later searches together; 0 means no cap.
     void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
@@ -51,6 +60,10 @@ private:
     bool NarrowByAreas(ColourMasks& masks, bool& changed) const;
     static bool NarrowByGroups(ColourMasks& masks, bool& changed);
     static bool NarrowByCutSquares(ColourMasks& masks, bool& changed);
+    // Tries each colour left on each open square and strikes those that Narrow refutes at
+    // once. Dear, but it turns proofs that no board has some colour on some square from
+    // hundreds of thousands of choices into tens.
+    bool NarrowByTrials(ColourMasks& masks) const;
 
     enum class Descent { Finished, Enough, OutOfChoices };
 
@@ -67,6 +80,7 @@ private:
     std::uint64_t m_choices = 0;
     std::uint64_t m_budget = 0;
     std::uint64_t m_choiceLimit = 0;
+    bool m_trials = true;
     // Breaks ties between choices; a fixed start keeps every answer repeatable.
     std::uint32_t m_random = 0x9e3779b9u;
 };

@@ -159,7 +159,7 @@ TEST(Solver, SecretAlwaysFitsItsOwnClues) {
             EXPECT_TRUE(BoardsEqual(result.witnesses.front(), secret));
         }
         // Capped, so that few clues stay cheap: the secret's colours are never ruled out.
-        const ColourAnswer colours = PossibleColours(clues, Board{}, {}, 20000);
+        const ColourAnswer colours = PossibleColours(clues, Board{}, {}, 200);
         for (std::size_t index = 0; index < secret.size(); ++index) {
             EXPECT_TRUE(zonero::MayHold(colours.possible, index, secret[index]) ||
                         zonero::MayHold(colours.unsettled, index, secret[index]))
