@@ -348,6 +348,19 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
     }
 }
 
+// Painting moves only: a hint counts for the score and is never taken back.
+void CMainFrame::OnUndo(wxCommandEvent&) {
+    m_game.Undo();
+}
+
+void CMainFrame::OnRedo(wxCommandEvent&) {
+    m_game.Redo();
+}
+
+void CMainFrame::OnClearGuess(wxCommandEvent&) {
+    m_game.ClearGuess();
+}
+
 void CMainFrame::OnAppExit(wxCommandEvent&) {
     Close();
 }
@@ -471,4 +484,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU_OPEN(CMainFrame::OnMenuOpen)
     EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
     EVT_CHAR_HOOK(CMainFrame::OnCharHook)
+    EVT_MENU(res::ID_EDIT_UNDO, CMainFrame::OnUndo)
+    EVT_MENU(res::ID_EDIT_REDO, CMainFrame::OnRedo)
+    EVT_MENU(res::ID_CLEAR_GUESS, CMainFrame::OnClearGuess)
 wxEND_EVENT_TABLE()

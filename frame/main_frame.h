@@ -60,6 +60,9 @@ private:
     void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnClearGuess(wxCommandEvent& event);
 
     void CreateStatusPanes();
     void AttachPanelPrompts();

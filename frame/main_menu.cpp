@@ -70,6 +70,9 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_CTRL, 'Q', res::ID_APP_EXIT),
         wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, res::ID_RULES),
         wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F11, res::ID_VIEW_FULL_SCREEN),
+        wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', res::ID_EDIT_REDO),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'Y', res::ID_EDIT_REDO),
+        wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

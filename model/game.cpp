@@ -25,6 +25,8 @@ void Game::NewGame(std::shared_future<Board> secret) {
     ClearBoard(m_guess);
     m_clues.clear();
     m_submitted = false;
+    m_undo.clear();
+    m_redo.clear();
     Notify(GameChange::NewGame);
 }
 
@@ -65,17 +67,71 @@ void Game::PaintSquare(int column, int row, ColourCode colour) {
     if (m_submitted) {
         return;
     }
-    const std::size_t k = SquareIndex(column, row);
-    if (m_guess[k] == colour) {
+    const int k = static_cast<int>(SquareIndex(column, row));
+    const ColourCode before = m_guess[static_cast<std::size_t>(k)];
+    if (before == colour) {
         return;
     }
-    m_guess[k] = colour;
-    Notify(GameChange::GuessSquare, static_cast<int>(k));
+    Record({{k, before, colour}});
+    Replay(m_undo.back(), true);
+}
+
+void Game::ClearGuess() {
+    if (m_submitted) {
+        return;
+    }
+    PaintMove move;
+    for (int k = 0; k < kBoardSide * kBoardSide; ++k) {
+        if (const ColourCode before = m_guess[static_cast<std::size_t>(k)]; before != 0) {
+            move.push_back({k, before, 0});
+        }
+    }
+    if (move.empty()) {
+        return;
+    }
+    Record(std::move(move));
+    Replay(m_undo.back(), true);
+}
+
+bool Game::Undo() {
+    if (m_submitted || m_undo.empty()) {
+        return false;
+    }
+    m_redo.push_back(std::move(m_undo.back()));
+    m_undo.pop_back();
+    Replay(m_redo.back(), false);
+    return true;
+}
+
+bool Game::Redo() {
+    if (m_submitted || m_redo.empty()) {
+        return false;
+    }
+    m_undo.push_back(std::move(m_redo.back()));
+    m_redo.pop_back();
+    Replay(m_undo.back(), true);
+    return true;
+}
+
+void Game::Record(PaintMove move) {
+    m_undo.push_back(std::move(move));
+    m_redo.clear();
+}
+
+void Game::Replay(const PaintMove& move, bool forward) {
+    for (const SquarePaint& paint : move) {
+        m_guess[static_cast<std::size_t>(paint.square)] = forward ? paint.after : paint.before;
+    }
+    for (const SquarePaint& paint : move) {
+        Notify(GameChange::GuessSquare, paint.square);
+    }
 }
 
 SubmissionOutcome Game::Submit(int lastRowScore) {
     const SubmissionOutcome outcome = JudgeSubmission(m_guess, Secret(), HintCount(), lastRowScore);
     m_submitted = true;
+    m_undo.clear();
+    m_redo.clear();
     Notify(GameChange::Submitted);
     return outcome;
 }

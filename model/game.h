@@ -66,6 +66,13 @@ public:
     void AskHint(int column, int row);
     // Puts `colour` (0..4) on a guess square. Ignored once submitted.
     void PaintSquare(int column, int row, ColourCode colour);
+    // Every guess square back to unpainted, as one move. Ignored once submitted.
+    void ClearGuess();
+    // Take back the last painting move, or put back the last one taken back; false when
+    // there is none. Hints are never taken back: they count for the score. A new game
+    // and a submission forget every move.
+    bool Undo();
+    bool Redo();
     // Ends the game; the outcome against the table's last row score.
     SubmissionOutcome Submit(int lastRowScore);
 
@@ -73,12 +80,24 @@ public:
     void RemoveListener(GameListener& listener);
 
 private:
+    struct SquarePaint {
+        int square;
+        ColourCode before;
+        ColourCode after;
+    };
+    using PaintMove = std::vector<SquarePaint>;
+
     void Notify(GameChange change, int square = -1);
+    void Record(PaintMove move);
+    // Puts every square of `move` to its colour after (forward) or before it.
+    void Replay(const PaintMove& move, bool forward);
 
     std::shared_future<Board> m_secret;
     Board m_guess{};
     std::vector<Clue> m_clues;
     bool m_submitted = false;
+    std::vector<PaintMove> m_undo;
+    std::vector<PaintMove> m_redo;
     std::vector<GameListener*> m_listeners;  // not owned; each removes itself
 };
 

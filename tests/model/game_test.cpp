@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -153,6 +155,82 @@ TEST_F(GameTest, SecretInPreparationIsWaitedForByTheFirstHint) {
     game.AskHint(0, 0);
     maker.join();
     EXPECT_EQ(game.Clues()[0], MakeClue(GenerateBoardFromSeed(7).board, 0, 0));
+}
+
+// Undo and redo over sequences of moves: after each step the guess, the tallies and the
+// clue's unpainted flag are as the moves still in force make them.
+TEST_F(GameTest, UndoAndRedoFollowTheMoves) {
+    enum Step { Paint, Clear, Hint, Undo, Redo };
+    struct Case {
+        Step step;
+        int column;
+        ColourCode colour;                  // for Paint
+        bool moved;                         // what Undo or Redo reports
+        std::array<ColourCode, 3> squares;  // columns 0..2 of row 0 afterwards
+        int hints;
+    };
+    const Case cases[] = {
+        {Paint, 0, 1, true, {1, 0, 0}, 0}, {Paint, 1, 2, true, {1, 2, 0}, 0},
+        {Paint, 1, 3, true, {1, 3, 0}, 0}, {Undo, 0, 0, true, {1, 2, 0}, 0},
+        {Hint, 0, 0, true, {1, 2, 0}, 1},  {Undo, 0, 0, true, {1, 0, 0}, 1},
+        {Redo, 0, 0, true, {1, 2, 0}, 1},  {Redo, 0, 0, true, {1, 3, 0}, 1},
+        {Redo, 0, 0, false, {1, 3, 0}, 1}, {Clear, 0, 0, true, {0, 0, 0}, 1},
+        {Undo, 0, 0, true, {1, 3, 0}, 1},  {Paint, 2, 4, true, {1, 3, 4}, 1},
+        {Redo, 0, 0, false, {1, 3, 4}, 1}, {Undo, 0, 0, true, {1, 3, 0}, 1},
+        {Undo, 0, 0, true, {1, 2, 0}, 1},  {Undo, 0, 0, true, {1, 0, 0}, 1},
+        {Undo, 0, 0, true, {0, 0, 0}, 1},  {Undo, 0, 0, false, {0, 0, 0}, 1},
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        bool moved = true;
+        switch (c.step) {
+            case Paint:
+                game.PaintSquare(c.column, 0, c.colour);
+                break;
+            case Clear:
+                game.ClearGuess();
+                break;
+            case Hint:
+                game.AskHint(0, 0);
+                break;
+            case Undo:
+                moved = game.Undo();
+                break;
+            case Redo:
+                moved = game.Redo();
+                break;
+        }
+        SCOPED_TRACE(step++);
+        EXPECT_EQ(moved, c.moved);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(game.Guess()[SquareIndex(i, 0)], c.squares[static_cast<std::size_t>(i)]);
+        }
+        for (ColourCode colour = 1; colour <= kColourCount; ++colour) {
+            EXPECT_EQ(game.Tally(colour),
+                      static_cast<int>(std::count(c.squares.begin(), c.squares.end(), colour)));
+        }
+        EXPECT_EQ(game.HintCount(), c.hints);
+        if (game.HintCount() > 0) {
+            // AB12 holds (0,0), (0,1), (1,0), (1,1): row 1 is never painted here.
+            EXPECT_TRUE(game.HasUnpaintedSquare(game.Clues()[0]));
+        }
+    }
+}
+
+TEST_F(GameTest, NewGameAndSubmitForgetTheMoves) {
+    game.PaintSquare(0, 0, 1);
+    game.NewGame(kQuarters);
+    EXPECT_FALSE(game.Undo());
+    game.PaintSquare(0, 0, 2);
+    game.Undo();
+    game.Submit(1000);
+    EXPECT_FALSE(game.Redo());
+    EXPECT_FALSE(game.Undo());
+    EXPECT_EQ(game.Guess(), Board{});
+    // An empty guess clears to nothing: no move to take back.
+    game.NewGame(kQuarters);
+    game.ClearGuess();
+    EXPECT_FALSE(game.Undo());
 }
 
 // The program's path: each new game takes the next board of the supply, in order, and

@@ -100,6 +100,28 @@ TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
     EXPECT_EQ(rows[0].strName, "Anonymous");
 }
 
+TEST_F(KeyboardSafetyTest, UndoRedoAndClearKeysTakeBackPaintingOnly) {
+    RealKeys keys(frame->GetView());
+    keys.Press('h');
+    keys.Press('2');
+    keys.Press(WXK_RIGHT);
+    keys.Press('3');
+    keys.Press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(game.Guess()[SquareIndex(1, 0)], 0);
+    EXPECT_EQ(game.Guess()[SquareIndex(0, 0)], 2);
+    keys.Press('Y', wxMOD_CONTROL);
+    EXPECT_EQ(game.Guess()[SquareIndex(1, 0)], 3);
+    keys.Press(WXK_DELETE, wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(game.Guess(), Board{});
+    keys.Press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(game.Guess()[SquareIndex(0, 0)], 2);
+    keys.Press('Z', wxMOD_CONTROL);
+    keys.Press('Z', wxMOD_CONTROL);
+    keys.Press('Z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(game.Guess()[SquareIndex(0, 0)], 2);
+    EXPECT_EQ(game.HintCount(), 1);  // the hint is never taken back
+}
+
 class DialogFocusTest : public ::testing::Test {
 protected:
     void SetUp() override { ClearStore(); }

@@ -285,6 +285,9 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_CONTROL, 'Q', 57665},
         {wxMOD_NONE, WXK_F1, 32771},
         {wxMOD_NONE, WXK_F11, res::ID_VIEW_FULL_SCREEN},
+        {wxMOD_CONTROL | wxMOD_SHIFT, 'Z', res::ID_EDIT_REDO},
+        {wxMOD_CONTROL, 'Y', res::ID_EDIT_REDO},
+        {wxMOD_CONTROL | wxMOD_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS},
         {wxMOD_NONE, 'Q', -1},
         {wxMOD_SHIFT, WXK_F1, -1},
         {wxMOD_NONE, 'N', -1},
@@ -334,7 +337,7 @@ TEST_F(MainFrameTest, EditingCommandsDoNothing) {
     AddClues(3);
     game.PaintSquare(0, 5, 2);
     const Board before = game.Guess();
-    for (const int id : {57601, 57603, 57643, 57635, 57634, 57637, 57680, 57681}) {
+    for (const int id : {57601, 57603, 57635, 57634, 57637, 57680, 57681}) {
         SendMenuCommand(id);
     }
     EXPECT_EQ(frame->GetClueList().GetEntryCount(), 3u);
@@ -718,6 +721,26 @@ TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
     EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kTextMode, -1), 0);
     EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kAlwaysOnTop, -1), 1);
     EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kSwapButtons, -1), 0);
+}
+
+// The painting keys' commands reach the game: undo, redo and clearing the guess, with
+// the tallies following; a hint stays.
+TEST_F(MainFrameTest, UndoRedoAndClearCommandsChangeOnlyThePainting) {
+    AddClues(2);
+    game.PaintSquare(0, 0, 1);
+    game.PaintSquare(1, 0, 2);
+    SendMenuCommand(res::ID_EDIT_UNDO);
+    EXPECT_EQ(game.Guess()[SquareIndex(1, 0)], 0);
+    EXPECT_EQ(frame->GetPanel().Tally(2).GetCount(), 0);
+    SendMenuCommand(res::ID_EDIT_REDO);
+    EXPECT_EQ(frame->GetPanel().Tally(2).GetCount(), 1);
+    SendMenuCommand(res::ID_CLEAR_GUESS);
+    EXPECT_EQ(game.Guess(), Board{});
+    EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
+    SendMenuCommand(res::ID_EDIT_UNDO);
+    EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 1);
+    EXPECT_EQ(frame->GetPanel().Tally(2).GetCount(), 1);
+    EXPECT_EQ(frame->GetClueList().GetEntryCount(), 2u);
 }
 
 }  // namespace
