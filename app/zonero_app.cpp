@@ -128,11 +128,9 @@ void CZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
     OpenDroppedFiles(event, m_pMainFrame.get());
 }
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CZoneroApp, wxApp)
     EVT_MENU(res::ID_APP_ABOUT, CZoneroApp::OnAbout)
     EVT_MENU(res::ID_RULES, CZoneroApp::OnRules)
     EVT_MENU(res::ID_FILE_OPEN, CZoneroApp::OnFileOpen)
     EVT_MENU(res::ID_FILE_SAVE, CZoneroApp::OnFileSave)
 wxEND_EVENT_TABLE()
-    // clang-format on

@@ -94,7 +94,6 @@ void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {
     event.Skip();
 }
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog)
     EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook)
 wxEND_EVENT_TABLE()

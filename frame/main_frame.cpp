@@ -467,7 +467,6 @@ void CMainFrame::ApplyWidthRule() {
     }
 }
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(res::ID_FILE_NEW, CMainFrame::OnNewGame)
     EVT_BUTTON(res::ID_FILE_NEW, CMainFrame::OnNewGame)

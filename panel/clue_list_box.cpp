@@ -9,17 +9,20 @@
 #include "panel/clue_list_geometry.h"
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"
-#include "store/settings_store.h"
 
-wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox) EVT_PAINT(CClueListBox::OnPaint)
-    EVT_LEFT_DOWN(CClueListBox::OnLeftDown) EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)
-        EVT_KEY_DOWN(CClueListBox::OnKeyDown) EVT_SET_FOCUS(CClueListBox::OnFocusChange)
-            EVT_KILL_FOCUS(CClueListBox::OnFocusChange) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox)
+    EVT_PAINT(CClueListBox::OnPaint)
+    EVT_LEFT_DOWN(CClueListBox::OnLeftDown)
+    EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)
+    EVT_KEY_DOWN(CClueListBox::OnKeyDown)
+    EVT_SET_FOCUS(CClueListBox::OnFocusChange)
+    EVT_KILL_FOCUS(CClueListBox::OnFocusChange)
+wxEND_EVENT_TABLE()
 
-                namespace {
-    wxColour WindowColour() {
-        return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    }
+namespace {
+wxColour WindowColour() {
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+}
 
 }  // namespace
 

@@ -6,10 +6,12 @@
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"
 
-wxBEGIN_EVENT_TABLE(CColourTally, wxWindow) EVT_PAINT(CColourTally::OnPaint) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CColourTally, wxWindow)
+    EVT_PAINT(CColourTally::OnPaint)
+wxEND_EVENT_TABLE()
 
-    CColourTally::CColourTally(wxWindow* parent, int colourId, const wxPoint& pos,
-                               const wxSize& size, zonero::Game& game)
+CColourTally::CColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size,
+                           zonero::Game& game)
     : m_game(game), m_nColourId(colourId) {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -10,7 +10,6 @@
 #include "view/board_painter.h"
 #include "view/guess_painting.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow)
     EVT_PAINT(CZoneroView::OnPaint)
     EVT_RIGHT_UP(CZoneroView::OnRButtonUp)
@@ -22,15 +21,14 @@ wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow)
     EVT_SHOW(CZoneroView::OnShowWindow)
     EVT_KEY_DOWN(CZoneroView::OnKeyDown)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    // Long enough to see which area a key asked, short enough not to hold up play.
-    constexpr int kHintFlashMilliseconds = 300;
+namespace {
+// Long enough to see which area a key asked, short enough not to hold up play.
+constexpr int kHintFlashMilliseconds = 300;
 
-    wxRect ToWxRect(const PixelRect& r) {
-        return {r.left, r.top, r.Width(), r.Height()};
-    }
+wxRect ToWxRect(const PixelRect& r) {
+    return {r.left, r.top, r.Width(), r.Height()};
+}
 
 }  // namespace
 
