@@ -19,7 +19,8 @@ timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -s <<'INNER'
 "$zonero" >/dev/null 2>&1 &
 pid=$!
 : > "$tmp/geometry"
-for _ in $(seq 100); do
+# Up to 30 s: a first start under a sanitizer on a busy machine can take a while.
+for _ in $(seq 600); do
   for w in $(xdotool search --onlyvisible --classname zonero 2>/dev/null); do
     if xdotool getwindowname "$w" 2>/dev/null | grep -q '^$'; then
       geometry=$(xdotool getwindowgeometry --shell "$w")

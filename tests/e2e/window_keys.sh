@@ -13,15 +13,15 @@ export HOME=$tmp/home
 export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config
 export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-export zonero result=$tmp/result
+export zonero result=$tmp/result stderr_log=$tmp/stderr
 
 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -s <<'INNER'
 set -uo pipefail
-"$zonero" -Embedding >/dev/null 2>&1 &
+"$zonero" -Embedding >/dev/null 2>"$stderr_log" &
 pid=$!
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_for() {  # wait_for <present|absent> <title>
-  for _ in $(seq 100); do
+wait_for() {  # wait_for <present|absent> <title> [tenths of a second, 100 by default]
+  for _ in $(seq "${3:-100}"); do
     w=$(visible "$2")
     if [ "$1" = present ] && [ -n "$w" ]; then return 0; fi
     if [ "$1" = absent ] && [ -z "$w" ]; then return 0; fi
@@ -29,7 +29,14 @@ wait_for() {  # wait_for <present|absent> <title>
   done
   return 1
 }
-wait_for present '^Zonero$' || { echo "no window" > "$result"; exit; }
+# A first start in a fresh home under a sanitizer on a busy machine can take a while.
+if ! wait_for present '^Zonero$' 600; then
+  state=running
+  kill -0 "$pid" 2>/dev/null || state="ended"
+  echo "no window (program $state; stderr: $(head -c 2000 "$stderr_log"))" > "$result"
+  kill "$pid" 2>/dev/null
+  exit
+fi
 eval "$(xdotool getwindowgeometry --shell "$(visible '^Zonero$')")"
 # Without a window manager the keyboard follows the pointer.
 xdotool mousemove $((X + 100)) $((Y + 20))
