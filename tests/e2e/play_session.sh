@@ -16,6 +16,7 @@ export XDG_CACHE_HOME="$work/cache"
 export XDG_STATE_HOME="$work/state"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+export E2E_MAIN_WINDOW="$(dirname "$(realpath "$0")")/lib/main_window.sh"
 
 cat > "$work/session.sh" <<'EOF'
 set -euo pipefail
@@ -30,14 +31,8 @@ fail() {
 "$zonero" > "$log" 2>&1 &
 pid=$!
 
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Zonero$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window called Zonero appeared"
+source "$E2E_MAIN_WINDOW"
+wait_for_main_window
 sleep 1  # the splash, if any, closes at the first press; give the window time to paint
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

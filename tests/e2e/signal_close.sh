@@ -8,6 +8,7 @@ zonero=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+export E2E_MAIN_WINDOW="$(dirname "$(realpath "$0")")/lib/main_window.sh"
 
 cat > "$work/session.sh" <<'INNER'
 set -euo pipefail
@@ -17,14 +18,8 @@ fail() { echo "signal_close ($how): $*" >&2; exit 1; }
 
 "$zonero" > "$HOME/zonero.log" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Zonero$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window called Zonero appeared"
+source "$E2E_MAIN_WINDOW"
+wait_for_main_window
 sleep 1
 xdotool windowsize --sync "$window" 700 500
 sleep 0.5
