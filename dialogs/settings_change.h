@@ -1,22 +1,24 @@
 #pragma once
 
+namespace zonero {
+
 // The four interface settings as their owners hold them: the clue list's text mode and
 // highlight mode, the view's swap-buttons and always-on-top flags (32-bit booleans).
 struct InterfaceSettings {
-    int nTextMode = 0;
-    int nHighlightMode = 1;
-    int bSwapButtons = 0;
-    int bAlwaysOnTop = 0;
+    int textMode = 0;
+    int highlightMode = 1;
+    int swapButtons = 0;
+    int alwaysOnTop = 0;
 
     friend bool operator==(const InterfaceSettings&, const InterfaceSettings&) = default;
 };
 
 // The settings dialog's four check boxes, 1 for a check mark.
 struct SettingsDialogFields {
-    int bGraphicalHintMode = 0;
-    int bSwapMouseButtons = 0;
-    int bAlwaysOnTop = 0;
-    int bHintHighlightingMode = 0;
+    int graphicalHintMode = 0;
+    int swapMouseButtons = 0;
+    int alwaysOnTop = 0;
+    int hintHighlightingMode = 0;
 
     friend bool operator==(const SettingsDialogFields&, const SettingsDialogFields&) = default;
 };
@@ -31,7 +33,7 @@ enum class TopmostChange {
 };
 
 struct SettingsChange {
-    bool bRepaintClueList = false;  // repaint the whole clue list, background included
+    bool repaintClueList = false;  // repaint the whole clue list, background included
     TopmostChange topmost = TopmostChange::None;
     InterfaceSettings next;  // the values the owners hold from now on
 
@@ -44,3 +46,5 @@ struct SettingsChange {
 // change. The new values are normalised to 0 and 1.
 SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
                                    const SettingsDialogFields& result);
+
+}  // namespace zonero

@@ -8,6 +8,8 @@
 #include "panel/pixel_drawing.h"
 #include "view/guess_painting.h"
 
+namespace zonero {
+
 namespace {
 
 // Maps each colour as painted; the highlight paints the same picture with every colour
@@ -125,3 +127,5 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
 }
+
+}  // namespace zonero

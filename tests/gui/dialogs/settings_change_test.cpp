@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zonero {
+
 namespace {
 
 TEST(SettingsChange, DialogOpensWithGraphicalModeAsTheOppositeOfTextMode) {
@@ -48,3 +50,5 @@ TEST(SettingsChange, OkAppliesRepaintsAndRestacksOnlyWhatChanged) {
 }
 
 }  // namespace
+
+}  // namespace zonero
