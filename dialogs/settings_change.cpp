@@ -14,6 +14,7 @@ SettingsDialogFields FieldsForDialog(const InterfaceSettings& current) {
         .bSwapMouseButtons = Flag(current.bSwapButtons),
         .bAlwaysOnTop = Flag(current.bAlwaysOnTop),
         .bHintHighlightingMode = Flag(current.nHighlightMode),
+        .bColourSymbols = Flag(current.bColourSymbols),
     };
 }
 
@@ -21,8 +22,10 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
                                    const SettingsDialogFields& result) {
     const SettingsDialogFields before = FieldsForDialog(current);
     SettingsChange change;
+    change.bRepaintBoard = Flag(result.bColourSymbols) != before.bColourSymbols;
     change.bRepaintClueList = Flag(result.bGraphicalHintMode) != before.bGraphicalHintMode ||
-                              Flag(result.bHintHighlightingMode) != before.bHintHighlightingMode;
+                              Flag(result.bHintHighlightingMode) != before.bHintHighlightingMode ||
+                              change.bRepaintBoard;
     if (Flag(result.bAlwaysOnTop) != before.bAlwaysOnTop) {
         change.topmost = result.bAlwaysOnTop != 0 ? TopmostChange::On : TopmostChange::Off;
     }
@@ -31,6 +34,7 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
         .nHighlightMode = Flag(result.bHintHighlightingMode),
         .bSwapButtons = Flag(result.bSwapMouseButtons),
         .bAlwaysOnTop = Flag(result.bAlwaysOnTop),
+        .bColourSymbols = Flag(result.bColourSymbols),
     };
     return change;
 }

@@ -270,7 +270,8 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     CClueListBox& list = GetClueList();
     const InterfaceSettings current{
         m_preferences.textMode ? 1 : 0, m_preferences.highlightMode ? 1 : 0,
-        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0};
+        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0,
+        m_preferences.colourSymbols ? 1 : 0};
     CSettingsDlg dlg(this);
     dlg.SetFields(FieldsForDialog(current));
     if (RunModal(dlg) != wxID_OK) {
@@ -280,6 +281,9 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     if (change.bRepaintClueList) {
         list.Refresh(true);
     }
+    if (change.bRepaintBoard) {
+        m_pView->Refresh(false);
+    }
     if (change.topmost != TopmostChange::None) {
         ApplyAlwaysOnTop(this, change.topmost == TopmostChange::On);
     }
@@ -288,6 +292,7 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     m_preferences.highlightMode = change.next.nHighlightMode != 0;
     m_preferences.swapButtons = change.next.bSwapButtons != 0;
     m_preferences.alwaysOnTop = change.next.bAlwaysOnTop != 0;
+    m_preferences.colourSymbols = change.next.bColourSymbols != 0;
 }
 
 void CMainFrame::OnHighScore(wxCommandEvent&) {

@@ -14,7 +14,8 @@
 // row with a dotted focus frame shows where the keyboard is, and a new clue becomes it.
 class CClueListBox : public wxVListBox, private zonero::GameListener {
 public:
-    // Drawn as text or squares, and open clues in red or not, as the preferences say.
+    // Drawn as text or squares (with or without colour symbols), and open clues in red or
+    // not, as the preferences say.
     CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                  zonero::Game& game, const zonero::Preferences& preferences);
     ~CClueListBox() override;

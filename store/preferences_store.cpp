@@ -21,6 +21,15 @@ void WriteIfChanged(CSettingsStore::Entries& entries, std::string_view entry, bo
     }
 }
 
+// A setting added later that is off unless chosen: the file gains it only once a player
+// changes it, so that a file written with the defaults keeps the form it had before.
+void WriteIfToggled(CSettingsStore::Entries& entries, std::string_view entry, bool asRead,
+                    bool now) {
+    if (asRead != now) {
+        SetProfileInt(entries, profile::kSettings, entry, now ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 zonero::Preferences LoadPreferences(const CSettingsStore& store) {
@@ -38,6 +47,8 @@ zonero::Preferences LoadPreferences(const CSettingsStore& store) {
     preferences.height =
         ReadProfileInt(entries, profile::kSettings, profile::kHeight, profile::kDefaultHeight);
     preferences.maximized = ReadYesNo(entries, profile::kMaximized, profile::kDefaultMaximized);
+    preferences.colourSymbols =
+        ReadYesNo(entries, profile::kColourSymbols, profile::kDefaultColourSymbols);
     return preferences;
 }
 
@@ -51,5 +62,6 @@ bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asR
         SetProfileInt(entries, profile::kSettings, profile::kWidth, now.width);
         SetProfileInt(entries, profile::kSettings, profile::kHeight, now.height);
         SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
+        WriteIfToggled(entries, profile::kColourSymbols, asRead.colourSymbols, now.colourSymbols);
     });
 }
