@@ -1,5 +1,7 @@
 #include "dialogs/dib_header.h"
 
+namespace zonero {
+
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -23,26 +25,28 @@ std::optional<DibHeader> ReadDibHeader(std::span<const unsigned char> bytes) {
         return std::nullopt;
     }
     DibHeader header;
-    header.nPixelOffset = ReadU32(bytes, 10);
-    header.nHeaderSize = ReadU32(bytes, 14);
-    if (header.nHeaderSize < kInfoHeaderSize) {
+    header.pixelOffset = ReadU32(bytes, 10);
+    header.headerSize = ReadU32(bytes, 14);
+    if (header.headerSize < kInfoHeaderSize) {
         return std::nullopt;
     }
-    header.nWidth = static_cast<std::int32_t>(ReadU32(bytes, 18));
-    header.nHeight = static_cast<std::int32_t>(ReadU32(bytes, 22));
-    header.nBitCount = ReadU16(bytes, 28);
-    header.nClrUsed = ReadU32(bytes, 46);
+    header.width = static_cast<std::int32_t>(ReadU32(bytes, 18));
+    header.height = static_cast<std::int32_t>(ReadU32(bytes, 22));
+    header.bitCount = ReadU16(bytes, 28);
+    header.coloursUsed = ReadU32(bytes, 46);
     return header;
 }
 
 std::vector<std::array<std::uint8_t, 3>> ReadColourTable(std::span<const unsigned char> bytes,
                                                          const DibHeader& header,
-                                                         std::size_t nEntries) {
+                                                         std::size_t entryCount) {
     std::vector<std::array<std::uint8_t, 3>> table;
-    const std::size_t start = kFileHeaderSize + header.nHeaderSize;
-    for (std::size_t i = 0; i < nEntries && start + 4 * i + 3 <= bytes.size(); ++i) {
+    const std::size_t start = kFileHeaderSize + header.headerSize;
+    for (std::size_t i = 0; i < entryCount && start + 4 * i + 3 <= bytes.size(); ++i) {
         const std::size_t at = start + 4 * i;  // stored blue, green, red, reserved
         table.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
     }
     return table;
 }
+
+}  // namespace zonero

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zonero {
+
 namespace {
 
 std::string OneLine(std::string text) {
@@ -21,8 +23,10 @@ HighScoreColumns FormatHighScoreColumns(const HighScoreRows& rows, const FitToCo
                                         const FitToColumn& fitScore) {
     HighScoreColumns columns;
     for (const HighScoreRow& row : rows) {
-        columns.strNames += fitName(OneLine(row.strName)) + "\n";
-        columns.strScores += fitScore(std::to_string(row.nScore)) + "\n";
+        columns.names += fitName(OneLine(row.name)) + "\n";
+        columns.scores += fitScore(std::to_string(row.score)) + "\n";
     }
     return columns;
 }
+
+}  // namespace zonero

@@ -5,11 +5,13 @@
 
 #include "model/high_score_order.h"
 
+namespace zonero {
+
 // The two column texts of the High Scores dialog: one line per row, row 0 first, each
 // line (the last one included) ending with one line feed.
 struct HighScoreColumns {
-    std::string strNames;
-    std::string strScores;
+    std::string names;
+    std::string scores;
 
     friend bool operator==(const HighScoreColumns&, const HighScoreColumns&) = default;
 };
@@ -23,3 +25,5 @@ using FitToColumn = std::function<std::string(const std::string& line)>;
 // its column's fitting, so that line n of the names stays beside line n of the scores.
 HighScoreColumns FormatHighScoreColumns(const HighScoreRows& rows, const FitToColumn& fitName,
                                         const FitToColumn& fitScore);
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #include "dialogs/settings_change.h"
 
+namespace zonero {
+
 namespace {
 
 int Flag(int value) {
@@ -10,10 +12,10 @@ int Flag(int value) {
 
 SettingsDialogFields FieldsForDialog(const InterfaceSettings& current) {
     return {
-        .bGraphicalHintMode = current.nTextMode == 0 ? 1 : 0,
-        .bSwapMouseButtons = Flag(current.bSwapButtons),
-        .bAlwaysOnTop = Flag(current.bAlwaysOnTop),
-        .bHintHighlightingMode = Flag(current.nHighlightMode),
+        .graphicalHintMode = current.textMode == 0 ? 1 : 0,
+        .swapMouseButtons = Flag(current.swapButtons),
+        .alwaysOnTop = Flag(current.alwaysOnTop),
+        .hintHighlightingMode = Flag(current.highlightMode),
         .bColourSymbols = Flag(current.bColourSymbols),
     };
 }
@@ -23,18 +25,20 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
     const SettingsDialogFields before = FieldsForDialog(current);
     SettingsChange change;
     change.bRepaintBoard = Flag(result.bColourSymbols) != before.bColourSymbols;
-    change.bRepaintClueList = Flag(result.bGraphicalHintMode) != before.bGraphicalHintMode ||
-                              Flag(result.bHintHighlightingMode) != before.bHintHighlightingMode ||
-                              change.bRepaintBoard;
-    if (Flag(result.bAlwaysOnTop) != before.bAlwaysOnTop) {
-        change.topmost = result.bAlwaysOnTop != 0 ? TopmostChange::On : TopmostChange::Off;
+    change.repaintClueList = Flag(result.graphicalHintMode) != before.graphicalHintMode ||
+                             Flag(result.hintHighlightingMode) != before.hintHighlightingMode ||
+                             change.bRepaintBoard;
+    if (Flag(result.alwaysOnTop) != before.alwaysOnTop) {
+        change.topmost = result.alwaysOnTop != 0 ? TopmostChange::On : TopmostChange::Off;
     }
     change.next = {
-        .nTextMode = result.bGraphicalHintMode != 0 ? 0 : 1,
-        .nHighlightMode = Flag(result.bHintHighlightingMode),
-        .bSwapButtons = Flag(result.bSwapMouseButtons),
-        .bAlwaysOnTop = Flag(result.bAlwaysOnTop),
+        .textMode = result.graphicalHintMode != 0 ? 0 : 1,
+        .highlightMode = Flag(result.hintHighlightingMode),
+        .swapButtons = Flag(result.swapMouseButtons),
+        .alwaysOnTop = Flag(result.alwaysOnTop),
         .bColourSymbols = Flag(result.bColourSymbols),
     };
     return change;
 }
+
+}  // namespace zonero

@@ -1,13 +1,15 @@
 #pragma once
 
+namespace zonero {
+
 // The interface settings as their owners hold them: the clue list's text mode and
 // highlight mode, the view's swap-buttons and always-on-top flags, the colour symbols of
 // board and clue list (32-bit booleans).
 struct InterfaceSettings {
-    int nTextMode = 0;
-    int nHighlightMode = 1;
-    int bSwapButtons = 0;
-    int bAlwaysOnTop = 0;
+    int textMode = 0;
+    int highlightMode = 1;
+    int swapButtons = 0;
+    int alwaysOnTop = 0;
     int bColourSymbols = 0;
 
     friend bool operator==(const InterfaceSettings&, const InterfaceSettings&) = default;
@@ -15,10 +17,10 @@ struct InterfaceSettings {
 
 // The settings dialog's check boxes, 1 for a check mark.
 struct SettingsDialogFields {
-    int bGraphicalHintMode = 0;
-    int bSwapMouseButtons = 0;
-    int bAlwaysOnTop = 0;
-    int bHintHighlightingMode = 0;
+    int graphicalHintMode = 0;
+    int swapMouseButtons = 0;
+    int alwaysOnTop = 0;
+    int hintHighlightingMode = 0;
     int bColourSymbols = 0;
 
     friend bool operator==(const SettingsDialogFields&, const SettingsDialogFields&) = default;
@@ -34,7 +36,7 @@ enum class TopmostChange {
 };
 
 struct SettingsChange {
-    bool bRepaintClueList = false;  // repaint the whole clue list, background included
+    bool repaintClueList = false;  // repaint the whole clue list, background included
     TopmostChange topmost = TopmostChange::None;
     InterfaceSettings next;  // the values the owners hold from now on
     // Repaint the board, whose squares change their look.
@@ -50,3 +52,5 @@ struct SettingsChange {
 // normalised to 0 and 1.
 SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
                                    const SettingsDialogFields& result);
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #include "frame/width_rule.h"
 
+namespace zonero {
+
 int RuleClientWidth(int clientBottom, RuleFontMeasures font, int panelWidth) {
     const int topMargin = (7 * font.lineHeight) / 4;
     const int leftMargin = (7 * font.widestChar) / 4;
@@ -14,3 +16,5 @@ WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& propose
     result.width = RuleClientWidth(clientBottom, font, panelWidth) + nonClient.width;
     return result;
 }
+
+}  // namespace zonero

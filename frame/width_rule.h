@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zonero {
+
 // The main window keeps its width matched to its height: the board's squares follow
 // the view's height, so the window is made exactly as wide as the board, its label
 // margin and the clue panel need. Free of any window so that it tests without a display.
@@ -33,3 +35,5 @@ int RuleClientWidth(int clientBottom, RuleFontMeasures font, int panelWidth);
 // by `settled`; the width then always comes from RuleClientWidth.
 WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& proposed,
                             NonClientSize nonClient, RuleFontMeasures font, int panelWidth);
+
+}  // namespace zonero

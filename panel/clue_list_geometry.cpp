@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zonero {
+
 int ClueListHeight(int panelHeight, int listTop, int listLeft) {
     return std::max(panelHeight - listTop - listLeft, 0);
 }
@@ -16,3 +18,5 @@ int FirstRowShowing(int row, int firstVisible, int clientHeight, int rowHeight) 
     }
     return firstVisible;
 }
+
+}  // namespace zonero

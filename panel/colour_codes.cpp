@@ -1,5 +1,7 @@
 #include "panel/colour_codes.h"
 
+namespace zonero {
+
 wxColour ColourOfCode(ColourCode code) {
     switch (code) {
         case 1:
@@ -18,3 +20,5 @@ wxColour ColourOfCode(ColourCode code) {
 wxColour ColourOfDigit(char digit) {
     return ColourOfCode(digit - '0');
 }
+
+}  // namespace zonero

@@ -3,6 +3,8 @@
 #include <wx/brush.h>
 #include <wx/pen.h>
 
+namespace zonero {
+
 void FillPixels(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour) {
     if (right <= left || bottom <= top) {
         return;
@@ -64,3 +66,5 @@ wxColour InvertColour(const wxColour& colour) {
             static_cast<unsigned char>(255 - colour.Green()),
             static_cast<unsigned char>(255 - colour.Blue())};
 }
+
+}  // namespace zonero

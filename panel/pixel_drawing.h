@@ -3,6 +3,8 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 
+namespace zonero {
+
 // Pixel-exact drawing on a DC that antialiases (Cairo on GTK3): everything is made of
 // filled rectangles with whole-pixel edges, which stay exact.
 
@@ -20,3 +22,5 @@ void DrawOutlinedRect(wxDC& dc, int left, int top, int right, int bottom, const 
 void DrawDottedFrame(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour);
 
 wxColour InvertColour(const wxColour& colour);
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #include "view/board_layout.h"
 
+namespace zonero {
+
 BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar) {
     BoardLayout layout;
     layout.client = {0, 0, clientWidth, clientHeight};
@@ -38,3 +40,5 @@ PixelRect GetSquareRect(const BoardLayout& layout, int column, int row) {
     const int top = layout.board.top + row * s;
     return {left, top, left + s, top + s};
 }
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zonero {
+
 // The board's geometry, recomputed from the label font and the client size at every
 // paint. All divisions truncate toward zero.
 
@@ -46,3 +48,5 @@ bool IsOnBoard(const BoardLayout& layout, int x, int y);
 BoardSquare SquareFromPoint(const BoardLayout& layout, int x, int y);
 
 PixelRect GetSquareRect(const BoardLayout& layout, int column, int row);
+
+}  // namespace zonero

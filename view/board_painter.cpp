@@ -9,6 +9,8 @@
 #include "panel/pixel_drawing.h"
 #include "view/guess_painting.h"
 
+namespace zonero {
+
 namespace {
 
 // Maps each colour as painted; the highlight paints the same picture with every colour
@@ -45,8 +47,8 @@ void DrawBevel(wxDC& dc, const PixelRect& r, const wxColour& light, const wxColo
 
 // A symbol names the colour it stands on: on a wrong square's disc, the disc's.
 void PaintSymbol(wxDC& dc, const PixelRect& r, ColourCode code, Tone tone) {
-    zonero::DrawColourSymbol(dc, r.left, r.top, r.right, r.bottom, code,
-                             tone(zonero::SymbolInk(ColourOfCode(code))));
+    DrawColourSymbol(dc, r.left, r.top, r.right, r.bottom, code,
+                     tone(SymbolInk(ColourOfCode(code))));
 }
 
 void PaintSquare(wxDC& dc, PixelRect r, std::size_t k, const BoardPicture& picture, Tone tone) {
@@ -138,3 +140,5 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
 }
+
+}  // namespace zonero

@@ -6,6 +6,8 @@
 #include "view/board_layout.h"
 #include "view/hint_area.h"
 
+namespace zonero {
+
 // What one paint of the board shows besides its geometry.
 struct BoardPicture {
     const Board& guess;
@@ -25,3 +27,5 @@ void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square);
 
 // The letters above the board and the digits to its left, in the DC's font.
 void PaintLabels(wxDC& dc, const BoardLayout& layout);
+
+}  // namespace zonero

@@ -3,6 +3,8 @@
 #include "model/board.h"
 #include "view/board_layout.h"
 
+namespace zonero {
+
 // The code after `code` in the painting order unpainted, red, green, blue, white.
 constexpr ColourCode NextColourCode(ColourCode code) {
     return (code + 1) % (kColourCount + 1);
@@ -16,3 +18,5 @@ ColourCode PaintedColour(const Board& guess, BoardSquare target, BoardSquare pre
 constexpr bool IsColourCode(ColourCode code) {
     return code >= 1 && code <= kColourCount;
 }
+
+}  // namespace zonero

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zonero {
+
 namespace {
 
 // The grid line nearest to `offset` pixels into the board, held to the inner lines 1..7.
@@ -29,3 +31,5 @@ PixelRect HintAreaRect(const BoardLayout& layout, const HintArea& area) {
     const PixelRect bottomRight = GetSquareRect(layout, area.right, area.bottom);
     return {topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom};
 }
+
+}  // namespace zonero

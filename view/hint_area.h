@@ -2,6 +2,8 @@
 
 #include "view/board_layout.h"
 
+namespace zonero {
+
 // A 2x2 hint area as square indices (right = left + 1, bottom = top + 1), or none with
 // all four at -1.
 struct HintArea {
@@ -22,3 +24,5 @@ HintArea SnapToArea(const BoardLayout& layout, int x, int y);
 
 // The pixels of the area's four squares, one block of 2S x 2S; empty for none.
 PixelRect HintAreaRect(const BoardLayout& layout, const HintArea& area);
+
+}  // namespace zonero

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+namespace zonero {
+
 namespace {
 
 TEST(PaletteRule, OnlyPaletteDisplaysGetAPaletteSizedByTheColourTable) {
     using K = PaletteKind;
     const struct {
-        bool bPaletteDisplay;
-        int nBitCount;
-        std::uint32_t nClrUsed;
+        bool paletteDisplay;
+        int bitCount;
+        std::uint32_t coloursUsed;
         PaletteChoice choice;
     } cases[] = {
         // True-colour displays (this platform's) copy every picture directly.
@@ -29,10 +31,12 @@ TEST(PaletteRule, OnlyPaletteDisplaysGetAPaletteSizedByTheColourTable) {
         {true, 24, 100, {K::ColourTable, 100}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "palette display " << c.bPaletteDisplay << ", "
-                                          << c.nBitCount << " bits, biClrUsed " << c.nClrUsed);
-        EXPECT_EQ(ChoosePalette(c.bPaletteDisplay, c.nBitCount, c.nClrUsed), c.choice);
+        SCOPED_TRACE(::testing::Message() << "palette display " << c.paletteDisplay << ", "
+                                          << c.bitCount << " bits, biClrUsed " << c.coloursUsed);
+        EXPECT_EQ(ChoosePalette(c.paletteDisplay, c.bitCount, c.coloursUsed), c.choice);
     }
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zonero {
+
 namespace {
 
 TEST(SettingsChange, DialogOpensWithGraphicalModeAsTheOppositeOfTextMode) {
@@ -69,7 +71,7 @@ TEST(SettingsChange, ColourSymbolsRepaintBoardAndClueList) {
         EXPECT_EQ(FieldsForDialog(current).bColourSymbols, c.current != 0 ? 1 : 0);
         const SettingsChange change = ApplySettingsDialog(current, {1, 0, 0, 1, c.box});
         EXPECT_EQ(change.bRepaintBoard, c.repaint);
-        EXPECT_EQ(change.bRepaintClueList, c.repaint);
+        EXPECT_EQ(change.repaintClueList, c.repaint);
         EXPECT_EQ(change.topmost, TopmostChange::None);
         EXPECT_EQ(change.next, (InterfaceSettings{0, 1, 0, 0, c.next}));
     }
@@ -78,3 +80,5 @@ TEST(SettingsChange, ColourSymbolsRepaintBoardAndClueList) {
 }
 
 }  // namespace
+
+}  // namespace zonero

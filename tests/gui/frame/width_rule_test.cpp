@@ -4,6 +4,8 @@
 
 #include "view/board_layout.h"
 
+namespace zonero {
+
 namespace {
 
 // A label font 16 pixels high and 14 pixels at its widest: top margin 28, left margin 24.
@@ -83,3 +85,5 @@ TEST(WidthRule, NonClientWidthIsAddedBack) {
 }
 
 }  // namespace
+
+}  // namespace zonero

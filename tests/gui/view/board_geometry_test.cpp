@@ -6,6 +6,8 @@
 #include "view/board_layout.h"
 #include "view/hint_area.h"
 
+namespace zonero {
+
 namespace {
 
 // The worked example: a 16-pixel font whose widest character is 14 pixels, in a view
@@ -165,3 +167,5 @@ TEST(SnapToAreaTest, AreaRectangleIsTheTwoByTwoBlock) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -3,6 +3,8 @@
 
 #include "panel/clue_list_geometry.h"
 
+namespace zonero {
+
 namespace {
 
 TEST(ClueListGeometryTest, HeightReachesThePanelBottomLessTheLeftMargin) {
@@ -35,3 +37,5 @@ TEST(ClueListGeometryTest, CaretRowScrollsFullyIntoViewWithTheLeastMovement) {
 }
 
 }  // namespace
+
+}  // namespace zonero

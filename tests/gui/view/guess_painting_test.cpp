@@ -6,6 +6,8 @@
 #include "model/board.h"
 #include "view/guess_painting.h"
 
+namespace zonero {
+
 namespace {
 
 TEST(GuessPaintingTest, FiveClicksCycleBackToUnpainted) {
@@ -31,3 +33,5 @@ TEST(GuessPaintingTest, DragCopiesThePressedSquare) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -8,16 +8,18 @@
 class wxEvent;
 class wxTimerEvent;
 
+namespace zonero {
+
 // The borderless picture (104) in the middle of the screen while the program starts.
 // It closes 1500 ms after it was made or as soon as the main loop runs, whichever is
 // later (its timer only fires from the main loop), or at the first key or mouse-button
 // press anywhere in the program, which it swallows. wx owns the window (Destroy());
 // the class keeps only a non-owning pointer to the one that is showing.
-class CSplashWnd : public wxFrame {
+class SplashWindow : public wxFrame {
 public:
     // Whether a splash may be shown in this run (not when started for embedding or
     // automation). Off until set.
-    static void SetSplashAllowed(bool bAllowed);
+    static void SetSplashAllowed(bool allowed);
 
     // Shows the splash for `owner` (or for no window), in front of every window, unless splashes
     // are not allowed or one is showing already, and returns once its picture is on the screen.
@@ -36,9 +38,9 @@ public:
 
     static bool IsShowing();
 
-    // Starts a one-shot timer: `elapsed` is to run once, `nMilliseconds` after the call,
+    // Starts a one-shot timer: `elapsed` is to run once, `milliseconds` after the call,
     // from the main loop.
-    using TimerStarter = std::function<void(int nMilliseconds, std::function<void()> elapsed)>;
+    using TimerStarter = std::function<void(int milliseconds, std::function<void()> elapsed)>;
 
     // Tests replace the splash's own timer with a clock they drive; an empty starter
     // restores the real one.
@@ -48,14 +50,16 @@ public:
     // The longest ShowSplash waits for the display to show the picture.
     static constexpr int kPaintWaitMs = 1000;
 
-    ~CSplashWnd() override;
+    ~SplashWindow() override;
 
 private:
-    CSplashWnd() = default;
+    SplashWindow() = default;
     bool Create(wxWindow* owner, const wxSize& size);
     static void AdoptOwner(wxWindow* owner);
     void OnTimer(wxTimerEvent& event);
 
     wxTimer m_timer;
-    int m_nSerial = 0;  // tells this splash's timer apart from an earlier splash's
+    int m_serial = 0;  // tells this splash's timer apart from an earlier splash's
 };
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "dialogs/rules_dlg.h"
+#include "dialogs/rules_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
@@ -9,6 +9,8 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
+
+namespace zonero {
 
 namespace {
 
@@ -34,15 +36,15 @@ const char* const kRules =
     "You can begin a new game at any time by clicking the \"New Game\" button.\n\n";
 
 TEST(RulesDlg, ShowsTheRulesExactlyEachTimeItIsShown) {
-    CRulesDlg dlg(nullptr);
+    RulesDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Zonero Rules");
     EXPECT_EQ(GetControlText(&dlg, res::IDC_RULES_TEXT), "Static");
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         wxString shown;
-        zonero::test::RunModalAnswered(dlg, [&](wxDialog& d) {
+        test::RunModalAnswered(dlg, [&](wxDialog& d) {
             shown = GetControlText(&d, res::IDC_RULES_TEXT);
-            zonero::test::ClickButton(d, wxID_OK);
+            test::ClickButton(d, wxID_OK);
         });
         EXPECT_EQ(shown, kRules);
         // Word wrapping is the control's own: its label keeps the stored line feeds only.
@@ -53,7 +55,7 @@ TEST(RulesDlg, ShowsTheRulesExactlyEachTimeItIsShown) {
 }
 
 TEST(RulesDlg, TheWholeTextFitsItsTemplateArea) {
-    CRulesDlg dlg(nullptr);
+    RulesDialog dlg(nullptr);
     dlg.Show();
     wxWindow* text = dlg.FindWindow(res::IDC_RULES_TEXT);
     const res::ControlTemplate& area = res::GetControlTemplate(res::IDD_RULES, res::IDC_RULES_TEXT);
@@ -63,7 +65,7 @@ TEST(RulesDlg, TheWholeTextFitsItsTemplateArea) {
     dc.SetFont(text->GetFont());
     const int width = text->GetSize().x;
     int lines = 0;
-    wxString rules = CRulesDlg::RulesText();
+    wxString rules = RulesDialog::RulesText();
     while (rules.EndsWith("\n")) {
         rules.RemoveLast();  // trailing line feeds show nothing
     }
@@ -84,3 +86,5 @@ TEST(RulesDlg, TheWholeTextFitsItsTemplateArea) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "dialogs/settings_dlg.h"
+#include "dialogs/settings_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -8,10 +8,12 @@
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::ClickButton;
-using zonero::test::RunModalAnswered;
+using test::ClickButton;
+using test::RunModalAnswered;
 
 constexpr int kBoxes[] = {res::IDC_GRAPHICAL_HINT_MODE, res::IDC_SWAP_MOUSE_BUTTONS,
                           res::IDC_ALWAYS_ON_TOP, res::IDC_HINT_HIGHLIGHTING};
@@ -21,7 +23,7 @@ wxCheckBox* Box(wxWindow& dlg, int id) {
 }
 
 TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
-    CSettingsDlg dlg(nullptr);
+    SettingsDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Zonero Configuration");
     EXPECT_EQ(dlg.GetFont(), DialogFont());
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_SETTINGS);
@@ -60,7 +62,7 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
 // Each box's focus frame is drawn inside its own window: boxes that overlap draw one
 // frame over the next box (seen at a display scale of 2).
 TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
-    CSettingsDlg dlg(nullptr);
+    SettingsDialog dlg(nullptr);
     for (const int a : kBoxes) {
         for (const int b : kBoxes) {
             if (a < b) {
@@ -78,7 +80,7 @@ TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
 // The colour symbols' box stands in row 6 of the column of boxes, below the other four,
 // inside the dialog; it is exchanged with its own field and no other.
 TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
-    CSettingsDlg dlg(nullptr);
+    SettingsDialog dlg(nullptr);
     wxCheckBox* symbols = Box(dlg, res::IDC_COLOUR_SYMBOLS);
     ASSERT_NE(symbols, nullptr);
     EXPECT_EQ(symbols->GetLabel(), "Colour Symbols");
@@ -109,7 +111,7 @@ TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
 
 TEST(SettingsDlg, ColourSymbolsBoxIsReadOnOkOnly) {
     for (const int exit : {wxID_OK, wxID_CANCEL}) {
-        CSettingsDlg dlg(nullptr);
+        SettingsDialog dlg(nullptr);
         dlg.SetFields({1, 0, 0, 1, 0});
         const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
             Box(d, res::IDC_COLOUR_SYMBOLS)->SetValue(true);
@@ -121,17 +123,17 @@ TEST(SettingsDlg, ColourSymbolsBoxIsReadOnOkOnly) {
 }
 
 TEST(SettingsDlg, FieldsStartAtZero) {
-    const CSettingsDlg dlg(nullptr);
+    const SettingsDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{0, 0, 0, 0}));
 }
 
 TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         SCOPED_TRACE(kBoxes[i]);
-        CSettingsDlg dlg(nullptr);
+        SettingsDialog dlg(nullptr);
         SettingsDialogFields fields{};
-        int* const field[] = {&fields.bGraphicalHintMode, &fields.bSwapMouseButtons,
-                              &fields.bAlwaysOnTop, &fields.bHintHighlightingMode};
+        int* const field[] = {&fields.graphicalHintMode, &fields.swapMouseButtons,
+                              &fields.alwaysOnTop, &fields.hintHighlightingMode};
         *field[i] = 1;
         dlg.SetFields(fields);
         dlg.TransferDataToWindow();
@@ -142,15 +144,15 @@ TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
         Box(dlg, kBoxes[(i + 1) % 4])->SetValue(true);
         dlg.TransferDataFromWindow();
         SettingsDialogFields expected{};
-        int* const want[] = {&expected.bGraphicalHintMode, &expected.bSwapMouseButtons,
-                             &expected.bAlwaysOnTop, &expected.bHintHighlightingMode};
+        int* const want[] = {&expected.graphicalHintMode, &expected.swapMouseButtons,
+                             &expected.alwaysOnTop, &expected.hintHighlightingMode};
         *want[(i + 1) % 4] = 1;
         EXPECT_EQ(dlg.GetFields(), expected);
     }
 }
 
 TEST(SettingsDlg, OkReadsTheBoxes) {
-    CSettingsDlg dlg(nullptr);
+    SettingsDialog dlg(nullptr);
     dlg.SetFields({1, 0, 0, 1});
     SettingsDialogFields shown{};
     const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
@@ -168,12 +170,12 @@ TEST(SettingsDlg, OkReadsTheBoxes) {
 TEST(SettingsDlg, CancelEscapeAndTheCloseBoxChangeNothing) {
     const std::pair<const char*, std::function<void(wxDialog&)>> ways[] = {
         {"Cancel", [](wxDialog& d) { ClickButton(d, wxID_CANCEL); }},
-        {"Escape", [](wxDialog& d) { zonero::test::SendKey(d, wxEVT_CHAR_HOOK, WXK_ESCAPE); }},
+        {"Escape", [](wxDialog& d) { test::SendKey(d, wxEVT_CHAR_HOOK, WXK_ESCAPE); }},
         {"close box", [](wxDialog& d) { d.Close(); }},
     };
     for (const auto& [what, leave] : ways) {
         SCOPED_TRACE(what);
-        CSettingsDlg dlg(nullptr);
+        SettingsDialog dlg(nullptr);
         dlg.SetFields({0, 1, 0, 1});
         const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
             for (const int id : kBoxes) {
@@ -187,3 +189,5 @@ TEST(SettingsDlg, CancelEscapeAndTheCloseBoxChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace zonero

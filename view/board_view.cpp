@@ -1,4 +1,4 @@
-#include "view/zonero_view.h"
+#include "view/board_view.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
@@ -10,16 +10,18 @@
 #include "view/board_painter.h"
 #include "view/guess_painting.h"
 
-wxBEGIN_EVENT_TABLE(CZoneroView, wxWindow)
-    EVT_PAINT(CZoneroView::OnPaint)
-    EVT_RIGHT_UP(CZoneroView::OnRButtonUp)
-    EVT_LEFT_DOWN(CZoneroView::OnLButtonDown)
-    EVT_LEFT_UP(CZoneroView::OnLButtonUp)
-    EVT_MOTION(CZoneroView::OnMouseMove)
-    EVT_RIGHT_DOWN(CZoneroView::OnRButtonDown)
-    EVT_MOUSE_CAPTURE_LOST(CZoneroView::OnCaptureLost)
-    EVT_SHOW(CZoneroView::OnShowWindow)
-    EVT_KEY_DOWN(CZoneroView::OnKeyDown)
+namespace zonero {
+
+wxBEGIN_EVENT_TABLE(BoardView, wxWindow)
+    EVT_PAINT(BoardView::OnPaint)
+    EVT_RIGHT_UP(BoardView::OnRButtonUp)
+    EVT_LEFT_DOWN(BoardView::OnLButtonDown)
+    EVT_LEFT_UP(BoardView::OnLButtonUp)
+    EVT_MOTION(BoardView::OnMouseMove)
+    EVT_RIGHT_DOWN(BoardView::OnRButtonDown)
+    EVT_MOUSE_CAPTURE_LOST(BoardView::OnCaptureLost)
+    EVT_SHOW(BoardView::OnShowWindow)
+    EVT_KEY_DOWN(BoardView::OnKeyDown)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -32,8 +34,7 @@ wxRect ToWxRect(const PixelRect& r) {
 
 }  // namespace
 
-CZoneroView::CZoneroView(wxWindow* parent, zonero::Game& game,
-                         const zonero::Preferences& preferences)
+BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preferences)
     : m_game(game), m_preferences(preferences) {
     // Every paint covers the whole view, so the toolkit never erases it first; a change
     // of size repaints all of it, as the board follows the height.
@@ -45,22 +46,22 @@ CZoneroView::CZoneroView(wxWindow* parent, zonero::Game& game,
     // A child shown with its frame gets no show event of its own, so the frame's is
     // watched as well.
     if (wxWindow* top = wxGetTopLevelParent(this); top != nullptr && top != this) {
-        top->Bind(wxEVT_SHOW, &CZoneroView::OnShowWindow, this);
+        top->Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     }
     SetToolTip(kBoardKeysTip);
     m_hintFlashTimer.SetOwner(this);
-    Bind(wxEVT_TIMER, &CZoneroView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
+    Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
     m_game.AddListener(*this);
 }
 
-CZoneroView::~CZoneroView() {
+BoardView::~BoardView() {
     m_game.RemoveListener(*this);
     if (HasCapture()) {
         ReleaseMouse();
     }
 }
 
-void CZoneroView::Render(wxDC& dc) {
+void BoardView::Render(wxDC& dc) {
     dc.SetFont(GetFont());
     if (!m_metricsFont.IsOk() || m_metricsFont != GetFont()) {
         m_metricsFont = GetFont();
@@ -71,7 +72,7 @@ void CZoneroView::Render(wxDC& dc) {
                                   m_labelMetrics.widestChar);
 
     FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    const HintArea highlight = m_bSelecting || m_hintFlashing ? m_rcSelection : HintArea{};
+    const HintArea highlight = m_selecting || m_hintFlashing ? m_selection : HintArea{};
     // Only a submitted board shows anything of the secret; before that the secret may
     // still be in preparation, and painting must never wait for it.
     const bool revealed = m_game.IsSubmitted();
@@ -84,33 +85,33 @@ void CZoneroView::Render(wxDC& dc) {
     PaintLabels(dc, m_layout);
 }
 
-void CZoneroView::OnGameChanged(zonero::GameChange change, int square) {
+void BoardView::OnGameChanged(GameChange change, int square) {
     switch (change) {
-        case zonero::GameChange::NewGame:
+        case GameChange::NewGame:
             MoveCursorTo({}, false);
             RefreshBoard();
             return;
-        case zonero::GameChange::GuessSquare:
+        case GameChange::GuessSquare:
             RefreshSquare({square / kBoardSide, square % kBoardSide});
             return;
-        case zonero::GameChange::Submitted:
+        case GameChange::Submitted:
             RefreshBoard();
             return;
-        case zonero::GameChange::ClueAdded:
+        case GameChange::ClueAdded:
             return;
     }
 }
 
-void CZoneroView::RefreshBoard() {
+void BoardView::RefreshBoard() {
     RefreshRect(ToWxRect(m_layout.board), false);
 }
 
-void CZoneroView::OnPaint(wxPaintEvent&) {
+void BoardView::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     Render(dc);
 }
 
-void CZoneroView::OnLButtonDown(wxMouseEvent& event) {
+void BoardView::OnLButtonDown(wxMouseEvent& event) {
     SetFocus();
     if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
         MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
@@ -125,7 +126,7 @@ void CZoneroView::OnLButtonDown(wxMouseEvent& event) {
     }
 }
 
-void CZoneroView::OnLButtonUp(wxMouseEvent& event) {
+void BoardView::OnLButtonUp(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
@@ -136,7 +137,7 @@ void CZoneroView::OnLButtonUp(wxMouseEvent& event) {
     }
 }
 
-void CZoneroView::OnRButtonDown(wxMouseEvent& event) {
+void BoardView::OnRButtonDown(wxMouseEvent& event) {
     SetFocus();
     if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
         MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
@@ -151,7 +152,7 @@ void CZoneroView::OnRButtonDown(wxMouseEvent& event) {
     }
 }
 
-void CZoneroView::OnRButtonUp(wxMouseEvent& event) {
+void BoardView::OnRButtonUp(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
@@ -162,25 +163,25 @@ void CZoneroView::OnRButtonUp(wxMouseEvent& event) {
     }
 }
 
-void CZoneroView::OnMouseMove(wxMouseEvent& event) {
+void BoardView::OnMouseMove(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (HasCapture() && m_bSelecting) {
+    if (HasCapture() && m_selecting) {
         TrackHintSelection(event.GetX(), event.GetY());
     } else {
         event.Skip();
     }
 }
 
-void CZoneroView::OnCaptureLost(wxMouseCaptureLostEvent&) {
+void BoardView::OnCaptureLost(wxMouseCaptureLostEvent&) {
     // Another window took the pointer: the gesture ends without a clue, and its
     // highlight goes with it.
-    m_bSelecting = false;
-    InvertArea(m_rcSelection);
+    m_selecting = false;
+    InvertArea(m_selection);
 }
 
-void CZoneroView::OnShowWindow(wxShowEvent& event) {
+void BoardView::OnShowWindow(wxShowEvent& event) {
     event.Skip();
     // The board holds the keyboard from the start, so that no stray Enter or Space
     // reaches "Submit Guess".
@@ -192,7 +193,7 @@ void CZoneroView::OnShowWindow(wxShowEvent& event) {
     }
 }
 
-void CZoneroView::OnKeyDown(wxKeyEvent& event) {
+void BoardView::OnKeyDown(wxKeyEvent& event) {
     const BoardKey key = BoardKeyOf(event.GetKeyCode(), event.ControlDown() || event.AltDown());
     switch (key.action) {
         case BoardKeyAction::None:
@@ -220,7 +221,7 @@ void CZoneroView::OnKeyDown(wxKeyEvent& event) {
     }
 }
 
-void CZoneroView::MoveCursorTo(BoardSquare square, bool shown) {
+void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
     const BoardSquare old = m_cursor;
     const bool wasShown = m_cursorShown;
     m_cursor = square;
@@ -233,95 +234,97 @@ void CZoneroView::MoveCursorTo(BoardSquare square, bool shown) {
     }
 }
 
-void CZoneroView::RefreshSquare(BoardSquare square) {
+void BoardView::RefreshSquare(BoardSquare square) {
     if (m_layout.squareSize > 0) {
         RefreshRect(ToWxRect(GetSquareRect(m_layout, square.column, square.row)), false);
     }
 }
 
-void CZoneroView::AskHintByKey() {
+void BoardView::AskHintByKey() {
     // A submitted game takes no hints, and a mouse gesture in progress owns the area.
-    if (m_game.IsSubmitted() || m_bSelecting) {
+    if (m_game.IsSubmitted() || m_selecting) {
         return;
     }
     const BoardSquare corner = HintCornerAt(m_cursor);
-    InvertArea(m_rcSelection);
-    m_rcSelection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
+    InvertArea(m_selection);
+    m_selection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
     AddClue();
     m_hintFlashing = true;
-    InvertArea(m_rcSelection);
+    InvertArea(m_selection);
     m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
 }
 
-void CZoneroView::OnHintFlashTimer(wxTimerEvent&) {
+void BoardView::OnHintFlashTimer(wxTimerEvent&) {
     m_hintFlashing = false;
-    InvertArea(m_rcSelection);
+    InvertArea(m_selection);
 }
 
-void CZoneroView::BeginHintSelection(int x, int y) {
+void BoardView::BeginHintSelection(int x, int y) {
     if (!IsOnBoard(m_layout, x, y)) {
         return;
     }
-    const HintArea old = m_rcSelection;
-    const bool wasSelecting = m_bSelecting;
-    m_rcSelection = SnapToArea(m_layout, x, y);
-    m_bSelecting = true;
+    const HintArea old = m_selection;
+    const bool wasSelecting = m_selecting;
+    m_selection = SnapToArea(m_layout, x, y);
+    m_selecting = true;
     if (wasSelecting) {
         InvertArea(old);
     }
-    InvertArea(m_rcSelection);
+    InvertArea(m_selection);
     if (!HasCapture()) {
         CaptureMouse();
     }
 }
 
-void CZoneroView::TrackHintSelection(int x, int y) {
-    const HintArea old = m_rcSelection;
-    m_rcSelection = SnapToArea(m_layout, x, y);
-    if (m_rcSelection != old) {
+void BoardView::TrackHintSelection(int x, int y) {
+    const HintArea old = m_selection;
+    m_selection = SnapToArea(m_layout, x, y);
+    if (m_selection != old) {
         InvertArea(old);
-        InvertArea(m_rcSelection);
+        InvertArea(m_selection);
     }
 }
 
-void CZoneroView::EndHintSelection() {
+void BoardView::EndHintSelection() {
     if (!HasCapture()) {
         return;
     }
     // After a lost capture the gesture is over: its release asks nothing.
-    if (m_bSelecting && !m_rcSelection.IsNone()) {
+    if (m_selecting && !m_selection.IsNone()) {
         AddClue();
     }
-    m_bSelecting = false;
-    InvertArea(m_rcSelection);
+    m_selecting = false;
+    InvertArea(m_selection);
     ReleaseMouse();
 }
 
-void CZoneroView::PressSquare(int x, int y) {
+void BoardView::PressSquare(int x, int y) {
     if (IsOnBoard(m_layout, x, y)) {
-        m_ptPressed = SquareFromPoint(m_layout, x, y);
+        m_pressedPoint = SquareFromPoint(m_layout, x, y);
     }
 }
 
-void CZoneroView::PaintSquare(int x, int y) {
+void BoardView::PaintSquare(int x, int y) {
     // Before any painting press on the board there is no square to step or copy from.
-    if (!IsOnBoard(m_layout, x, y) || !m_ptPressed) {
+    if (!IsOnBoard(m_layout, x, y) || !m_pressedPoint) {
         return;
     }
     const BoardSquare target = SquareFromPoint(m_layout, x, y);
-    ChangeGuessSquare(target, PaintedColour(m_game.Guess(), target, *m_ptPressed));
+    ChangeGuessSquare(target, PaintedColour(m_game.Guess(), target, *m_pressedPoint));
 }
 
-void CZoneroView::ChangeGuessSquare(BoardSquare square, ColourCode colour) {
+void BoardView::ChangeGuessSquare(BoardSquare square, ColourCode colour) {
     m_game.PaintSquare(square.column, square.row, colour);
 }
 
-void CZoneroView::AddClue() {
-    m_game.AskHint(m_rcSelection.left, m_rcSelection.top);
+void BoardView::AddClue() {
+    m_game.AskHint(m_selection.left, m_selection.top);
 }
 
-void CZoneroView::InvertArea(const HintArea& area) {
+void BoardView::InvertArea(const HintArea& area) {
     if (!area.IsNone()) {
         RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
     }
 }
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "app/splash/splash_wnd.h"
+#include "app/splash/splash_window.h"
 
 #include <array>
 #include <cstdlib>
@@ -10,20 +10,22 @@
 #include <wx/weakref.h>
 
 #include "dialogs/dib_header.h"
-#include "dialogs/palette_bitmap_wnd.h"
+#include "dialogs/palette_bitmap_window.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
+
+namespace zonero {
 
 namespace {
 
 bool s_bSplashAllowed = false;
-CSplashWnd* s_pSplash = nullptr;  // observes the window that wx owns
+SplashWindow* s_pSplash = nullptr;  // observes the window that wx owns
 int s_nLastSerial = 0;
 // The showing splash's owner, repainted when it closes; it may go first.
 wxWeakRef<wxWindow> s_pOwner;
 
-CSplashWnd::TimerStarter& InstalledTimerStarter() {
-    static CSplashWnd::TimerStarter starter;
+SplashWindow::TimerStarter& InstalledTimerStarter() {
+    static SplashWindow::TimerStarter starter;
     return starter;
 }
 
@@ -63,34 +65,34 @@ void WaitUntilPainted(wxWindow& picture) {
     });
     wxTimer guard;
     guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) { EndPaintWait(); });
-    guard.StartOnce(CSplashWnd::kPaintWaitMs);
+    guard.StartOnce(SplashWindow::kPaintWaitMs);
     loop.Run();
     s_pPaintWait = nullptr;
 }
 
 std::optional<wxSize> SplashPictureSize() {
     const std::optional<DibHeader> header = ReadDibHeader(res::BitmapBytes(res::IDB_SPLASH));
-    if (!header || header->nWidth <= 0 || header->nHeight == 0) {
+    if (!header || header->width <= 0 || header->height == 0) {
         return std::nullopt;
     }
-    return wxSize(header->nWidth, std::abs(header->nHeight));
+    return wxSize(header->width, std::abs(header->height));
 }
 
 }  // namespace
 
-void CSplashWnd::SetSplashAllowed(bool bAllowed) {
-    s_bSplashAllowed = bAllowed;
+void SplashWindow::SetSplashAllowed(bool allowed) {
+    s_bSplashAllowed = allowed;
 }
 
-bool CSplashWnd::IsShowing() {
+bool SplashWindow::IsShowing() {
     return s_pSplash != nullptr;
 }
 
-void CSplashWnd::SetTimerStarterForTesting(CSplashWnd::TimerStarter starter) {
+void SplashWindow::SetTimerStarterForTesting(SplashWindow::TimerStarter starter) {
     InstalledTimerStarter() = std::move(starter);
 }
 
-void CSplashWnd::ShowSplash(wxWindow* owner) {
+void SplashWindow::ShowSplash(wxWindow* owner) {
     if (!s_bSplashAllowed) {
         return;
     }
@@ -105,7 +107,7 @@ void CSplashWnd::ShowSplash(wxWindow* owner) {
     if (!size) {
         return;
     }
-    std::unique_ptr<CSplashWnd> splash(new CSplashWnd);
+    std::unique_ptr<SplashWindow> splash(new SplashWindow);
     if (!splash->Create(owner, *size)) {
         return;
     }
@@ -119,7 +121,7 @@ void CSplashWnd::ShowSplash(wxWindow* owner) {
     }
 }
 
-void CSplashWnd::AdoptOwner(wxWindow* owner) {
+void SplashWindow::AdoptOwner(wxWindow* owner) {
     s_pOwner = owner;
     // Showing a window raises it; without a window manager that keeps owned windows in
     // front, the splash raises itself again over its owner.
@@ -139,7 +141,7 @@ void CSplashWnd::AdoptOwner(wxWindow* owner) {
     });
 }
 
-bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
+bool SplashWindow::Create(wxWindow* owner, const wxSize& size) {
     // Window managers hide a transient window while its owner is still unmapped, which
     // the main window is while the first board is prepared; kept above all windows
     // instead, the splash shows at once and stays in front of its owner.
@@ -160,42 +162,42 @@ bool CSplashWnd::Create(wxWindow* owner, const wxSize& size) {
         CentreOnScreen();  // in the display's work area
     }
 
-    m_nSerial = ++s_nLastSerial;
-    if (const CSplashWnd::TimerStarter& starter = InstalledTimerStarter()) {
-        starter(kCloseDelayMs, [serial = m_nSerial] {
-            if (s_pSplash != nullptr && s_pSplash->m_nSerial == serial) {
+    m_serial = ++s_nLastSerial;
+    if (const SplashWindow::TimerStarter& starter = InstalledTimerStarter()) {
+        starter(kCloseDelayMs, [serial = m_serial] {
+            if (s_pSplash != nullptr && s_pSplash->m_serial == serial) {
                 CloseSplash();
             }
         });
     } else {
         m_timer.SetOwner(this);
-        Bind(wxEVT_TIMER, &CSplashWnd::OnTimer, this);
+        Bind(wxEVT_TIMER, &SplashWindow::OnTimer, this);
         m_timer.StartOnce(kCloseDelayMs);
     }
 
-    auto* picture = new CPaletteBitmapWnd;  // a child: the splash owns it
+    auto* picture = new PaletteBitmapWindow;  // a child: the splash owns it
     if (picture->Create(this, 0, 0, 1, 1, false, true)) {
         picture->LoadBitmapResource(res::IDB_SPLASH);
     }
     return true;
 }
 
-CSplashWnd::~CSplashWnd() {
+SplashWindow::~SplashWindow() {
     if (s_pSplash == this) {
         s_pSplash = nullptr;
         s_pOwner = nullptr;
     }
 }
 
-void CSplashWnd::OnTimer(wxTimerEvent&) {
+void SplashWindow::OnTimer(wxTimerEvent&) {
     CloseSplash();
 }
 
-void CSplashWnd::CloseSplash() {
+void SplashWindow::CloseSplash() {
     if (s_pSplash == nullptr) {
         return;
     }
-    CSplashWnd* const splash = std::exchange(s_pSplash, nullptr);
+    SplashWindow* const splash = std::exchange(s_pSplash, nullptr);
     wxWindow* const owner = s_pOwner.get();
     s_pOwner = nullptr;
     EndPaintWait();
@@ -208,7 +210,7 @@ void CSplashWnd::CloseSplash() {
     }
 }
 
-bool CSplashWnd::FilterSplashInput(wxEvent& event) {
+bool SplashWindow::FilterSplashInput(wxEvent& event) {
     const wxEventType type = event.GetEventType();
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         if (type == kButtons[i].release && s_bSwallowRelease[i]) {
@@ -231,3 +233,5 @@ bool CSplashWnd::FilterSplashInput(wxEvent& event) {
     }
     return false;
 }
+
+}  // namespace zonero

@@ -11,15 +11,17 @@
 #include "view/hint_area.h"
 #include "view/label_metrics.h"
 
+namespace zonero {
+
 // The board: the guess with its bevelled squares, the labels A..H and 1..8, the discs of
 // a submitted game; asks hints with one mouse button and paints the guess with the other
 // (or with keys). It draws from the game and changes it only through its moves; it keeps
 // nothing of the game but the state of a gesture. Which button does what, and whether the
 // window stays on top, come from the preferences.
-class CZoneroView : public wxWindow, private zonero::GameListener {
+class BoardView : public wxWindow, private GameListener {
 public:
-    CZoneroView(wxWindow* parent, zonero::Game& game, const zonero::Preferences& preferences);
-    ~CZoneroView() override;
+    BoardView(wxWindow* parent, Game& game, const Preferences& preferences);
+    ~BoardView() override;
 
     bool AcceptsFocus() const override { return true; }
 
@@ -27,13 +29,13 @@ public:
     bool IsRevealed() const { return m_game.IsSubmitted(); }
 
     bool GetSwapButtons() const { return m_preferences.swapButtons; }
-    zonero::Game& GetGame() { return m_game; }
+    Game& GetGame() { return m_game; }
 
     // Geometry of the last paint; an empty board before the first.
     const BoardLayout& GetLayout() const { return m_layout; }
     // The area last selected (kept after its gesture), and whether its gesture runs.
-    const HintArea& GetSelection() const { return m_rcSelection; }
-    bool IsSelecting() const { return m_bSelecting; }
+    const HintArea& GetSelection() const { return m_selection; }
+    bool IsSelecting() const { return m_selecting; }
     // The keyboard's square, and whether it is drawn (only once a key has moved it, until
     // the mouse is used again).
     BoardSquare GetCursor() const { return m_cursor; }
@@ -50,7 +52,7 @@ private:
     void OnShowWindow(wxShowEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnHintFlashTimer(wxTimerEvent& event);
-    void OnGameChanged(zonero::GameChange change, int square) override;
+    void OnGameChanged(GameChange change, int square) override;
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
@@ -66,12 +68,12 @@ private:
     // Repaints the area's squares; the highlight itself is drawn by the paint.
     void InvertArea(const HintArea& area);
 
-    zonero::Game& m_game;
-    HintArea m_rcSelection;
+    Game& m_game;
+    HintArea m_selection;
     BoardLayout m_layout;  // S = 0 until the first paint: nothing is on the board
-    const zonero::Preferences& m_preferences;
-    std::optional<BoardSquare> m_ptPressed;  // none before the first painting press
-    bool m_bSelecting = false;               // a hint gesture holds the capture
+    const Preferences& m_preferences;
+    std::optional<BoardSquare> m_pressedPoint;  // none before the first painting press
+    bool m_selecting = false;                   // a hint gesture holds the capture
     BoardSquare m_cursor;
     bool m_cursorShown = false;
     // A hint asked by key shows its area for a moment, as a mouse press would.
@@ -84,3 +86,5 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace zonero

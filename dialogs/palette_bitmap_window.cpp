@@ -1,4 +1,4 @@
-#include "dialogs/palette_bitmap_wnd.h"
+#include "dialogs/palette_bitmap_window.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+
+namespace zonero {
 
 namespace {
 
@@ -61,39 +63,39 @@ wxPalette MakeTablePalette(const std::vector<std::array<std::uint8_t, 3>>& table
 
 }  // namespace
 
-bool CPaletteBitmapWnd::IsPaletteDisplay() {
+bool PaletteBitmapWindow::IsPaletteDisplay() {
     if (const auto& forced = PaletteDisplayOverride()) {
         return *forced;
     }
     return wxDisplayDepth() <= 8;
 }
 
-void CPaletteBitmapWnd::SetPaletteDisplayForTesting(std::optional<bool> bPaletteDisplay) {
-    PaletteDisplayOverride() = bPaletteDisplay;
+void PaletteBitmapWindow::SetPaletteDisplayForTesting(std::optional<bool> paletteDisplay) {
+    PaletteDisplayOverride() = paletteDisplay;
 }
 
-bool CPaletteBitmapWnd::Create(wxWindow* parent, int x, int y, int cx, int cy, bool bClientEdge,
-                               bool bFitToBitmap) {
+bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy, bool clientEdge,
+                                 bool fitToBitmap) {
     if (parent == nullptr) {
         return false;
     }
     // The picture covers what it draws; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const long style = (bClientEdge ? wxBORDER_SUNKEN : wxBORDER_NONE) | wxFULL_REPAINT_ON_RESIZE;
+    const long style = (clientEdge ? wxBORDER_SUNKEN : wxBORDER_NONE) | wxFULL_REPAINT_ON_RESIZE;
     if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy), style)) {
         return false;
     }
-    m_bFitToBitmap = bFitToBitmap;
-    Bind(wxEVT_PAINT, &CPaletteBitmapWnd::OnPaint, this);
+    m_fitToBitmap = fitToBitmap;
+    Bind(wxEVT_PAINT, &PaletteBitmapWindow::OnPaint, this);
     for (const auto type :
          {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK}) {
-        Bind(type, &CPaletteBitmapWnd::OnPress, this);
+        Bind(type, &PaletteBitmapWindow::OnPress, this);
     }
     return true;
 }
 
-void CPaletteBitmapWnd::LoadBitmapResource(int id) {
-    m_nResourceId = id;
+void PaletteBitmapWindow::LoadBitmapResource(int id) {
+    m_resourceId = id;
     ReleaseBitmap();
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
@@ -111,13 +113,13 @@ void CPaletteBitmapWnd::LoadBitmapResource(int id) {
     }
     m_bitmap = wxBitmap(image);
 
-    m_paletteChoice = ChoosePalette(IsPaletteDisplay(), header->nBitCount, header->nClrUsed);
+    m_paletteChoice = ChoosePalette(IsPaletteDisplay(), header->bitCount, header->coloursUsed);
     switch (m_paletteChoice.kind) {
         case PaletteKind::None:
             break;
         case PaletteKind::ColourTable:
             m_palette = MakeTablePalette(ReadColourTable(
-                bytes, *header, static_cast<std::size_t>(m_paletteChoice.nEntries)));
+                bytes, *header, static_cast<std::size_t>(m_paletteChoice.entryCount)));
             break;
         case PaletteKind::Halftone:
             m_palette = MakeHalftonePalette();
@@ -125,7 +127,7 @@ void CPaletteBitmapWnd::LoadBitmapResource(int id) {
     }
 
     m_sizeBitmap = m_bitmap.GetSize();
-    if (m_bFitToBitmap) {
+    if (m_fitToBitmap) {
         SetSize(m_sizeBitmap);
         Raise();
     }
@@ -133,13 +135,13 @@ void CPaletteBitmapWnd::LoadBitmapResource(int id) {
     Update();
 }
 
-void CPaletteBitmapWnd::ReleaseBitmap() {
+void PaletteBitmapWindow::ReleaseBitmap() {
     m_bitmap = wxBitmap();
     m_palette = wxPalette();
     m_paletteChoice = {};
 }
 
-void CPaletteBitmapWnd::OnPaint(wxPaintEvent&) {
+void PaletteBitmapWindow::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     if (!m_bitmap.IsOk()) {
         return;
@@ -150,7 +152,7 @@ void CPaletteBitmapWnd::OnPaint(wxPaintEvent&) {
     dc.DrawBitmap(m_bitmap, 0, 0, false);
 }
 
-void CPaletteBitmapWnd::OnPress(wxMouseEvent& event) {
+void PaletteBitmapWindow::OnPress(wxMouseEvent& event) {
     // The picture's window has no double clicks of its own: a quick second press is
     // another press, for the parent as for the picture.
     const wxEventType type =
@@ -165,3 +167,5 @@ void CPaletteBitmapWnd::OnPress(wxMouseEvent& event) {
     }
     event.Skip();
 }
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "panel/clue_list_box.h"
+#include "panel/clue_list.h"
 
 #include <algorithm>
 
@@ -11,13 +11,15 @@
 #include "panel/colour_symbols.h"
 #include "panel/pixel_drawing.h"
 
-wxBEGIN_EVENT_TABLE(CClueListBox, wxVListBox)
-    EVT_PAINT(CClueListBox::OnPaint)
-    EVT_LEFT_DOWN(CClueListBox::OnLeftDown)
-    EVT_LEFT_DCLICK(CClueListBox::OnLeftDown)
-    EVT_KEY_DOWN(CClueListBox::OnKeyDown)
-    EVT_SET_FOCUS(CClueListBox::OnFocusChange)
-    EVT_KILL_FOCUS(CClueListBox::OnFocusChange)
+namespace zonero {
+
+wxBEGIN_EVENT_TABLE(ClueList, wxVListBox)
+    EVT_PAINT(ClueList::OnPaint)
+    EVT_LEFT_DOWN(ClueList::OnLeftDown)
+    EVT_LEFT_DCLICK(ClueList::OnLeftDown)
+    EVT_KEY_DOWN(ClueList::OnKeyDown)
+    EVT_SET_FOCUS(ClueList::OnFocusChange)
+    EVT_KILL_FOCUS(ClueList::OnFocusChange)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -27,8 +29,8 @@ wxColour WindowColour() {
 
 }  // namespace
 
-CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                           zonero::Game& game, const zonero::Preferences& preferences)
+ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                   Game& game, const Preferences& preferences)
     : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE), m_game(game), m_preferences(preferences) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(WindowColour());
@@ -37,56 +39,56 @@ CClueListBox::CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     wxClientDC dc(this);
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     const wxFontMetrics metrics = dc.GetFontMetrics();
-    m_nRowHeight = std::max(metrics.ascent + metrics.descent, 1);
+    m_rowHeight = std::max(metrics.ascent + metrics.descent, 1);
     m_game.AddListener(*this);
     SetItemCount(m_game.Clues().size());
 }
 
-CClueListBox::~CClueListBox() {
+ClueList::~ClueList() {
     m_game.RemoveListener(*this);
 }
 
-void CClueListBox::OnGameChanged(zonero::GameChange change, int) {
+void ClueList::OnGameChanged(GameChange change, int) {
     switch (change) {
-        case zonero::GameChange::NewGame:
-            m_nCaretRow = -1;
+        case GameChange::NewGame:
+            m_caretRow = -1;
             SetItemCount(0);
             ScrollToRow(0);
             // The toolkit's list repaints nothing when its row count changes.
             Refresh();
             return;
-        case zonero::GameChange::ClueAdded:
+        case GameChange::ClueAdded:
             SetSelection(wxNOT_FOUND);
             SetItemCount(m_game.Clues().size());
             MoveCaret(static_cast<int>(m_game.Clues().size()) - 1);
             Refresh();
             return;
-        case zonero::GameChange::GuessSquare:
+        case GameChange::GuessSquare:
             // The unpainted flags follow the guess.
             Refresh(false);
             return;
-        case zonero::GameChange::Submitted:
+        case GameChange::Submitted:
             return;
     }
 }
 
-std::size_t CClueListBox::GetEntryCount() const {
+std::size_t ClueList::GetEntryCount() const {
     return m_game.Clues().size();
 }
 
-ClueEntry CClueListBox::GetEntry(std::size_t index) const {
-    const zonero::Clue& clue = m_game.Clues().at(index);
+ClueEntry ClueList::GetEntry(std::size_t index) const {
+    const Clue& clue = m_game.Clues().at(index);
     return MakeClueEntry(clue, m_game.HasUnpaintedSquare(clue));
 }
 
-void CClueListBox::SetCaretRow(std::size_t index) {
+void ClueList::SetCaretRow(std::size_t index) {
     if (index >= m_game.Clues().size()) {
         return;
     }
     MoveCaret(static_cast<int>(index));
 }
 
-void CClueListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     if (n >= m_game.Clues().size()) {
         return;
     }
@@ -117,32 +119,32 @@ void CClueListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
         const char digit = entry.text[7 + static_cast<std::size_t>(k)];
         DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side, ColourOfDigit(digit));
         if (m_preferences.colourSymbols) {
-            zonero::DrawColourSymbol(dc, left + 1, inner.y + 1, left + side - 1, inner.y + side - 1,
-                                     digit - '0', zonero::SymbolInk(ColourOfDigit(digit)));
+            DrawColourSymbol(dc, left + 1, inner.y + 1, left + side - 1, inner.y + side - 1,
+                             digit - '0', SymbolInk(ColourOfDigit(digit)));
         }
     }
 }
 
-wxCoord CClueListBox::OnMeasureItem(size_t) const {
-    return m_nRowHeight;
+wxCoord ClueList::OnMeasureItem(size_t) const {
+    return m_rowHeight;
 }
 
-void CClueListBox::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
+void ClueList::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
 
-void CClueListBox::OnPaint(wxPaintEvent&) {
+void ClueList::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     Render(dc);
 }
 
-void CClueListBox::Render(wxDC& dc) {
+void ClueList::Render(wxDC& dc) {
     const wxSize client = GetClientSize();
     FillPixels(dc, 0, 0, client.x, client.y, WindowColour());
     dc.SetFont(GetFont());
     const std::size_t first = GetVisibleRowsBegin();
     const std::size_t end = std::min(GetVisibleRowsEnd(), m_game.Clues().size());
     for (std::size_t row = first; row < end; ++row) {
-        const int top = static_cast<int>(row - first) * m_nRowHeight;
-        OnDrawItem(dc, wxRect(0, top, client.x, m_nRowHeight), row);
+        const int top = static_cast<int>(row - first) * m_rowHeight;
+        OnDrawItem(dc, wxRect(0, top, client.x, m_rowHeight), row);
     }
     if (HasFocus()) {
         const wxRect frame = FocusFrameRect();
@@ -152,14 +154,14 @@ void CClueListBox::Render(wxDC& dc) {
     }
 }
 
-wxRect CClueListBox::FocusFrameRect() const {
+wxRect ClueList::FocusFrameRect() const {
     // An empty list shows the frame where its first row would be.
-    const int row = std::max(m_nCaretRow, 0);
+    const int row = std::max(m_caretRow, 0);
     const int first = static_cast<int>(GetVisibleRowsBegin());
-    return {0, (row - first) * m_nRowHeight, GetClientSize().x, m_nRowHeight};
+    return {0, (row - first) * m_rowHeight, GetClientSize().x, m_rowHeight};
 }
 
-void CClueListBox::OnLeftDown(wxMouseEvent& event) {
+void ClueList::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
     const int row = VirtualHitTest(event.GetY());
     if (row != wxNOT_FOUND && row < static_cast<int>(m_game.Clues().size())) {
@@ -167,10 +169,10 @@ void CClueListBox::OnLeftDown(wxMouseEvent& event) {
     }
 }
 
-void CClueListBox::OnKeyDown(wxKeyEvent& event) {
+void ClueList::OnKeyDown(wxKeyEvent& event) {
     const int count = static_cast<int>(m_game.Clues().size());
-    const int page = std::max(GetClientSize().y / m_nRowHeight, 1);
-    int row = m_nCaretRow;
+    const int page = std::max(GetClientSize().y / m_rowHeight, 1);
+    int row = m_caretRow;
     switch (event.GetKeyCode()) {
         case WXK_UP:
             --row;
@@ -199,15 +201,17 @@ void CClueListBox::OnKeyDown(wxKeyEvent& event) {
     }
 }
 
-void CClueListBox::OnFocusChange(wxFocusEvent& event) {
+void ClueList::OnFocusChange(wxFocusEvent& event) {
     Refresh(false);
     event.Skip();
 }
 
-void CClueListBox::MoveCaret(int row) {
-    m_nCaretRow = row;
+void ClueList::MoveCaret(int row) {
+    m_caretRow = row;
     const int first = FirstRowShowing(row, static_cast<int>(GetVisibleRowsBegin()),
-                                      GetClientSize().y, m_nRowHeight);
+                                      GetClientSize().y, m_rowHeight);
     ScrollToRow(static_cast<std::size_t>(first));
     Refresh(false);
 }
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "frame/good_job_dlg.h"
+#include "frame/good_job_dialog.h"
 
 #include <algorithm>
 
@@ -13,6 +13,8 @@
 #include "dialogs/translated_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+
+namespace zonero {
 
 namespace {
 
@@ -34,18 +36,18 @@ void FitOneLineLabels(wxWindow* dialog) {
 
 }  // namespace
 
-CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
+GoodJobDialog::GoodJobDialog(wxWindow* parent) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_GOOD_JOB);
-    Create(parent, wxID_ANY, zonero::TranslatedText(tmpl.caption));
+    Create(parent, wxID_ANY, TranslatedText(tmpl.caption));
     SetOwnFont(DialogFont());
     CreateTemplateControls(this, tmpl);
     FitOneLineLabels(this);
     SetClientSize(DialogClientSize(this, tmpl));
 
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
-    name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_strName));
-    name->Bind(wxEVT_TEXT_PASTE, &CGoodJobDlg::OnNamePaste, this);
-    FindWindow(res::IDC_GOOD_JOB_MESSAGE)->SetValidator(wxGenericValidator(&m_strMessage));
+    name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_name));
+    name->Bind(wxEVT_TEXT_PASTE, &GoodJobDialog::OnNamePaste, this);
+    FindWindow(res::IDC_GOOD_JOB_MESSAGE)->SetValidator(wxGenericValidator(&m_message));
 
     // Without a Cancel button the toolkit would let Escape and the close box press OK,
     // which takes the edited name; both must leave the offered name in place.
@@ -53,7 +55,7 @@ CGoodJobDlg::CGoodJobDlg(wxWindow* parent) {
     name->SetFocus();
 }
 
-bool CGoodJobDlg::TransferDataToWindow() {
+bool GoodJobDialog::TransferDataToWindow() {
     // The toolkit refuses a whole text longer than the limit rather than cutting it,
     // so the limit is set after the name is in: setting it cuts what is there.
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
@@ -65,7 +67,7 @@ bool CGoodJobDlg::TransferDataToWindow() {
 
 // The toolkit refuses a whole paste that would pass the limit, and as the offered name is
 // selected, that leaves the field empty. A paste keeps what fits instead.
-void CGoodJobDlg::OnNamePaste(wxClipboardTextEvent& event) {
+void GoodJobDialog::OnNamePaste(wxClipboardTextEvent& event) {
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
     wxString text;
     if (wxTheClipboard->Open()) {
@@ -86,7 +88,7 @@ void CGoodJobDlg::OnNamePaste(wxClipboardTextEvent& event) {
     name->WriteText(text.Left(static_cast<std::size_t>(std::max(room, 0L))));
 }
 
-void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {
+void GoodJobDialog::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) {
         EndDialog(wxID_CANCEL);
         return;
@@ -94,6 +96,8 @@ void CGoodJobDlg::OnCharHook(wxKeyEvent& event) {
     event.Skip();
 }
 
-wxBEGIN_EVENT_TABLE(CGoodJobDlg, wxDialog)
-    EVT_CHAR_HOOK(CGoodJobDlg::OnCharHook)
+wxBEGIN_EVENT_TABLE(GoodJobDialog, wxDialog)
+    EVT_CHAR_HOOK(GoodJobDialog::OnCharHook)
 wxEND_EVENT_TABLE()
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "dialogs/high_score_dlg.h"
+#include "dialogs/high_score_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,11 @@
 #include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::ClickButton;
+using test::ClickButton;
 
 std::string Repeat(const std::string& line, int times) {
     std::string text;
@@ -36,12 +38,12 @@ wxString Scores(wxWindow& dlg) {
 
 class HighScoreDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { zonero::test::ClearStore(); }
-    void TearDown() override { zonero::test::ClearStore(); }
+    void SetUp() override { test::ClearStore(); }
+    void TearDown() override { test::ClearStore(); }
 };
 
 TEST_F(HighScoreDlgTest, HasItsTemplateTextsAndEmptyColumnsUntilShown) {
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "High Scores");
     EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabel(), "OK");
     EXPECT_EQ(dlg.FindWindow(res::IDC_RESET_SCORES)->GetLabel(), "Reset Scores");
@@ -51,10 +53,10 @@ TEST_F(HighScoreDlgTest, HasItsTemplateTextsAndEmptyColumnsUntilShown) {
 }
 
 TEST_F(HighScoreDlgTest, AnEmptyStoreShowsTenEmptyRows) {
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     wxString names;
     wxString scores;
-    zonero::test::RunModalAnswered(dlg, [&](wxDialog& d) {
+    test::RunModalAnswered(dlg, [&](wxDialog& d) {
         names = Names(d);
         scores = Scores(d);
         ClickButton(d, wxID_OK);
@@ -70,7 +72,7 @@ TEST_F(HighScoreDlgTest, NamesAndScoresAreReadIndependentlyEachTimeItIsShown) {
     Profile().WriteProfileInt("Scores", "2", 9);        // no name of its own
     Profile().WriteProfileString("Names", "3", "Tom & Jerry");
     Profile().WriteProfileInt("Scores", "3", -5);
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     dlg.Show();
     EXPECT_EQ(Names(dlg), "Ann\nBob\nNobody\nTom & Jerry\n" + Repeat("Nobody\n", 6));
     EXPECT_EQ(Scores(dlg), "4\n1000\n9\n-5\n" + Repeat("1000\n", 6));
@@ -86,25 +88,25 @@ TEST_F(HighScoreDlgTest, ResetScoresEmptiesTheStoreAtOnceAndShowsIt) {
         Profile().WriteProfileString("Names", std::to_string(r), "Player" + std::to_string(r));
         Profile().WriteProfileInt("Scores", std::to_string(r), r);
     }
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     wxString before;
     wxString afterNames;
     wxString afterScores;
-    const int result = zonero::test::RunModalAnswered(dlg, [&](wxDialog& d) {
+    const int result = test::RunModalAnswered(dlg, [&](wxDialog& d) {
         before = Names(d);
         ClickButton(d, res::IDC_RESET_SCORES);
         // Still open: the reset asks nothing and does not close the dialog.
         EXPECT_TRUE(d.IsModal());
         afterNames = Names(d);
         afterScores = Scores(d);
-        zonero::test::SendKey(d, wxEVT_CHAR_HOOK, WXK_ESCAPE);
+        test::SendKey(d, wxEVT_CHAR_HOOK, WXK_ESCAPE);
     });
-    EXPECT_NE(result, zonero::test::kNotAnswered);
+    EXPECT_NE(result, test::kNotAnswered);
     EXPECT_EQ(before.substr(0, 8), "Player0\n");
     EXPECT_EQ(afterNames, Repeat("Nobody\n", 10));
     EXPECT_EQ(afterScores, Repeat("1000\n", 10));
     // Written, all twenty values, and kept after Escape.
-    const CSettingsStore::Entries entries = Profile().Snapshot();
+    const SettingsStore::Entries entries = Profile().Snapshot();
     for (int r = 0; r < 10; ++r) {
         const std::string key = std::to_string(r);
         EXPECT_EQ(Profile().GetProfileString("Names", key, "missing"), "Nobody");
@@ -119,7 +121,7 @@ TEST_F(HighScoreDlgTest, AnOverlongNameIsCutShortAndNeverBreaksItsLine) {
     Profile().WriteProfileString("Names", "0", longName);
     Profile().WriteProfileString("Names", "1", "Two\nLines");
     Profile().WriteProfileString("Names", "2", "Wei Chen");
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     dlg.Show();
     const wxString names = Names(dlg);
     wxArrayString lines = wxSplit(names, '\n');
@@ -145,8 +147,10 @@ TEST(HighScoreColumns, FitsEachEntryAndEndsEveryLine) {
     rows[1] = {"Tab\there", -2147483647 - 1};
     const auto cut = [](const std::string& s) { return s.size() > 8 ? s.substr(0, 7) + "~" : s; };
     const HighScoreColumns columns = FormatHighScoreColumns(rows, cut, cut);
-    EXPECT_EQ(columns.strNames, "Averyve~\nTab here\n" + Repeat("Nobody\n", 8));
-    EXPECT_EQ(columns.strScores, "3\n-214748~\n" + Repeat("1000\n", 8));
+    EXPECT_EQ(columns.names, "Averyve~\nTab here\n" + Repeat("Nobody\n", 8));
+    EXPECT_EQ(columns.scores, "3\n-214748~\n" + Repeat("1000\n", 8));
 }
 
 }  // namespace
+
+}  // namespace zonero

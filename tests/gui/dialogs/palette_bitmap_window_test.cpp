@@ -1,4 +1,4 @@
-#include "dialogs/palette_bitmap_wnd.h"
+#include "dialogs/palette_bitmap_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -12,9 +12,11 @@
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::SendMouse;
+using test::SendMouse;
 
 struct Press {
     wxEventType type;
@@ -37,14 +39,14 @@ protected:
         m_frame->Show();
     }
     void TearDown() override {
-        CPaletteBitmapWnd::SetPaletteDisplayForTesting(std::nullopt);
+        PaletteBitmapWindow::SetPaletteDisplayForTesting(std::nullopt);
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
     }
 
-    CPaletteBitmapWnd* MakePicture(int x, int y, int cx, int cy, bool bFit) {
-        auto* picture = new CPaletteBitmapWnd;
-        EXPECT_TRUE(picture->Create(m_panel, x, y, cx, cy, false, bFit));
+    PaletteBitmapWindow* MakePicture(int x, int y, int cx, int cy, bool fit) {
+        auto* picture = new PaletteBitmapWindow;
+        EXPECT_TRUE(picture->Create(m_panel, x, y, cx, cy, false, fit));
         return picture;
     }
 
@@ -55,7 +57,7 @@ protected:
 
 TEST_F(PaletteBitmapWndTest, WithFittingOnTakesThePicturesSizeAtItsPlace) {
     for (const wxSize start : {wxSize(1, 1), wxSize(100, 100)}) {
-        CPaletteBitmapWnd* picture = MakePicture(20, 30, start.x, start.y, true);
+        PaletteBitmapWindow* picture = MakePicture(20, 30, start.x, start.y, true);
         EXPECT_FALSE(picture->HasBitmap());
         picture->LoadBitmapResource(res::IDB_CREDIT_SECOND);
         EXPECT_TRUE(picture->HasBitmap());
@@ -67,7 +69,7 @@ TEST_F(PaletteBitmapWndTest, WithFittingOnTakesThePicturesSizeAtItsPlace) {
 }
 
 TEST_F(PaletteBitmapWndTest, WithFittingOffKeepsItsOwnSize) {
-    CPaletteBitmapWnd* picture = MakePicture(5, 5, 60, 40, false);
+    PaletteBitmapWindow* picture = MakePicture(5, 5, 60, 40, false);
     picture->LoadBitmapResource(res::IDB_SPLASH);
     EXPECT_TRUE(picture->HasBitmap());
     EXPECT_EQ(picture->GetBitmapSize(), wxSize(250, 220));
@@ -82,12 +84,12 @@ TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchange
         wxWindow* parent;
     };
     std::vector<Shown> shown;
-    const CScopedMessageBoxHandler answer(
+    const ScopedMessageBoxHandler answer(
         [&](const wxString& message, const wxString& caption, long style, wxWindow* parent) {
             shown.push_back({message, caption, style, parent});
             return wxOK;
         });
-    CPaletteBitmapWnd* picture = MakePicture(0, 0, 1, 1, true);
+    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
     picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
     ASSERT_TRUE(shown.empty());
     picture->LoadBitmapResource(4242);
@@ -102,7 +104,7 @@ TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchange
 }
 
 TEST_F(PaletteBitmapWndTest, HandsLeftAndRightPressesToItsParentInItsOwnCoordinates) {
-    CPaletteBitmapWnd* picture = MakePicture(40, 50, 1, 1, true);
+    PaletteBitmapWindow* picture = MakePicture(40, 50, 1, 1, true);
     picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
     SendMouse(*picture, wxEVT_LEFT_DOWN, wxPoint(5, 7));
     SendMouse(*picture, wxEVT_RIGHT_DOWN, wxPoint(100, 150));
@@ -125,14 +127,14 @@ TEST_F(PaletteBitmapWndTest, HandsLeftAndRightPressesToItsParentInItsOwnCoordina
 }
 
 TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay) {
-    CPaletteBitmapWnd* picture = MakePicture(0, 0, 1, 1, true);
+    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
     // This platform's displays show any colour.
-    EXPECT_FALSE(CPaletteBitmapWnd::IsPaletteDisplay());
+    EXPECT_FALSE(PaletteBitmapWindow::IsPaletteDisplay());
     picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
     EXPECT_EQ(picture->GetPaletteChoice().kind, PaletteKind::None);
     EXPECT_FALSE(picture->GetPicturePalette().IsOk());
 
-    CPaletteBitmapWnd::SetPaletteDisplayForTesting(true);
+    PaletteBitmapWindow::SetPaletteDisplayForTesting(true);
     picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
     EXPECT_EQ(picture->GetPaletteChoice(), (PaletteChoice{PaletteKind::ColourTable, 256}));
     const wxPalette& palette = picture->GetPicturePalette();
@@ -147,15 +149,17 @@ TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay)
     EXPECT_EQ(b, 200);
 
     // A failed load lets go of the palette with the picture.
-    const CScopedMessageBoxHandler answer(
+    const ScopedMessageBoxHandler answer(
         [](const wxString&, const wxString&, long, wxWindow*) { return wxOK; });
     picture->LoadBitmapResource(1);
     EXPECT_FALSE(picture->GetPicturePalette().IsOk());
 }
 
 TEST_F(PaletteBitmapWndTest, NeedsAParent) {
-    const auto picture = std::make_unique<CPaletteBitmapWnd>();
+    const auto picture = std::make_unique<PaletteBitmapWindow>();
     EXPECT_FALSE(picture->Create(nullptr, 0, 0, 10, 10, false, true));
 }
 
 }  // namespace
+
+}  // namespace zonero

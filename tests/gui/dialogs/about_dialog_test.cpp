@@ -1,20 +1,22 @@
-#include "dialogs/about_dlg.h"
+#include "dialogs/about_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_builder.h"
-#include "dialogs/palette_bitmap_wnd.h"
+#include "dialogs/palette_bitmap_window.h"
 #include "dialogs/version_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::SendMouse;
+using test::SendMouse;
 
 wxWindow* StaticTextLabelled(wxWindow& dlg, const wxString& label) {
     for (wxWindow* child : dlg.GetChildren()) {
@@ -35,7 +37,7 @@ wxWindow* Icon(wxWindow& dlg) {
 }
 
 // The credit shown: the box's number, the picture loaded and the text beside it agree.
-int ShownCredit(CAboutDlg& dlg) {
+int ShownCredit(AboutDialog& dlg) {
     const int id = dlg.GetCreditId();
     EXPECT_EQ(dlg.GetPicture()->GetResourceId(), id);
     EXPECT_TRUE(dlg.GetPicture()->HasBitmap());
@@ -50,7 +52,7 @@ TEST(VersionText, JoinsTheLastThreeNumbersWithoutSeparators) {
 }
 
 TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
-    CAboutDlg dlg(nullptr);
+    AboutDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "About Zonero");
     EXPECT_EQ(GetControlText(&dlg, res::IDC_VERSION_TEXT), "Version 1.130");
     EXPECT_NE(StaticTextLabelled(dlg, "Zonero"), nullptr);
@@ -70,7 +72,7 @@ TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
 }
 
 TEST(AboutDlg, RightPressesAnywhereStepThroughTheCredits) {
-    CAboutDlg dlg(nullptr);
+    AboutDialog dlg(nullptr);
     dlg.Show();
     wxWindow* const targets[] = {
         &dlg,                                  // the box itself
@@ -91,7 +93,7 @@ TEST(AboutDlg, RightPressesAnywhereStepThroughTheCredits) {
 }
 
 TEST(AboutDlg, LeftPressesAndTheOkButtonChangeNothing) {
-    CAboutDlg dlg(nullptr);
+    AboutDialog dlg(nullptr);
     dlg.Show();
     for (wxWindow* target : {static_cast<wxWindow*>(&dlg), dlg.FindWindow(res::IDC_CREDIT_TEXT),
                              Icon(dlg), static_cast<wxWindow*>(dlg.GetPicture())}) {
@@ -105,7 +107,7 @@ TEST(AboutDlg, LeftPressesAndTheOkButtonChangeNothing) {
 
 TEST(AboutDlg, ADoubleClickAdvancesTwoCredits) {
     // The toolkit reports a double click as a press followed by a double-click event.
-    CAboutDlg dlg(nullptr);
+    AboutDialog dlg(nullptr);
     dlg.Show();
     for (wxWindow* target : {static_cast<wxWindow*>(&dlg), dlg.FindWindow(res::IDC_CREDIT_TEXT),
                              static_cast<wxWindow*>(dlg.GetPicture())}) {
@@ -118,14 +120,14 @@ TEST(AboutDlg, ADoubleClickAdvancesTwoCredits) {
 
 TEST(AboutDlg, EveryOpeningStartsAtTheFirstCredit) {
     for (int opening = 0; opening < 2; ++opening) {
-        CAboutDlg dlg(nullptr);
+        AboutDialog dlg(nullptr);
         int first = 0;
         int afterPress = 0;
-        zonero::test::RunModalAnswered(dlg, [&](wxDialog& d) {
+        test::RunModalAnswered(dlg, [&](wxDialog& d) {
             first = ShownCredit(dlg);
             SendMouse(d, wxEVT_RIGHT_DOWN);
             afterPress = ShownCredit(dlg);
-            zonero::test::ClickButton(d, wxID_OK);
+            test::ClickButton(d, wxID_OK);
         });
         EXPECT_EQ(first, res::IDB_CREDIT_FIRST);
         EXPECT_EQ(afterPress, res::IDB_CREDIT_SECOND);
@@ -133,3 +135,5 @@ TEST(AboutDlg, EveryOpeningStartsAtTheFirstCredit) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "dialogs/high_score_dlg.h"
+#include "dialogs/high_score_dialog.h"
 
 #include <wx/button.h>
 #include <wx/control.h>
@@ -11,6 +11,8 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
+
+namespace zonero {
 
 namespace {
 
@@ -28,30 +30,32 @@ FitToColumn FitterFor(wxWindow* column) {
 
 }  // namespace
 
-CHighScoreDlg::CHighScoreDlg(wxWindow* parent) {
+HighScoreDialog::HighScoreDialog(wxWindow* parent) {
     CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_HIGH_SCORES));
-    Bind(wxEVT_SHOW, &CHighScoreDlg::OnShowWindow, this);
-    Bind(wxEVT_BUTTON, &CHighScoreDlg::OnResetScores, this, res::IDC_RESET_SCORES);
+    Bind(wxEVT_SHOW, &HighScoreDialog::OnShowWindow, this);
+    Bind(wxEVT_BUTTON, &HighScoreDialog::OnResetScores, this, res::IDC_RESET_SCORES);
 }
 
-void CHighScoreDlg::FillColumns() {
+void HighScoreDialog::FillColumns() {
     wxWindow* names = FindWindow(res::IDC_HIGH_SCORE_NAMES);
     wxWindow* scores = FindWindow(res::IDC_HIGH_SCORE_SCORES);
     const HighScoreColumns columns =
         FormatHighScoreColumns(ReadHighScores(Profile()), FitterFor(names), FitterFor(scores));
     // As typed: a name's "&" is no keyboard mnemonic.
-    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, wxString::FromUTF8(columns.strNames));
-    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, wxString::FromUTF8(columns.strScores));
+    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, wxString::FromUTF8(columns.names));
+    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, wxString::FromUTF8(columns.scores));
 }
 
-void CHighScoreDlg::OnShowWindow(wxShowEvent& event) {
+void HighScoreDialog::OnShowWindow(wxShowEvent& event) {
     if (event.IsShown()) {
         FillColumns();
     }
     event.Skip();
 }
 
-void CHighScoreDlg::OnResetScores(wxCommandEvent&) {
+void HighScoreDialog::OnResetScores(wxCommandEvent&) {
     ResetHighScores(Profile());
     FillColumns();
 }
+
+}  // namespace zonero

@@ -4,19 +4,21 @@
 
 #include "dialogs/settings_change.h"
 
+namespace zonero {
+
 // "Zonero Configuration": check boxes for the interface settings. The caller fills
 // the fields before running the dialog and reads them after OK; Cancel, Escape and the
 // close box leave them as they were.
-class CSettingsDlg : public wxDialog {
+class SettingsDialog : public wxDialog {
 public:
-    explicit CSettingsDlg(wxWindow* parent);
+    explicit SettingsDialog(wxWindow* parent);
 
     // Exchanged with the check boxes 1010, 1011, 1030, 1031, 1033 in this order; 1 for a
     // check.
-    int m_bGraphicalHintMode = 0;
-    int m_bSwapMouseButtons = 0;
-    int m_bAlwaysOnTop = 0;
-    int m_bHintHighlightingMode = 0;
+    int m_graphicalHintMode = 0;
+    int m_swapMouseButtons = 0;
+    int m_alwaysOnTop = 0;
+    int m_hintHighlightingMode = 0;
     int m_bColourSymbols = 0;
 
     SettingsDialogFields GetFields() const;
@@ -25,3 +27,5 @@ public:
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 };
+
+}  // namespace zonero

@@ -1,4 +1,4 @@
-#include "frame/good_job_dlg.h"
+#include "frame/good_job_dialog.h"
 
 #include <functional>
 #include <string>
@@ -11,19 +11,21 @@
 
 #include "res/resource_ids.h"
 
+namespace zonero {
+
 namespace {
 
-wxTextCtrl& Edit(CGoodJobDlg& dlg) {
+wxTextCtrl& Edit(GoodJobDialog& dlg) {
     return *wxStaticCast(dlg.FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
 }
 
-void PressOk(CGoodJobDlg& dlg) {
+void PressOk(GoodJobDialog& dlg) {
     wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
     click.SetEventObject(dlg.FindWindow(wxID_OK));
     dlg.FindWindow(wxID_OK)->ProcessWindowEvent(click);
 }
 
-void PressEscape(CGoodJobDlg& dlg) {
+void PressEscape(GoodJobDialog& dlg) {
     wxKeyEvent key(wxEVT_CHAR_HOOK);
     key.m_keyCode = WXK_ESCAPE;
     key.SetEventObject(&Edit(dlg));
@@ -32,17 +34,17 @@ void PressEscape(CGoodJobDlg& dlg) {
 
 // Runs the dialog modally, as the frame does, and lets `act` play the user inside the
 // modal loop. Returns the dialog's result.
-int RunWithUser(CGoodJobDlg& dlg, std::function<void(CGoodJobDlg&)> act) {
+int RunWithUser(GoodJobDialog& dlg, std::function<void(GoodJobDialog&)> act) {
     dlg.CallAfter([&dlg, act] { act(dlg); });
     return dlg.ShowModal();
 }
 
 TEST(GoodJobDlg, ShowsItsTemplateAndTheOfferedName) {
-    CGoodJobDlg dlg;
-    dlg.m_strMessage = "You finished using only 12 hints";
-    dlg.m_strName = "Anonymous";
+    GoodJobDialog dlg;
+    dlg.m_message = "You finished using only 12 hints";
+    dlg.m_name = "Anonymous";
     wxString message, name, ok;
-    RunWithUser(dlg, [&](CGoodJobDlg& d) {
+    RunWithUser(dlg, [&](GoodJobDialog& d) {
         message = d.FindWindow(res::IDC_GOOD_JOB_MESSAGE)->GetLabel();
         name = Edit(d).GetValue();
         ok = d.FindWindow(wxID_OK)->GetLabel();
@@ -56,21 +58,21 @@ TEST(GoodJobDlg, ShowsItsTemplateAndTheOfferedName) {
 }
 
 TEST(GoodJobDlg, OkTakesTheEditedName) {
-    CGoodJobDlg dlg;
-    dlg.m_strName = "Anonymous";
-    const int result = RunWithUser(dlg, [](CGoodJobDlg& d) {
+    GoodJobDialog dlg;
+    dlg.m_name = "Anonymous";
+    const int result = RunWithUser(dlg, [](GoodJobDialog& d) {
         Edit(d).SetValue("Zed");
         PressOk(d);
     });
     EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(dlg.m_strName, "Zed");
+    EXPECT_EQ(dlg.m_name, "Zed");
 }
 
 TEST(GoodJobDlg, EscapeAndCloseBoxKeepTheOfferedName) {
     for (const bool escape : {true, false}) {
-        CGoodJobDlg dlg;
-        dlg.m_strName = "Offered";
-        const int result = RunWithUser(dlg, [escape](CGoodJobDlg& d) {
+        GoodJobDialog dlg;
+        dlg.m_name = "Offered";
+        const int result = RunWithUser(dlg, [escape](GoodJobDialog& d) {
             Edit(d).SetValue("Edited");
             if (escape) {
                 PressEscape(d);
@@ -79,15 +81,15 @@ TEST(GoodJobDlg, EscapeAndCloseBoxKeepTheOfferedName) {
             }
         });
         EXPECT_EQ(result, wxID_CANCEL) << (escape ? "Escape" : "close box");
-        EXPECT_EQ(dlg.m_strName, "Offered");
+        EXPECT_EQ(dlg.m_name, "Offered");
     }
 }
 
 TEST(GoodJobDlg, NameTakesAtMostThirtyCharacters) {
-    CGoodJobDlg dlg;
-    dlg.m_strName = "Anonymous";
+    GoodJobDialog dlg;
+    dlg.m_name = "Anonymous";
     wxString afterLongText, afterAppend;
-    RunWithUser(dlg, [&](CGoodJobDlg& d) {
+    RunWithUser(dlg, [&](GoodJobDialog& d) {
         Edit(d).SetValue(std::string(29, 'x'));
         Edit(d).AppendText("yyy");
         afterAppend = Edit(d).GetValue();
@@ -97,7 +99,7 @@ TEST(GoodJobDlg, NameTakesAtMostThirtyCharacters) {
     });
     EXPECT_LE(afterAppend.length(), 30u);
     EXPECT_LE(afterLongText.length(), 30u);
-    EXPECT_LE(dlg.m_strName.length(), 30u);
+    EXPECT_LE(dlg.m_name.length(), 30u);
 }
 
 // A paste goes through the toolkit's own paste and its clipboard, as Ctrl+V does.
@@ -120,9 +122,9 @@ TEST(GoodJobDlg, APasteKeepsWhatFitsOfTheText) {
         ASSERT_TRUE(wxTheClipboard->Open());
         wxTheClipboard->SetData(new wxTextDataObject(c.pasted));  // the clipboard owns it
         wxTheClipboard->Close();
-        CGoodJobDlg dlg;
-        dlg.m_strName = c.before;
-        RunWithUser(dlg, [&](CGoodJobDlg& d) {
+        GoodJobDialog dlg;
+        dlg.m_name = c.before;
+        RunWithUser(dlg, [&](GoodJobDialog& d) {
             if (c.selectAll) {
                 Edit(d).SelectAll();
             } else {
@@ -132,20 +134,22 @@ TEST(GoodJobDlg, APasteKeepsWhatFitsOfTheText) {
             // The toolkit's own paste finishes once the clipboard has answered.
             d.CallAfter([&d] { d.CallAfter([&d] { PressOk(d); }); });
         });
-        EXPECT_EQ(dlg.m_strName, c.expected) << c.what;
+        EXPECT_EQ(dlg.m_name, c.expected) << c.what;
     }
 }
 
 TEST(GoodJobDlg, AnOfferedNameLongerThanThirtyShowsCut) {
-    CGoodJobDlg dlg;
-    dlg.m_strName = wxString(std::string(40, 'n'));
+    GoodJobDialog dlg;
+    dlg.m_name = wxString(std::string(40, 'n'));
     wxString shown;
-    RunWithUser(dlg, [&](CGoodJobDlg& d) {
+    RunWithUser(dlg, [&](GoodJobDialog& d) {
         shown = Edit(d).GetValue();
         PressOk(d);
     });
     EXPECT_EQ(shown, wxString(std::string(30, 'n')));
-    EXPECT_EQ(dlg.m_strName, wxString(std::string(30, 'n')));
+    EXPECT_EQ(dlg.m_name, wxString(std::string(30, 'n')));
 }
 
 }  // namespace
+
+}  // namespace zonero

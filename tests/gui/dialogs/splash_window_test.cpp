@@ -1,4 +1,4 @@
-#include "app/splash/splash_wnd.h"
+#include "app/splash/splash_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -16,16 +16,18 @@
 #include <span>
 #include <vector>
 
-#include "dialogs/palette_bitmap_wnd.h"
+#include "dialogs/palette_bitmap_window.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-CSplashWnd* FindSplash() {
+SplashWindow* FindSplash() {
     for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* splash = dynamic_cast<CSplashWnd*>(window); splash && splash->IsShown()) {
+        if (auto* splash = dynamic_cast<SplashWindow*>(window); splash && splash->IsShown()) {
             return splash;
         }
     }
@@ -37,16 +39,16 @@ CSplashWnd* FindSplash() {
 class SplashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CSplashWnd::SetTimerStarterForTesting([this](int ms, std::function<void()> elapsed) {
+        SplashWindow::SetTimerStarterForTesting([this](int ms, std::function<void()> elapsed) {
             m_timers.push_back({ms, std::move(elapsed)});
         });
-        CSplashWnd::SetSplashAllowed(true);
+        SplashWindow::SetSplashAllowed(true);
         m_owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(0, 0), wxSize(582, 451));
     }
     void TearDown() override {
-        CSplashWnd::CloseSplash();
-        CSplashWnd::SetSplashAllowed(false);
-        CSplashWnd::SetTimerStarterForTesting({});
+        SplashWindow::CloseSplash();
+        SplashWindow::SetSplashAllowed(false);
+        SplashWindow::SetTimerStarterForTesting({});
         m_owner->Destroy();
         wxTheApp->ProcessIdle();  // deletes the destroyed windows
     }
@@ -64,16 +66,16 @@ bool Filter(wxEventType type) {
         type == wxEVT_CHAR) {
         wxKeyEvent key(type);
         key.m_keyCode = 'A';
-        return CSplashWnd::FilterSplashInput(key);
+        return SplashWindow::FilterSplashInput(key);
     }
     wxMouseEvent mouse(type);
-    return CSplashWnd::FilterSplashInput(mouse);
+    return SplashWindow::FilterSplashInput(mouse);
 }
 
 TEST_F(SplashTest, NothingShowsWhenNotAllowed) {
-    CSplashWnd::SetSplashAllowed(false);
-    CSplashWnd::ShowSplash(m_owner);
-    EXPECT_FALSE(CSplashWnd::IsShowing());
+    SplashWindow::SetSplashAllowed(false);
+    SplashWindow::ShowSplash(m_owner);
+    EXPECT_FALSE(SplashWindow::IsShowing());
     EXPECT_EQ(FindSplash(), nullptr);
     EXPECT_TRUE(m_timers.empty());
     EXPECT_FALSE(Filter(wxEVT_LEFT_DOWN));
@@ -81,9 +83,9 @@ TEST_F(SplashTest, NothingShowsWhenNotAllowed) {
 }
 
 TEST_F(SplashTest, ShowsThePictureCentredInTheWorkAreaAtOnce) {
-    CSplashWnd::ShowSplash(m_owner);
-    ASSERT_TRUE(CSplashWnd::IsShowing());
-    CSplashWnd* splash = FindSplash();
+    SplashWindow::ShowSplash(m_owner);
+    ASSERT_TRUE(SplashWindow::IsShowing());
+    SplashWindow* splash = FindSplash();
     ASSERT_NE(splash, nullptr);
     // Kept in front of every window rather than made transient for its still hidden owner.
     EXPECT_EQ(splash->GetParent(), nullptr);
@@ -98,24 +100,24 @@ TEST_F(SplashTest, ShowsThePictureCentredInTheWorkAreaAtOnce) {
     EXPECT_NEAR(rc.y + rc.height / 2, work.y + work.height / 2, 1);
     // Its one child shows picture 104 over all of it.
     ASSERT_EQ(splash->GetChildren().size(), 1u);
-    auto* picture = dynamic_cast<CPaletteBitmapWnd*>(splash->GetChildren().front());
+    auto* picture = dynamic_cast<PaletteBitmapWindow*>(splash->GetChildren().front());
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->HasBitmap());
     EXPECT_EQ(picture->GetRect(), wxRect(0, 0, 250, 220));
 
     // A second request while it shows changes nothing.
-    CSplashWnd::ShowSplash(m_owner);
+    SplashWindow::ShowSplash(m_owner);
     EXPECT_EQ(FindSplash(), splash);
     EXPECT_EQ(m_timers.size(), 1u);
 }
 
 TEST_F(SplashTest, ClosesWhenItsOneShotTimerOf1500MsFires) {
-    CSplashWnd::ShowSplash(m_owner);
+    SplashWindow::ShowSplash(m_owner);
     ASSERT_EQ(m_timers.size(), 1u);
     EXPECT_EQ(m_timers[0].ms, 1500);
-    EXPECT_TRUE(CSplashWnd::IsShowing());
+    EXPECT_TRUE(SplashWindow::IsShowing());
     m_timers[0].elapsed();
-    EXPECT_FALSE(CSplashWnd::IsShowing());
+    EXPECT_FALSE(SplashWindow::IsShowing());
     EXPECT_EQ(FindSplash(), nullptr);
     m_timers[0].elapsed();  // a late second firing is harmless
     EXPECT_FALSE(Filter(wxEVT_LEFT_DOWN));
@@ -123,14 +125,14 @@ TEST_F(SplashTest, ClosesWhenItsOneShotTimerOf1500MsFires) {
 }
 
 TEST_F(SplashTest, AnEarlierSplashsTimerDoesNotCloseALaterOne) {
-    CSplashWnd::ShowSplash(m_owner);
-    CSplashWnd::CloseSplash();
-    CSplashWnd::ShowSplash(m_owner);
+    SplashWindow::ShowSplash(m_owner);
+    SplashWindow::CloseSplash();
+    SplashWindow::ShowSplash(m_owner);
     ASSERT_EQ(m_timers.size(), 2u);
     m_timers[0].elapsed();
-    EXPECT_TRUE(CSplashWnd::IsShowing());
+    EXPECT_TRUE(SplashWindow::IsShowing());
     m_timers[1].elapsed();
-    EXPECT_FALSE(CSplashWnd::IsShowing());
+    EXPECT_FALSE(SplashWindow::IsShowing());
 }
 
 TEST_F(SplashTest, APressClosesItAndIsSwallowedWithItsRelease) {
@@ -143,10 +145,10 @@ TEST_F(SplashTest, APressClosesItAndIsSwallowedWithItsRelease) {
         {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP},
     };
     for (const auto& button : buttons) {
-        CSplashWnd::ShowSplash(m_owner);
-        ASSERT_TRUE(CSplashWnd::IsShowing());
+        SplashWindow::ShowSplash(m_owner);
+        ASSERT_TRUE(SplashWindow::IsShowing());
         EXPECT_TRUE(Filter(button.press));
-        EXPECT_FALSE(CSplashWnd::IsShowing());
+        EXPECT_FALSE(SplashWindow::IsShowing());
         EXPECT_TRUE(Filter(button.release));
         // Only that one release: the next press and release are the user's again.
         EXPECT_FALSE(Filter(button.release));
@@ -158,17 +160,17 @@ TEST_F(SplashTest, APressClosesItAndIsSwallowedWithItsRelease) {
 TEST_F(SplashTest, AKeyPressClosesItAndIsSwallowed) {
     for (const wxEventType key :
          std::initializer_list<wxEventType>{wxEVT_CHAR_HOOK, wxEVT_KEY_DOWN}) {
-        CSplashWnd::ShowSplash(m_owner);
-        ASSERT_TRUE(CSplashWnd::IsShowing());
+        SplashWindow::ShowSplash(m_owner);
+        ASSERT_TRUE(SplashWindow::IsShowing());
         EXPECT_TRUE(Filter(key));
-        EXPECT_FALSE(CSplashWnd::IsShowing());
+        EXPECT_FALSE(SplashWindow::IsShowing());
         EXPECT_FALSE(Filter(wxEVT_KEY_UP));
         EXPECT_FALSE(Filter(key));
     }
 }
 
 TEST_F(SplashTest, OtherInputPassesAndLeavesItShowing) {
-    CSplashWnd::ShowSplash(m_owner);
+    SplashWindow::ShowSplash(m_owner);
     for (const wxEventType type : std::initializer_list<wxEventType>{
              wxEVT_MOTION, wxEVT_LEFT_UP, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP, wxEVT_LEFT_DCLICK,
              wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DCLICK, wxEVT_KEY_UP, wxEVT_CHAR, wxEVT_MOUSEWHEEL,
@@ -176,8 +178,8 @@ TEST_F(SplashTest, OtherInputPassesAndLeavesItShowing) {
         EXPECT_FALSE(Filter(type)) << type;
     }
     wxCommandEvent button(wxEVT_BUTTON, wxID_OK);
-    EXPECT_FALSE(CSplashWnd::FilterSplashInput(button));
-    EXPECT_TRUE(CSplashWnd::IsShowing());
+    EXPECT_FALSE(SplashWindow::FilterSplashInput(button));
+    EXPECT_TRUE(SplashWindow::IsShowing());
 }
 
 TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
@@ -196,11 +198,11 @@ TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
     ASSERT_GT(paints, 0);
     // Given at once, or taken over from a splash shown before its owner was made.
     for (const bool ownerLater : {false, true}) {
-        CSplashWnd::ShowSplash(ownerLater ? nullptr : m_owner);
-        CSplashWnd::ShowSplash(m_owner);
-        ASSERT_TRUE(CSplashWnd::IsShowing());
+        SplashWindow::ShowSplash(ownerLater ? nullptr : m_owner);
+        SplashWindow::ShowSplash(m_owner);
+        ASSERT_TRUE(SplashWindow::IsShowing());
         paints = 0;
-        CSplashWnd::CloseSplash();
+        SplashWindow::CloseSplash();
         // Painted inside CloseSplash, before any event is handled.
         EXPECT_GE(paints, 1) << (ownerLater ? "owner taken over" : "owner given");
     }
@@ -224,8 +226,8 @@ TEST_F(SplashTest, ThePictureIsOnTheScreenWhenShowSplashReturns) {
     const wxImage picture(stream, wxBITMAP_TYPE_BMP);
     ASSERT_TRUE(picture.IsOk());
 
-    CSplashWnd::ShowSplash(nullptr);
-    CSplashWnd* splash = FindSplash();
+    SplashWindow::ShowSplash(nullptr);
+    SplashWindow* splash = FindSplash();
     ASSERT_NE(splash, nullptr);
     const wxRect rect = splash->GetScreenRect();
     ASSERT_EQ(rect.GetSize(), picture.GetSize());
@@ -246,17 +248,19 @@ TEST_F(SplashTest, ThePictureIsOnTheScreenWhenShowSplashReturns) {
 TEST_F(SplashTest, TheRealTimerWaitsForTheMainLoop) {
     // Start-up that takes longer than 1500 ms: nothing closes the splash before the
     // loop runs, then it closes at once.
-    CSplashWnd::SetTimerStarterForTesting({});
-    CSplashWnd::ShowSplash(m_owner);
-    ASSERT_TRUE(CSplashWnd::IsShowing());
-    wxMilliSleep(CSplashWnd::kCloseDelayMs + 200);
-    EXPECT_TRUE(CSplashWnd::IsShowing());
+    SplashWindow::SetTimerStarterForTesting({});
+    SplashWindow::ShowSplash(m_owner);
+    ASSERT_TRUE(SplashWindow::IsShowing());
+    wxMilliSleep(SplashWindow::kCloseDelayMs + 200);
+    EXPECT_TRUE(SplashWindow::IsShowing());
     const wxStopWatch clock;
-    while (CSplashWnd::IsShowing() && clock.Time() < 30000) {
+    while (SplashWindow::IsShowing() && clock.Time() < 30000) {
         wxYield();
         wxMilliSleep(5);
     }
-    EXPECT_FALSE(CSplashWnd::IsShowing());
+    EXPECT_FALSE(SplashWindow::IsShowing());
 }
 
 }  // namespace
+
+}  // namespace zonero

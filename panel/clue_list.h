@@ -9,16 +9,18 @@
 #include "model/game.h"
 #include "model/preferences.h"
 
+namespace zonero {
+
 // The list of the game's clues beside the board: one row per asked area, drawn as text or
 // as the area's label followed by four colour squares. Rows are never selected; a caret
 // row with a dotted focus frame shows where the keyboard is, and a new clue becomes it.
-class CClueListBox : public wxVListBox, private zonero::GameListener {
+class ClueList : public wxVListBox, private GameListener {
 public:
     // Drawn as text or squares (with or without colour symbols), and open clues in red or
     // not, as the preferences say.
-    CClueListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                 zonero::Game& game, const zonero::Preferences& preferences);
-    ~CClueListBox() override;
+    ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, Game& game,
+             const Preferences& preferences);
+    ~ClueList() override;
 
     std::size_t GetEntryCount() const;  // the hint count
     // Row `index` as it is shown: the clue's text and its unpainted flag.
@@ -26,7 +28,7 @@ public:
 
     void SetCaretRow(std::size_t index);  // scrolls that row fully into view
     // The caret row, or -1 when the list has none.
-    int GetCaretRow() const { return m_nCaretRow; }
+    int GetCaretRow() const { return m_caretRow; }
 
     // The whole paint: the visible rows and, with the focus, the dotted focus frame.
     void Render(wxDC& dc);
@@ -38,7 +40,7 @@ public:
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
 
 private:
-    void OnGameChanged(zonero::GameChange change, int square) override;
+    void OnGameChanged(GameChange change, int square) override;
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -46,10 +48,12 @@ private:
     void MoveCaret(int row);
     wxRect FocusFrameRect() const;
 
-    zonero::Game& m_game;
-    const zonero::Preferences& m_preferences;
-    int m_nCaretRow = -1;
-    wxCoord m_nRowHeight = 0;
+    Game& m_game;
+    const Preferences& m_preferences;
+    int m_caretRow = -1;
+    wxCoord m_rowHeight = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace zonero
