@@ -16,6 +16,7 @@ SettingsDialogFields FieldsForDialog(const InterfaceSettings& current) {
         .swapMouseButtons = Flag(current.swapButtons),
         .alwaysOnTop = Flag(current.alwaysOnTop),
         .hintHighlightingMode = Flag(current.highlightMode),
+        .colourSymbols = Flag(current.colourSymbols),
     };
 }
 
@@ -23,8 +24,10 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
                                    const SettingsDialogFields& result) {
     const SettingsDialogFields before = FieldsForDialog(current);
     SettingsChange change;
+    change.repaintBoard = Flag(result.colourSymbols) != before.colourSymbols;
     change.repaintClueList = Flag(result.graphicalHintMode) != before.graphicalHintMode ||
-                             Flag(result.hintHighlightingMode) != before.hintHighlightingMode;
+                             Flag(result.hintHighlightingMode) != before.hintHighlightingMode ||
+                             change.repaintBoard;
     if (Flag(result.alwaysOnTop) != before.alwaysOnTop) {
         change.topmost = result.alwaysOnTop != 0 ? TopmostChange::On : TopmostChange::Off;
     }
@@ -33,6 +36,7 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
         .highlightMode = Flag(result.hintHighlightingMode),
         .swapButtons = Flag(result.swapMouseButtons),
         .alwaysOnTop = Flag(result.alwaysOnTop),
+        .colourSymbols = Flag(result.colourSymbols),
     };
     return change;
 }

@@ -18,6 +18,7 @@ constexpr std::pair<int, int SettingsDialog::*> kExchange[] = {
     {res::IDC_SWAP_MOUSE_BUTTONS, &SettingsDialog::m_swapMouseButtons},
     {res::IDC_ALWAYS_ON_TOP, &SettingsDialog::m_alwaysOnTop},
     {res::IDC_HINT_HIGHLIGHTING, &SettingsDialog::m_hintHighlightingMode},
+    {res::IDC_COLOUR_SYMBOLS, &SettingsDialog::m_colourSymbols},
 };
 
 }  // namespace
@@ -27,7 +28,8 @@ SettingsDialog::SettingsDialog(wxWindow* parent) {
 }
 
 SettingsDialogFields SettingsDialog::GetFields() const {
-    return {m_graphicalHintMode, m_swapMouseButtons, m_alwaysOnTop, m_hintHighlightingMode};
+    return {m_graphicalHintMode, m_swapMouseButtons, m_alwaysOnTop, m_hintHighlightingMode,
+            m_colourSymbols};
 }
 
 void SettingsDialog::SetFields(const SettingsDialogFields& fields) {
@@ -35,6 +37,7 @@ void SettingsDialog::SetFields(const SettingsDialogFields& fields) {
     m_swapMouseButtons = fields.swapMouseButtons;
     m_alwaysOnTop = fields.alwaysOnTop;
     m_hintHighlightingMode = fields.hintHighlightingMode;
+    m_colourSymbols = fields.colourSymbols;
 }
 
 bool SettingsDialog::TransferDataToWindow() {

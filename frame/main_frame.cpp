@@ -272,7 +272,8 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     ClueList& list = GetClueList();
     const InterfaceSettings current{
         m_preferences.textMode ? 1 : 0, m_preferences.highlightMode ? 1 : 0,
-        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0};
+        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0,
+        m_preferences.colourSymbols ? 1 : 0};
     SettingsDialog dlg(this);
     dlg.SetFields(FieldsForDialog(current));
     if (RunModal(dlg) != wxID_OK) {
@@ -282,6 +283,9 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     if (change.repaintClueList) {
         list.Refresh(true);
     }
+    if (change.repaintBoard) {
+        m_view->Refresh(false);
+    }
     if (change.topmost != TopmostChange::None) {
         ApplyAlwaysOnTop(this, change.topmost == TopmostChange::On);
     }
@@ -290,6 +294,7 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     m_preferences.highlightMode = change.next.highlightMode != 0;
     m_preferences.swapButtons = change.next.swapButtons != 0;
     m_preferences.alwaysOnTop = change.next.alwaysOnTop != 0;
+    m_preferences.colourSymbols = change.next.colourSymbols != 0;
 }
 
 void MainFrame::OnHighScore(wxCommandEvent&) {

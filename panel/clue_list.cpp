@@ -8,6 +8,7 @@
 
 #include "panel/clue_list_geometry.h"
 #include "panel/colour_codes.h"
+#include "panel/colour_symbols.h"
 #include "panel/pixel_drawing.h"
 
 namespace zonero {
@@ -115,8 +116,12 @@ void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     const int side = inner.height;
     for (int k = 0; k < 4; ++k) {
         const int left = inner.x + labelWidth + k * side;
-        DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side,
-                         ColourOfDigit(entry.text[7 + static_cast<std::size_t>(k)]));
+        const char digit = entry.text[7 + static_cast<std::size_t>(k)];
+        DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side, ColourOfDigit(digit));
+        if (m_preferences.colourSymbols) {
+            DrawColourSymbol(dc, left + 1, inner.y + 1, left + side - 1, inner.y + side - 1,
+                             digit - '0', SymbolInk(ColourOfDigit(digit)));
+        }
     }
 }
 

@@ -16,7 +16,8 @@ namespace zonero {
 // row with a dotted focus frame shows where the keyboard is, and a new clue becomes it.
 class ClueList : public wxVListBox, private GameListener {
 public:
-    // Drawn as text or squares, and open clues in red or not, as the preferences say.
+    // Drawn as text or squares (with or without colour symbols), and open clues in red or
+    // not, as the preferences say.
     ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, Game& game,
              const Preferences& preferences);
     ~ClueList() override;

@@ -23,6 +23,15 @@ void WriteIfChanged(SettingsStore::Entries& entries, std::string_view entry, boo
     }
 }
 
+// A setting added later that is off unless chosen: the file gains it only once a player
+// changes it, so that a file written with the defaults keeps the form it had before.
+void WriteIfToggled(SettingsStore::Entries& entries, std::string_view entry, bool asRead,
+                    bool now) {
+    if (asRead != now) {
+        SetProfileInt(entries, profile::kSettings, entry, now ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 Preferences LoadPreferences(const SettingsStore& store) {
@@ -40,6 +49,8 @@ Preferences LoadPreferences(const SettingsStore& store) {
     preferences.height =
         ReadProfileInt(entries, profile::kSettings, profile::kHeight, profile::kDefaultHeight);
     preferences.maximized = ReadYesNo(entries, profile::kMaximized, profile::kDefaultMaximized);
+    preferences.colourSymbols =
+        ReadYesNo(entries, profile::kColourSymbols, profile::kDefaultColourSymbols);
     return preferences;
 }
 
@@ -53,6 +64,7 @@ bool SavePreferences(const SettingsStore& store, const Preferences& asRead,
         SetProfileInt(entries, profile::kSettings, profile::kWidth, now.width);
         SetProfileInt(entries, profile::kSettings, profile::kHeight, now.height);
         SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
+        WriteIfToggled(entries, profile::kColourSymbols, asRead.colourSymbols, now.colourSymbols);
     });
 }
 

@@ -26,6 +26,8 @@ inline constexpr std::string_view kHighlightMode = "HighlightMode";
 inline constexpr int kDefaultHighlightMode = Preferences{}.highlightMode ? 1 : 0;
 inline constexpr std::string_view kLastUser = "LastUser";
 inline constexpr std::string_view kDefaultLastUser = "Anonymous";
+inline constexpr std::string_view kColourSymbols = "ColourSymbols";
+inline constexpr int kDefaultColourSymbols = Preferences{}.colourSymbols ? 1 : 0;
 
 // The high score table: entries "0" to "9", one per row, in each of the two sections.
 inline constexpr std::string_view kNames = "Names";

@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include "panel/colour_codes.h"
+#include "panel/colour_symbols.h"
 #include "panel/pixel_drawing.h"
 #include "view/guess_painting.h"
 
@@ -44,8 +45,15 @@ void DrawBevel(wxDC& dc, const PixelRect& r, const wxColour& light, const wxColo
     DrawPixelLine(dc, r.right, r.bottom, r.right, r.top, dark);
 }
 
-void PaintSquare(wxDC& dc, PixelRect r, ColourCode guess, ColourCode secret, bool revealed,
-                 Tone tone) {
+// A symbol names the colour it stands on: on a wrong square's disc, the disc's.
+void PaintSymbol(wxDC& dc, const PixelRect& r, ColourCode code, Tone tone) {
+    DrawColourSymbol(dc, r.left, r.top, r.right, r.bottom, code,
+                     tone(SymbolInk(ColourOfCode(code))));
+}
+
+void PaintSquare(wxDC& dc, PixelRect r, std::size_t k, const BoardPicture& picture, Tone tone) {
+    const ColourCode guess = picture.guess[k];
+    const ColourCode secret = picture.secret[k];
     const PixelRect colourArea = ColourArea(r);
     const wxColour light = tone(*wxWHITE);
     const wxColour dark = tone(*wxBLACK);
@@ -56,22 +64,27 @@ void PaintSquare(wxDC& dc, PixelRect r, ColourCode guess, ColourCode secret, boo
     r.top += 1;
     FillPixels(dc, r.left, r.top, r.right, r.bottom, tone(kUnpaintedGrey));
     r = colourArea;
+    const bool disc = picture.revealed && secret != guess && r.right > r.left && r.bottom > r.top;
     if (IsColourCode(guess)) {
         FillPixels(dc, r.left, r.top, r.right, r.bottom, tone(ColourOfCode(guess)));
+        if (picture.colourSymbols && !disc) {
+            PaintSymbol(dc, r, guess, tone);
+        }
     }
-    if (revealed && secret != guess && r.right > r.left && r.bottom > r.top) {
+    if (disc) {
         dc.SetPen(wxPen(dark, 1));
         dc.SetBrush(wxBrush(tone(ColourOfCode(secret))));
         dc.DrawEllipse(r.left, r.top, r.Width(), r.Height());
+        if (picture.colourSymbols) {
+            PaintSymbol(dc, r, secret, tone);
+        }
     }
 }
 
 void PaintSquares(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture, Tone tone) {
     for (int i = 0; i < kBoardSide; ++i) {
         for (int j = 0; j < kBoardSide; ++j) {
-            const std::size_t k = SquareIndex(i, j);
-            PaintSquare(dc, GetSquareRect(layout, i, j), picture.guess[k], picture.secret[k],
-                        picture.revealed, tone);
+            PaintSquare(dc, GetSquareRect(layout, i, j), SquareIndex(i, j), picture, tone);
         }
     }
 }

@@ -14,6 +14,8 @@ struct BoardPicture {
     const Board& secret;
     bool revealed;       // wrong squares get a disc of their true colour
     HintArea highlight;  // shown inverted; none for no highlight
+    // Each painted colour, and each disc, carries the shape of its colour.
+    bool colourSymbols = false;
 };
 
 // The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, and

@@ -77,7 +77,8 @@ void BoardView::Render(wxDC& dc) {
     // still be in preparation, and painting must never wait for it.
     const bool revealed = m_game.IsSubmitted();
     PaintBoard(dc, m_layout,
-               {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight});
+               {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight,
+                m_preferences.colourSymbols});
     if (m_cursorShown) {
         PaintBoardCursor(dc, m_layout, m_cursor);
     }

@@ -100,6 +100,58 @@ TEST_F(PreferencesStoreTest, WritesEverySettingOnAFirstRunAndKeepsTheStoredForm)
     EXPECT_EQ(LoadPreferences(Store()), now);
 }
 
+// The colour symbols came later and are off unless chosen: a file without them, or with a
+// value that is no integer, reads as off; a change made in a run is stored and read back,
+// and a run that leaves them alone does not add them to the file.
+TEST_F(PreferencesStoreTest, ColourSymbolsAreOffUnlessChosenAndStoredWhenChanged) {
+    const struct {
+        const char* file;
+        bool expected;
+    } reads[] = {
+        {"", false},
+        {"[Settings]\nColourSymbols=0\n", false},
+        {"[Settings]\nColourSymbols=1\n", true},
+        {"[Settings]\ncoloursymbols=1\n", true},
+        {"[Settings]\nColourSymbols=-3\n", true},  // any integer but 0 is yes
+        {"[Settings]\nColourSymbols=on\n", false},
+        {"[Settings]\nColourSymbols=\n", false},
+        {"[Settings]\nColourSymbols=1x\n", false},
+        {"[Settings]\nColourSymbols=99999999999999999999\n", false},
+        {"[Other]\nColourSymbols=1\n", false},
+    };
+    for (const auto& c : reads) {
+        WriteFileBytes(c.file);
+        EXPECT_EQ(LoadPreferences(Store()).colourSymbols, c.expected) << c.file;
+    }
+
+    const struct {
+        const char* file;
+        bool now;
+        const char* stored;  // the entry as the file holds it afterwards
+    } writes[] = {
+        {"", true, "ColourSymbols=1\n"},
+        {"[Settings]\nColourSymbols=1\n", false, "ColourSymbols=0\n"},
+        {"[Settings]\nColourSymbols=on\n", true, "ColourSymbols=1\n"},
+        // Unchanged: another copy's value, or a damaged one, stays as it is.
+        {"[Settings]\nColourSymbols=1\n", true, "ColourSymbols=1\n"},
+        {"[Settings]\nColourSymbols=on\n", false, "ColourSymbols=on\n"},
+    };
+    for (const auto& c : writes) {
+        WriteFileBytes(c.file);
+        const Preferences asRead = LoadPreferences(Store());
+        Preferences now = asRead;
+        now.colourSymbols = c.now;
+        ASSERT_TRUE(SavePreferences(Store(), asRead, now)) << c.file;
+        EXPECT_NE(FileBytes().find(c.stored), std::string::npos) << c.file << " -> " << FileBytes();
+        EXPECT_EQ(LoadPreferences(Store()).colourSymbols, c.now) << c.file;
+    }
+
+    // A run with every default leaves the file as it was before the setting existed.
+    WriteFileBytes("");
+    ASSERT_TRUE(SavePreferences(Store(), Preferences{}, Preferences{}));
+    EXPECT_EQ(FileBytes().find("ColourSymbols"), std::string::npos) << FileBytes();
+}
+
 // A submitted score and the name offered next time change together or not at all.
 TEST_F(PreferencesStoreTest, AScoreAndTheLastUserAreStoredInOneWrite) {
     const SettingsStore store = Store();

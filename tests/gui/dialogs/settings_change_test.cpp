@@ -49,6 +49,36 @@ TEST(SettingsChange, OkAppliesRepaintsAndRestacksOnlyWhatChanged) {
     }
 }
 
+// The colour symbols change the look of board and clue list: both are repainted when the
+// box changes, and neither when it does not.
+TEST(SettingsChange, ColourSymbolsRepaintBoardAndClueList) {
+    const struct {
+        const char* what;
+        int current;
+        int box;
+        bool repaint;
+        int next;
+    } cases[] = {
+        {"off kept", 0, 0, false, 0},
+        {"on", 0, 1, true, 1},
+        {"off", 1, 0, true, 0},
+        {"on kept", 1, 1, false, 1},
+        {"stored 2 kept", 2, 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InterfaceSettings current{0, 1, 0, 0, c.current};
+        EXPECT_EQ(FieldsForDialog(current).colourSymbols, c.current != 0 ? 1 : 0);
+        const SettingsChange change = ApplySettingsDialog(current, {1, 0, 0, 1, c.box});
+        EXPECT_EQ(change.repaintBoard, c.repaint);
+        EXPECT_EQ(change.repaintClueList, c.repaint);
+        EXPECT_EQ(change.topmost, TopmostChange::None);
+        EXPECT_EQ(change.next, (InterfaceSettings{0, 1, 0, 0, c.next}));
+    }
+    // The other boxes leave the board alone.
+    EXPECT_FALSE(ApplySettingsDialog({0, 1, 0, 0, 1}, {0, 1, 1, 0, 1}).repaintBoard);
+}
+
 }  // namespace
 
 }  // namespace zonero

@@ -77,6 +77,51 @@ TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
     }
 }
 
+// The colour symbols' box stands in row 6 of the column of boxes, below the other four,
+// inside the dialog; it is exchanged with its own field and no other.
+TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
+    SettingsDialog dlg(nullptr);
+    wxCheckBox* symbols = Box(dlg, res::IDC_COLOUR_SYMBOLS);
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_EQ(symbols->GetLabel(), "Colour Symbols");
+    const res::ControlTemplate& c =
+        res::GetControlTemplate(res::IDD_SETTINGS, res::IDC_COLOUR_SYMBOLS);
+    EXPECT_EQ(c.x, 16);
+    EXPECT_EQ(c.y, 67);
+    for (const int id : kBoxes) {
+        EXPECT_GT(symbols->GetPosition().y, Box(dlg, id)->GetRect().GetBottom()) << id;
+    }
+    EXPECT_LE(symbols->GetRect().GetBottom(), dlg.GetClientSize().y - 8);
+
+    for (const int on : {0, 1}) {
+        SCOPED_TRACE(on);
+        const int off = 1 - on;
+        const SettingsDialogFields fields{off, off, off, off, on};
+        dlg.SetFields(fields);
+        dlg.TransferDataToWindow();
+        EXPECT_EQ(symbols->GetValue(), on == 1);
+        for (const int id : kBoxes) {
+            EXPECT_EQ(Box(dlg, id)->GetValue(), off == 1) << id;
+        }
+        symbols->SetValue(on == 0);
+        dlg.TransferDataFromWindow();
+        EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{off, off, off, off, off}));
+    }
+}
+
+TEST(SettingsDlg, ColourSymbolsBoxIsReadOnOkOnly) {
+    for (const int exit : {wxID_OK, wxID_CANCEL}) {
+        SettingsDialog dlg(nullptr);
+        dlg.SetFields({1, 0, 0, 1, 0});
+        const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
+            Box(d, res::IDC_COLOUR_SYMBOLS)->SetValue(true);
+            ClickButton(d, exit);
+        });
+        EXPECT_EQ(result, exit);
+        EXPECT_EQ(dlg.m_colourSymbols, exit == wxID_OK ? 1 : 0);
+    }
+}
+
 TEST(SettingsDlg, FieldsStartAtZero) {
     const SettingsDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{0, 0, 0, 0}));

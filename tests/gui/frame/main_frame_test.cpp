@@ -254,6 +254,74 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
     }
 }
 
+// The colour symbols' check box: the dialog offers the frame's value, OK takes the new
+// one, and the board and the clue list are painted anew at once; an OK that changes
+// nothing repaints neither.
+TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
+    AddClues(3);
+    int viewPaints = 0;
+    int listPaints = 0;
+    frame->GetView().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++viewPaints;
+        event.Skip();
+    });
+    frame->GetClueList().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++listPaints;
+        event.Skip();
+    });
+    frame->Show();
+    PumpEvents(2000);  // shown, and the splash gone
+    ASSERT_GT(viewPaints, 0);
+    ASSERT_GT(listPaints, 0);
+    const struct {
+        const char* what;
+        int exit;
+        int answer;
+        int offered;
+        bool after;
+        bool repainted;
+    } cases[] = {
+        {"cancel", wxID_CANCEL, 1, 0, false, false},
+        {"OK without a change", wxID_OK, 0, 0, false, false},
+        {"on", wxID_OK, 1, 0, true, true},
+        {"kept on", wxID_OK, 1, 1, true, false},
+        {"off", wxID_OK, 0, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PumpEvents(200);
+        viewPaints = 0;
+        listPaints = 0;
+        std::optional<int> offered;
+        {
+            ScopedModalHook hook([&](wxDialog& dlg) {
+                auto& settings = dynamic_cast<SettingsDialog&>(dlg);
+                offered = settings.m_colourSymbols;
+                settings.m_colourSymbols = c.answer;
+                return c.exit;
+            });
+            SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
+        }
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(frame->GetPreferences().colourSymbols, c.after);
+        PumpEvents(300);
+        EXPECT_EQ(viewPaints > 0, c.repainted) << viewPaints;
+        EXPECT_EQ(listPaints > 0, c.repainted) << listPaints;
+    }
+}
+
+// Chosen once, the colour symbols are stored at exit and read at the next start.
+TEST_F(MainFrameTest, ColourSymbolsAreStoredAtExit) {
+    EXPECT_FALSE(frame->GetPreferences().colourSymbols);
+    frame->GetPreferences().colourSymbols = true;
+    frame->Close(true);
+    frame.release();  // the close destroys it at the next idle time
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kColourSymbols, -1), 1);
+    frame.reset(new MainFrame(game, SharedBoardSource()));
+    EXPECT_TRUE(frame->GetPreferences().colourSymbols);
+}
+
 TEST_F(MainFrameTest, HighScoreFromTheMenuShowsTheTableDialog) {
     int shown = 0;
     ScopedModalHook hook([&](wxDialog& dlg) {
