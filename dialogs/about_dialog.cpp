@@ -5,9 +5,9 @@
 
 #include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
+#include "dialogs/logic/version_text.h"
 #include "dialogs/palette_bitmap_window.h"
 #include "dialogs/translated_text.h"
-#include "dialogs/version_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"

@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_builder.h"
-#include "dialogs/high_score_columns.h"
+#include "dialogs/logic/high_score_columns.h"
 #include "frame/score_table/high_score_table.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"

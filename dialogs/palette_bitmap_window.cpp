@@ -11,7 +11,7 @@
 #include <wx/mstream.h>
 #include <wx/translation.h>
 
-#include "dialogs/dib_header.h"
+#include "dialogs/logic/dib_header.h"
 #include "dialogs/message_box.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"

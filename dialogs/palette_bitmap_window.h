@@ -6,7 +6,7 @@
 #include <wx/palette.h>
 #include <wx/window.h>
 
-#include "dialogs/palette_rule.h"
+#include "dialogs/logic/palette_rule.h"
 
 namespace zonero {
 

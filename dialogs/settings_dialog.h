@@ -2,7 +2,7 @@
 
 #include <wx/dialog.h>
 
-#include "dialogs/settings_change.h"
+#include "dialogs/logic/settings_change.h"
 
 namespace zonero {
 

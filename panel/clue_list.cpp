@@ -6,10 +6,10 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "panel/clue_list_geometry.h"
-#include "panel/colour_codes.h"
-#include "panel/colour_symbols.h"
-#include "panel/pixel_drawing.h"
+#include "drawing/colour_codes.h"
+#include "drawing/colour_symbols.h"
+#include "drawing/pixel_drawing.h"
+#include "panel/geometry/clue_list_geometry.h"
 
 namespace zonero {
 

@@ -4,8 +4,8 @@
 
 #include "dialogs/dialog_builder.h"
 #include "panel/clue_list.h"
-#include "panel/clue_list_geometry.h"
 #include "panel/colour_tally.h"
+#include "panel/geometry/clue_list_geometry.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 

@@ -3,8 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include "panel/colour_codes.h"
-#include "panel/pixel_drawing.h"
+#include "drawing/colour_codes.h"
+#include "drawing/pixel_drawing.h"
 
 namespace zonero {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/board.h"
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
 
 namespace zonero {
 

@@ -4,10 +4,10 @@
 #include <wx/pen.h>
 #include <wx/settings.h>
 
-#include "panel/colour_codes.h"
-#include "panel/colour_symbols.h"
-#include "panel/pixel_drawing.h"
-#include "view/guess_painting.h"
+#include "drawing/colour_codes.h"
+#include "drawing/colour_symbols.h"
+#include "drawing/pixel_drawing.h"
+#include "view/geometry/guess_painting.h"
 
 namespace zonero {
 

@@ -3,8 +3,8 @@
 #include <wx/dc.h>
 
 #include "model/board.h"
-#include "view/board_layout.h"
-#include "view/hint_area.h"
+#include "view/geometry/board_layout.h"
+#include "view/geometry/hint_area.h"
 
 namespace zonero {
 

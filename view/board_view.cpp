@@ -4,11 +4,11 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
-#include "panel/pixel_drawing.h"
+#include "drawing/pixel_drawing.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
-#include "view/guess_painting.h"
+#include "view/geometry/guess_painting.h"
 
 namespace zonero {
 

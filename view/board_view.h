@@ -7,8 +7,8 @@
 
 #include "model/game.h"
 #include "model/preferences.h"
-#include "view/board_layout.h"
-#include "view/hint_area.h"
+#include "view/geometry/board_layout.h"
+#include "view/geometry/hint_area.h"
 #include "view/label_metrics.h"
 
 namespace zonero {

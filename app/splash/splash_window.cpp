@@ -9,7 +9,7 @@
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
-#include "dialogs/dib_header.h"
+#include "dialogs/logic/dib_header.h"
 #include "dialogs/palette_bitmap_window.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"

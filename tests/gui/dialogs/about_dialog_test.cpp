@@ -5,8 +5,8 @@
 #include <wx/stattext.h>
 
 #include "dialogs/dialog_builder.h"
+#include "dialogs/logic/version_text.h"
 #include "dialogs/palette_bitmap_window.h"
-#include "dialogs/version_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"

@@ -8,7 +8,7 @@
 #include <wx/dcclient.h>
 
 #include "dialogs/dialog_builder.h"
-#include "dialogs/high_score_columns.h"
+#include "dialogs/logic/high_score_columns.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "store/settings_store.h"

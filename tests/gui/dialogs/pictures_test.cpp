@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "dialogs/app_icon.h"
-#include "dialogs/dib_header.h"
+#include "dialogs/logic/dib_header.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 

@@ -12,8 +12,8 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/high_score_dialog.h"
+#include "dialogs/logic/settings_change.h"
 #include "dialogs/modal_runner.h"
-#include "dialogs/settings_change.h"
 #include "dialogs/settings_dialog.h"
 #include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"

@@ -24,7 +24,7 @@
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
 
 namespace zonero {
 

@@ -1,6 +1,6 @@
 // The main window's smallest and largest size: the formulas, and the real window started
 // from hostile stored sizes.
-#include "frame/window_size_limits.h"
+#include "frame/sizing/window_size_limits.h"
 
 #include <climits>
 
@@ -12,8 +12,8 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "view/board_layout.h"
 #include "view/board_view.h"
+#include "view/geometry/board_layout.h"
 #include "view/label_metrics.h"
 
 namespace zonero {

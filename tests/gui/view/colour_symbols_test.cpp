@@ -11,8 +11,8 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "panel/colour_codes.h"
-#include "panel/colour_symbols.h"
+#include "drawing/colour_codes.h"
+#include "drawing/colour_symbols.h"
 #include "tests/gui/view/gui_fixture.h"
 
 namespace zonero::test {

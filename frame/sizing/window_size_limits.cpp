@@ -1,4 +1,4 @@
-#include "frame/window_size_limits.h"
+#include "frame/sizing/window_size_limits.h"
 
 #include <algorithm>
 

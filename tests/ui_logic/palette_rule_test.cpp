@@ -1,4 +1,4 @@
-#include "dialogs/palette_rule.h"
+#include "dialogs/logic/palette_rule.h"
 
 #include <gtest/gtest.h>
 

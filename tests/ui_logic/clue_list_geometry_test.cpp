@@ -1,7 +1,7 @@
 // The clue list's height rule and its scrolling of the caret row into view.
 #include <gtest/gtest.h>
 
-#include "panel/clue_list_geometry.h"
+#include "panel/geometry/clue_list_geometry.h"
 
 namespace zonero {
 

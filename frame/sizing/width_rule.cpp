@@ -1,4 +1,4 @@
-#include "frame/width_rule.h"
+#include "frame/sizing/width_rule.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "dialogs/settings_change.h"
+#include "dialogs/logic/settings_change.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "dialogs/version_text.h"
+#include "dialogs/logic/version_text.h"
 
 #include "res/version.h"
 

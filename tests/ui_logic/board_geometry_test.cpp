@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "view/board_layout.h"
-#include "view/hint_area.h"
+#include "view/geometry/board_layout.h"
+#include "view/geometry/hint_area.h"
 
 namespace zonero {
 

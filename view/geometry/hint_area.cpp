@@ -1,4 +1,4 @@
-#include "view/hint_area.h"
+#include "view/geometry/hint_area.h"
 
 #include <algorithm>
 

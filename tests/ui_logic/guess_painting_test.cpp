@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/board.h"
-#include "view/guess_painting.h"
+#include "view/geometry/guess_painting.h"
 
 namespace zonero {
 

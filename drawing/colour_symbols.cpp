@@ -1,9 +1,9 @@
-#include "panel/colour_symbols.h"
+#include "drawing/colour_symbols.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "panel/pixel_drawing.h"
+#include "drawing/pixel_drawing.h"
 
 namespace zonero {
 namespace {

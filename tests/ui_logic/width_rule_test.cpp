@@ -1,8 +1,8 @@
-#include "frame/width_rule.h"
+#include "frame/sizing/width_rule.h"
 
 #include <gtest/gtest.h>
 
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
 
 namespace zonero {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "panel/pixel_drawing.h"
+#include "drawing/pixel_drawing.h"
 
 #include <wx/brush.h>
 #include <wx/pen.h>

@@ -1,4 +1,4 @@
-#include "panel/colour_codes.h"
+#include "drawing/colour_codes.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "panel/clue_list_geometry.h"
+#include "panel/geometry/clue_list_geometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dialogs/high_score_columns.h"
+#include "dialogs/logic/high_score_columns.h"
 
 #include <algorithm>
 

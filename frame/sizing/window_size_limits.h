@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/width_rule.h"
+#include "frame/sizing/width_rule.h"
 
 namespace zonero {
 

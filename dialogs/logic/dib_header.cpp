@@ -1,4 +1,4 @@
-#include "dialogs/dib_header.h"
+#include "dialogs/logic/dib_header.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "view/guess_painting.h"
+#include "view/geometry/guess_painting.h"
 
 namespace zonero {
 
