@@ -16,6 +16,7 @@
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
 #include "store/profile_keys.h"
+#include "store/saved_game_file.h"
 #include "store/settings_store.h"
 
 // The toolkit makes the application object before it initialises itself: the first
@@ -55,9 +56,16 @@ bool CZoneroApp::OnInit() {
     }
 
     CreateMainWindow();
-    // The first game starts at once: its board may still be in preparation, and only
-    // what needs the secret (a hint, Submit Guess) waits for it.
-    m_game.NewGame(m_boards.TakeNext());
+    // A game kept from the last run continues on its own secret; the board in preparation
+    // waits for the next New Game. Otherwise the first game starts at once: its board may
+    // still be in preparation, and only what needs the secret (a hint, Submit Guess)
+    // waits for it.
+    m_keeper.emplace(m_game, zonero::store::SavedGamePath());
+    if (!m_keeper->ResumeAtStart(m_pMainFrame->GetPreferences().resumeGame)) {
+        m_game.NewGame(m_boards.TakeNext());
+    }
+    // Exit and the termination signals close the window the same way.
+    m_pMainFrame->Bind(wxEVT_CLOSE_WINDOW, &CZoneroApp::OnMainWindowClose, this);
     ShowMainWindow(m_pMainFrame->GetPreferences().maximized);
 
     m_pMainFrame->DragAcceptFiles(true);
@@ -126,6 +134,11 @@ void CZoneroApp::OnFileSave(wxCommandEvent&) {
 
 void CZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
     OpenDroppedFiles(event, m_pMainFrame.get());
+}
+
+void CZoneroApp::OnMainWindowClose(wxCloseEvent& event) {
+    m_keeper->KeepAtClose(m_pMainFrame->GetPreferences().resumeGame);
+    event.Skip();  // the frame stores its settings and goes
 }
 
 wxBEGIN_EVENT_TABLE(CZoneroApp, wxApp)

@@ -14,6 +14,7 @@ SettingsDialogFields FieldsForDialog(const InterfaceSettings& current) {
         .bSwapMouseButtons = Flag(current.bSwapButtons),
         .bAlwaysOnTop = Flag(current.bAlwaysOnTop),
         .bHintHighlightingMode = Flag(current.nHighlightMode),
+        .bResumeGame = Flag(current.bResumeGame),
     };
 }
 
@@ -31,6 +32,7 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
         .nHighlightMode = Flag(result.bHintHighlightingMode),
         .bSwapButtons = Flag(result.bSwapMouseButtons),
         .bAlwaysOnTop = Flag(result.bAlwaysOnTop),
+        .bResumeGame = Flag(result.bResumeGame),
     };
     return change;
 }

@@ -1,22 +1,25 @@
 #pragma once
 
-// The four interface settings as their owners hold them: the clue list's text mode and
-// highlight mode, the view's swap-buttons and always-on-top flags (32-bit booleans).
+// The interface settings as their owners hold them: the clue list's text mode and
+// highlight mode, the view's swap-buttons and always-on-top flags, whether an unfinished
+// game is kept for the next start (32-bit booleans).
 struct InterfaceSettings {
     int nTextMode = 0;
     int nHighlightMode = 1;
     int bSwapButtons = 0;
     int bAlwaysOnTop = 0;
+    int bResumeGame = 0;
 
     friend bool operator==(const InterfaceSettings&, const InterfaceSettings&) = default;
 };
 
-// The settings dialog's four check boxes, 1 for a check mark.
+// The settings dialog's check boxes, 1 for a check mark.
 struct SettingsDialogFields {
     int bGraphicalHintMode = 0;
     int bSwapMouseButtons = 0;
     int bAlwaysOnTop = 0;
     int bHintHighlightingMode = 0;
+    int bResumeGame = 0;
 
     friend bool operator==(const SettingsDialogFields&, const SettingsDialogFields&) = default;
 };

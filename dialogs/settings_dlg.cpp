@@ -16,6 +16,7 @@ constexpr std::pair<int, int CSettingsDlg::*> kExchange[] = {
     {res::IDC_SWAP_MOUSE_BUTTONS, &CSettingsDlg::m_bSwapMouseButtons},
     {res::IDC_ALWAYS_ON_TOP, &CSettingsDlg::m_bAlwaysOnTop},
     {res::IDC_HINT_HIGHLIGHTING, &CSettingsDlg::m_bHintHighlightingMode},
+    {res::IDC_RESUME_GAME, &CSettingsDlg::m_bResumeGame},
 };
 
 }  // namespace
@@ -25,7 +26,8 @@ CSettingsDlg::CSettingsDlg(wxWindow* parent) {
 }
 
 SettingsDialogFields CSettingsDlg::GetFields() const {
-    return {m_bGraphicalHintMode, m_bSwapMouseButtons, m_bAlwaysOnTop, m_bHintHighlightingMode};
+    return {m_bGraphicalHintMode, m_bSwapMouseButtons, m_bAlwaysOnTop, m_bHintHighlightingMode,
+            m_bResumeGame};
 }
 
 void CSettingsDlg::SetFields(const SettingsDialogFields& fields) {
@@ -33,6 +35,7 @@ void CSettingsDlg::SetFields(const SettingsDialogFields& fields) {
     m_bSwapMouseButtons = fields.bSwapMouseButtons;
     m_bAlwaysOnTop = fields.bAlwaysOnTop;
     m_bHintHighlightingMode = fields.bHintHighlightingMode;
+    m_bResumeGame = fields.bResumeGame;
 }
 
 bool CSettingsDlg::TransferDataToWindow() {

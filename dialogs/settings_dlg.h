@@ -4,18 +4,20 @@
 
 #include "dialogs/settings_change.h"
 
-// "Zonero Configuration": four check boxes for the interface settings. The caller fills
+// "Zonero Configuration": check boxes for the interface settings. The caller fills
 // the fields before running the dialog and reads them after OK; Cancel, Escape and the
 // close box leave them as they were.
 class CSettingsDlg : public wxDialog {
 public:
     explicit CSettingsDlg(wxWindow* parent);
 
-    // Exchanged with the check boxes 1010, 1011, 1030, 1031 in this order; 1 for a check.
+    // Exchanged with the check boxes 1010, 1011, 1030, 1031, 1034 in this order; 1 for a
+    // check.
     int m_bGraphicalHintMode = 0;
     int m_bSwapMouseButtons = 0;
     int m_bAlwaysOnTop = 0;
     int m_bHintHighlightingMode = 0;
+    int m_bResumeGame = 0;
 
     SettingsDialogFields GetFields() const;
     void SetFields(const SettingsDialogFields& fields);

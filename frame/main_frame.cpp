@@ -270,7 +270,8 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     CClueListBox& list = GetClueList();
     const InterfaceSettings current{
         m_preferences.textMode ? 1 : 0, m_preferences.highlightMode ? 1 : 0,
-        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0};
+        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0,
+        m_preferences.resumeGame ? 1 : 0};
     CSettingsDlg dlg(this);
     dlg.SetFields(FieldsForDialog(current));
     if (RunModal(dlg) != wxID_OK) {
@@ -288,6 +289,7 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     m_preferences.highlightMode = change.next.nHighlightMode != 0;
     m_preferences.swapButtons = change.next.bSwapButtons != 0;
     m_preferences.alwaysOnTop = change.next.bAlwaysOnTop != 0;
+    m_preferences.resumeGame = change.next.bResumeGame != 0;
 }
 
 void CMainFrame::OnHighScore(wxCommandEvent&) {

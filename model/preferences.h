@@ -2,7 +2,7 @@
 
 namespace zonero {
 
-// The four interface settings and the main window's geometry, as one value: read once at
+// The interface settings and the main window's geometry, as one value: read once at
 // start, changed by the Settings dialog and the window, stored at exit.
 struct Preferences {
     bool swapButtons = false;  // the left button paints, the right one asks hints
@@ -12,6 +12,7 @@ struct Preferences {
     int width = 582;            // outer size of the window in its normal state
     int height = 451;
     bool maximized = false;
+    bool resumeGame = false;  // an unfinished game is kept at exit and continued at start
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

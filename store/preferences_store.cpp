@@ -38,6 +38,7 @@ zonero::Preferences LoadPreferences(const CSettingsStore& store) {
     preferences.height =
         ReadProfileInt(entries, profile::kSettings, profile::kHeight, profile::kDefaultHeight);
     preferences.maximized = ReadYesNo(entries, profile::kMaximized, profile::kDefaultMaximized);
+    preferences.resumeGame = ReadYesNo(entries, profile::kResumeGame, profile::kDefaultResumeGame);
     return preferences;
 }
 
@@ -51,5 +52,6 @@ bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asR
         SetProfileInt(entries, profile::kSettings, profile::kWidth, now.width);
         SetProfileInt(entries, profile::kSettings, profile::kHeight, now.height);
         SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
+        WriteIfChanged(entries, profile::kResumeGame, asRead.resumeGame, now.resumeGame);
     });
 }

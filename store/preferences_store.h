@@ -4,8 +4,8 @@
 #include "store/settings_store.h"
 
 // Preferences in the store: the entries "SwapButtons", "AlwaysOnTop", "TextMode",
-// "HighlightMode", "Width", "Height" and "Maximized" of section "Settings", yes/no values
-// as the integers 0 and 1 (any other integer reads as yes).
+// "HighlightMode", "Width", "Height", "Maximized" and "ResumeGame" of section "Settings",
+// yes/no values as the integers 0 and 1 (any other integer reads as yes).
 
 // All of them from one reading of the file, each with its default.
 zonero::Preferences LoadPreferences(const CSettingsStore& store);
