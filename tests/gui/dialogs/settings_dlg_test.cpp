@@ -14,7 +14,8 @@ using zonero::test::ClickButton;
 using zonero::test::RunModalAnswered;
 
 constexpr int kBoxes[] = {res::IDC_GRAPHICAL_HINT_MODE, res::IDC_SWAP_MOUSE_BUTTONS,
-                          res::IDC_ALWAYS_ON_TOP, res::IDC_HINT_HIGHLIGHTING};
+                          res::IDC_ALWAYS_ON_TOP, res::IDC_HINT_HIGHLIGHTING, res::IDC_RESUME_GAME};
+constexpr std::size_t kBoxCount = std::size(kBoxes);
 
 wxCheckBox* Box(wxWindow& dlg, int id) {
     return wxStaticCast(dlg.FindWindow(id), wxCheckBox);
@@ -57,6 +58,18 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
               Box(dlg, res::IDC_ALWAYS_ON_TOP)->GetPosition().y);
 }
 
+// The resume box stands on its own row below the others, inside the dialog with the
+// margin of the top edge below it.
+TEST(SettingsDlg, ResumeBoxHasItsRowInsideTheDialog) {
+    CSettingsDlg dlg(nullptr);
+    wxCheckBox* resume = Box(dlg, res::IDC_RESUME_GAME);
+    EXPECT_EQ(resume->GetLabel(), "Resume the unfinished game");
+    EXPECT_GT(resume->GetPosition().y, Box(dlg, res::IDC_ALWAYS_ON_TOP)->GetRect().GetBottom());
+    const int margin = dlg.ConvertDialogToPixels(wxSize(0, 7)).y;
+    EXPECT_LE(resume->GetRect().GetBottom() + 1 + margin, dlg.GetClientSize().y + 1);
+    EXPECT_LE(resume->GetRect().GetRight(), dlg.GetClientSize().x);
+}
+
 // Each box's focus frame is drawn inside its own window: boxes that overlap draw one
 // frame over the next box (seen at a display scale of 2).
 TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
@@ -86,7 +99,8 @@ TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
         CSettingsDlg dlg(nullptr);
         SettingsDialogFields fields{};
         int* const field[] = {&fields.bGraphicalHintMode, &fields.bSwapMouseButtons,
-                              &fields.bAlwaysOnTop, &fields.bHintHighlightingMode};
+                              &fields.bAlwaysOnTop, &fields.bHintHighlightingMode,
+                              &fields.bResumeGame};
         *field[i] = 1;
         dlg.SetFields(fields);
         dlg.TransferDataToWindow();
@@ -94,12 +108,13 @@ TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
             EXPECT_EQ(Box(dlg, id)->GetValue(), id == kBoxes[i]) << id;
         }
         Box(dlg, kBoxes[i])->SetValue(false);
-        Box(dlg, kBoxes[(i + 1) % 4])->SetValue(true);
+        Box(dlg, kBoxes[(i + 1) % kBoxCount])->SetValue(true);
         dlg.TransferDataFromWindow();
         SettingsDialogFields expected{};
         int* const want[] = {&expected.bGraphicalHintMode, &expected.bSwapMouseButtons,
-                             &expected.bAlwaysOnTop, &expected.bHintHighlightingMode};
-        *want[(i + 1) % 4] = 1;
+                             &expected.bAlwaysOnTop, &expected.bHintHighlightingMode,
+                             &expected.bResumeGame};
+        *want[(i + 1) % kBoxCount] = 1;
         EXPECT_EQ(dlg.GetFields(), expected);
     }
 }

@@ -232,6 +232,9 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
         {wxID_CANCEL, {0, 1, 0, 0}, {0, 1, 0, 0}},
         {wxID_OK, {1, 1, 0, 1}, {0, 1, 1, 0}},
         {wxID_OK, {0, 0, 0, 0}, {1, 0, 0, 0}},
+        {wxID_OK, {1, 0, 0, 1, 1}, {0, 1, 0, 0, 1}},
+        {wxID_CANCEL, {1, 0, 0, 1, 0}, {0, 1, 0, 0, 1}},
+        {wxID_OK, {1, 0, 0, 1, 0}, {0, 1, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         std::optional<SettingsDialogFields> offered;
@@ -247,7 +250,8 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
         ASSERT_TRUE(offered.has_value());
         const zonero::Preferences& prefs = frame->GetPreferences();
         const InterfaceSettings now{prefs.textMode ? 1 : 0, prefs.highlightMode ? 1 : 0,
-                                    prefs.swapButtons ? 1 : 0, prefs.alwaysOnTop ? 1 : 0};
+                                    prefs.swapButtons ? 1 : 0, prefs.alwaysOnTop ? 1 : 0,
+                                    prefs.resumeGame ? 1 : 0};
         EXPECT_EQ(now, c.expected) << "exit " << c.exit;
     }
 }
