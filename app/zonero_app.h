@@ -17,8 +17,8 @@ class wxDropFilesEvent;
 // The application: roots the settings store, reads the command line, registers the
 // file type with the desktop, makes the one game and the main window with its view,
 // starts the first game (or continues the one kept from the last run) and shows the
-// window. It answers the Help menu and the
-// file commands, and lets the splash see every event first.
+// window. It answers the Help menu and the file commands, and lets the splash see every
+// event first.
 class CZoneroApp : public wxApp {
 public:
     CZoneroApp();
