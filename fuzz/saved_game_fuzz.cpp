@@ -18,6 +18,8 @@
 #include "model/saved_game_format.h"
 #include "store/saved_game_file.h"
 
+using namespace zonero;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what) {

@@ -5,6 +5,8 @@
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
+namespace zonero {
+
 namespace res {
 namespace {
 
@@ -93,3 +95,5 @@ const ControlTemplate& GetControlTemplate(int dialogId, int controlId) {
 }
 
 }  // namespace res
+
+}  // namespace zonero

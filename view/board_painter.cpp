@@ -4,9 +4,11 @@
 #include <wx/pen.h>
 #include <wx/settings.h>
 
-#include "panel/colour_codes.h"
-#include "panel/pixel_drawing.h"
-#include "view/guess_painting.h"
+#include "drawing/colour_codes.h"
+#include "drawing/pixel_drawing.h"
+#include "view/geometry/guess_painting.h"
+
+namespace zonero {
 
 namespace {
 
@@ -125,3 +127,5 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
 }
+
+}  // namespace zonero

@@ -3,8 +3,10 @@
 #include <wx/dc.h>
 
 #include "model/board.h"
-#include "view/board_layout.h"
-#include "view/hint_area.h"
+#include "view/geometry/board_layout.h"
+#include "view/geometry/hint_area.h"
+
+namespace zonero {
 
 // What one paint of the board shows besides its geometry.
 struct BoardPicture {
@@ -23,3 +25,5 @@ void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square);
 
 // The letters above the board and the digits to its left, in the DC's font.
 void PaintLabels(wxDC& dc, const BoardLayout& layout);
+
+}  // namespace zonero

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(SavedGameFileTest, LivesInXdgStateHomeWhenAbsoluteElseInDotLocalState) {
-    const CScopedEnv home("HOME", "/home/tester");
+    const ScopedEnv home("HOME", "/home/tester");
     const struct {
         const char* xdg;
         const char* expected;
@@ -75,7 +75,7 @@ TEST_F(SavedGameFileTest, LivesInXdgStateHomeWhenAbsoluteElseInDotLocalState) {
         {"~/state", "/home/tester/.local/state/zonero/unfinished-game"},
     };
     for (const auto& c : cases) {
-        const CScopedEnv xdg("XDG_STATE_HOME", c.xdg);
+        const ScopedEnv xdg("XDG_STATE_HOME", c.xdg);
         EXPECT_EQ(store::SavedGamePath().lexically_normal(), fs::path(c.expected))
             << (c.xdg == nullptr ? "unset" : c.xdg);
     }

@@ -13,7 +13,7 @@ namespace {
 const std::filesystem::path kTail = std::filesystem::path("Feldane Software") / "Zonero.conf";
 
 TEST(SettingsLocation, FollowsXdgConfigHomeOnlyWhenAbsolute) {
-    const CScopedEnv home("HOME", "/home/tester");
+    const ScopedEnv home("HOME", "/home/tester");
     struct Case {
         const char* xdg;
         const char* expected;
@@ -25,8 +25,8 @@ TEST(SettingsLocation, FollowsXdgConfigHomeOnlyWhenAbsolute) {
         {"~/config", "/home/tester/.config"},
     };
     for (const Case& c : cases) {
-        const CScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
-        EXPECT_EQ(CSettingsStore::DefaultPath().lexically_normal(),
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(SettingsStore::DefaultPath().lexically_normal(),
                   (std::filesystem::path(c.expected) / kTail).lexically_normal())
             << (c.xdg == nullptr ? "unset" : c.xdg);
     }
@@ -36,10 +36,10 @@ TEST(SettingsLocation, WithoutHomeUsesThePasswordDatabase) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
     const std::filesystem::path expected = std::filesystem::path(user->pw_dir) / ".config" / kTail;
-    const CScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
     for (const char* homeValue : {static_cast<const char*>(nullptr), "", "relative"}) {
-        const CScopedEnv home("HOME", homeValue);
-        EXPECT_EQ(CSettingsStore::DefaultPath(), expected);
+        const ScopedEnv home("HOME", homeValue);
+        EXPECT_EQ(SettingsStore::DefaultPath(), expected);
     }
 }
 
@@ -48,8 +48,8 @@ TEST(SettingsLocation, ProfileRootsItselfAtTheDefaultPathAndFollowsLaterRoots) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const CSettingsStore& first = Profile();
-        bool ok = first.Path() == CSettingsStore::DefaultPath();
+        const SettingsStore& first = Profile();
+        bool ok = first.Path() == SettingsStore::DefaultPath();
         RootSettingsStore("/somewhere/else.conf");
         ok = ok && &Profile() == &first && first.Path() == "/somewhere/else.conf";
         _exit(ok ? 0 : 1);

@@ -7,9 +7,9 @@
 namespace zonero::test {
 
 // Sets or unsets one environment variable for the life of the object.
-class CScopedEnv {
+class ScopedEnv {
 public:
-    CScopedEnv(const char* name, const char* value) : m_name(name) {
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
         if (const char* old = std::getenv(name)) {
             m_old = old;
         }
@@ -19,15 +19,15 @@ public:
             setenv(name, value, 1);
         }
     }
-    ~CScopedEnv() {
+    ~ScopedEnv() {
         if (m_old) {
             setenv(m_name, m_old->c_str(), 1);
         } else {
             unsetenv(m_name);
         }
     }
-    CScopedEnv(const CScopedEnv&) = delete;
-    CScopedEnv& operator=(const CScopedEnv&) = delete;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     const char* m_name;

@@ -10,18 +10,20 @@
 #include <wx/statusbr.h>
 
 #include "model/board_generator.h"
-#include "panel/clue_list_box.h"
+#include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "tests/gui/frame/frame_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PumpEvents;
-using zonero::test::SharedBoard;
-using zonero::test::SharedBoardSource;
+using test::ClearStore;
+using test::FramePtr;
+using test::PumpEvents;
+using test::SharedBoard;
+using test::SharedBoardSource;
 
 template <typename Window>
 wxImage Rendered(Window& window) {
@@ -47,7 +49,7 @@ struct Shown {
     std::size_t clueRows = 0;
 };
 
-Shown WhatIsShown(CMainFrame& frame) {
+Shown WhatIsShown(MainFrame& frame) {
     PumpEvents(50);
     Shown shown;
     shown.board = Rendered(frame.GetView());
@@ -55,7 +57,7 @@ Shown WhatIsShown(CMainFrame& frame) {
     for (ColourCode code = 1; code <= 4; ++code) {
         shown.tallies[static_cast<std::size_t>(code - 1)] = Rendered(frame.GetPanel().Tally(code));
     }
-    shown.hintsPane = frame.GetStatusBar()->GetStatusText(CMainFrame::kHintsPane);
+    shown.hintsPane = frame.GetStatusBar()->GetStatusText(MainFrame::kHintsPane);
     shown.clueRows = frame.GetClueList().GetItemCount();
     return shown;
 }
@@ -74,11 +76,11 @@ void ExpectSame(const Shown& a, const Shown& b, bool same) {
 TEST(ResumeTest, AContinuedGameShowsAsItWasLeft) {
     const struct {
         const char* what;
-        void (*play)(zonero::Game&);
+        void (*play)(Game&);
         const char* hintsPane;
     } cases[] = {
         {"three clues, some paint",
-         [](zonero::Game& g) {
+         [](Game& g) {
              g.AskHint(3, 3);
              g.AskHint(0, 0);
              g.AskHint(5, 1);
@@ -90,11 +92,11 @@ TEST(ResumeTest, AContinuedGameShowsAsItWasLeft) {
          },
          "Hints 3 "},
         {"all clues, the guess right but for one square",
-         [](zonero::Game& g) {
+         [](Game& g) {
              for (int k = 48; k >= 0; --k) {
                  g.AskHint(k % 7, k / 7);
              }
-             zonero::test::PaintGuess(g, SharedBoard());
+             test::PaintGuess(g, SharedBoard());
              g.PaintSquare(2, 5, 0);
          },
          "Hints 49 "},
@@ -102,17 +104,17 @@ TEST(ResumeTest, AContinuedGameShowsAsItWasLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearStore();
-        zonero::Game left;
+        Game left;
         left.NewGame(SharedBoard());
-        const FramePtr leftFrame(new CMainFrame(left, SharedBoardSource()));
+        const FramePtr leftFrame(new MainFrame(left, SharedBoardSource()));
         c.play(left);
         const Shown before = WhatIsShown(*leftFrame);
         EXPECT_EQ(before.hintsPane, c.hintsPane);
 
         // Another game in progress in another window, as at the next start.
-        zonero::Game next;
+        Game next;
         next.NewGame(GenerateBoardFromSeed(2).board);
-        const FramePtr nextFrame(new CMainFrame(next, SharedBoardSource()));
+        const FramePtr nextFrame(new MainFrame(next, SharedBoardSource()));
         next.AskHint(1, 1);
         next.PaintSquare(7, 7, 3);
         ExpectSame(WhatIsShown(*nextFrame), before, false);
@@ -123,3 +125,5 @@ TEST(ResumeTest, AContinuedGameShowsAsItWasLeft) {
 }
 
 }  // namespace
+
+}  // namespace zonero
