@@ -16,6 +16,7 @@
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
 #include "store/profile_keys.h"
+#include "store/saved_game_file.h"
 #include "store/settings_store.h"
 
 namespace zonero {
@@ -57,9 +58,16 @@ bool ZoneroApp::OnInit() {
     }
 
     CreateMainWindow();
-    // The first game starts at once: its board may still be in preparation, and only
-    // what needs the secret (a hint, Submit Guess) waits for it.
-    m_game.NewGame(m_boards.TakeNext());
+    // A game kept from the last run continues on its own secret; the board in preparation
+    // waits for the next New Game. Otherwise the first game starts at once: its board may
+    // still be in preparation, and only what needs the secret (a hint, Submit Guess)
+    // waits for it.
+    m_keeper.emplace(m_game, store::SavedGamePath());
+    if (!m_keeper->ResumeAtStart(m_mainFrame->GetPreferences().resumeGame)) {
+        m_game.NewGame(m_boards.TakeNext());
+    }
+    // Exit and the termination signals close the window the same way.
+    m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, &ZoneroApp::OnMainWindowClose, this);
     ShowMainWindow(m_mainFrame->GetPreferences().maximized);
 
     m_mainFrame->DragAcceptFiles(true);
@@ -128,6 +136,11 @@ void ZoneroApp::OnFileSave(wxCommandEvent&) {
 
 void ZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
     OpenDroppedFiles(event, m_mainFrame.get());
+}
+
+void ZoneroApp::OnMainWindowClose(wxCloseEvent& event) {
+    m_keeper->KeepAtClose(m_mainFrame->GetPreferences().resumeGame);
+    event.Skip();  // the frame stores its settings and goes
 }
 
 wxBEGIN_EVENT_TABLE(ZoneroApp, wxApp)

@@ -24,11 +24,14 @@ int MissingOr(int error) {
 
 }  // namespace
 
-FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                          LastLink lastLink) {
     FileBytes result;
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                      (lastLink == LastLink::Refuse ? O_NOFOLLOW : 0);
     FileDescriptor fd;
     do {
-        fd = FileDescriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        fd = FileDescriptor(::open(file.c_str(), flags));
     } while (!fd.IsOpen() && errno == EINTR);
     if (!fd.IsOpen()) {
         result.error = MissingOr(errno);

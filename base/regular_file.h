@@ -27,10 +27,14 @@ struct FileBytes {
     int error = 0;
 };
 
-// The whole content of the regular file at `file`, links followed. The open never
-// blocks, so a FIFO or a device at the path is refused at once instead of waited on or
-// read without end; a file longer than `maxBytes` is refused without reading it.
-FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
+// Whether a symbolic link as the file's own name is followed or refused (ELOOP).
+enum class LastLink { Follow, Refuse };
+
+// The whole content of the regular file at `file`. The open never blocks, so a FIFO or
+// a device at the path is refused at once instead of waited on or read without end; a
+// file longer than `maxBytes` is refused without reading it.
+FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                          LastLink lastLink = LastLink::Follow);
 
 // The identity of the file at `file` (links followed); error as for ReadRegularFile.
 FileBytes StatFile(const std::filesystem::path& file);

@@ -19,6 +19,7 @@ constexpr std::pair<int, int SettingsDialog::*> kExchange[] = {
     {res::IDC_ALWAYS_ON_TOP, &SettingsDialog::m_alwaysOnTop},
     {res::IDC_HINT_HIGHLIGHTING, &SettingsDialog::m_hintHighlightingMode},
     {res::IDC_COLOUR_SYMBOLS, &SettingsDialog::m_colourSymbols},
+    {res::IDC_RESUME_GAME, &SettingsDialog::m_resumeGame},
 };
 
 }  // namespace
@@ -28,8 +29,8 @@ SettingsDialog::SettingsDialog(wxWindow* parent) {
 }
 
 SettingsDialogFields SettingsDialog::GetFields() const {
-    return {m_graphicalHintMode, m_swapMouseButtons, m_alwaysOnTop, m_hintHighlightingMode,
-            m_colourSymbols};
+    return {m_graphicalHintMode,    m_swapMouseButtons, m_alwaysOnTop,
+            m_hintHighlightingMode, m_colourSymbols,    m_resumeGame};
 }
 
 void SettingsDialog::SetFields(const SettingsDialogFields& fields) {
@@ -38,6 +39,7 @@ void SettingsDialog::SetFields(const SettingsDialogFields& fields) {
     m_alwaysOnTop = fields.alwaysOnTop;
     m_hintHighlightingMode = fields.hintHighlightingMode;
     m_colourSymbols = fields.colourSymbols;
+    m_resumeGame = fields.resumeGame;
 }
 
 bool SettingsDialog::TransferDataToWindow() {

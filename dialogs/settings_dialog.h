@@ -13,13 +13,14 @@ class SettingsDialog : public wxDialog {
 public:
     explicit SettingsDialog(wxWindow* parent);
 
-    // Exchanged with the check boxes 1010, 1011, 1030, 1031, 1033 in this order; 1 for a
+    // Exchanged with the check boxes 1010, 1011, 1030, 1031, 1033, 1034 in this order; 1 for a
     // check.
     int m_graphicalHintMode = 0;
     int m_swapMouseButtons = 0;
     int m_alwaysOnTop = 0;
     int m_hintHighlightingMode = 0;
     int m_colourSymbols = 0;
+    int m_resumeGame = 0;
 
     SettingsDialogFields GetFields() const;
     void SetFields(const SettingsDialogFields& fields);

@@ -271,9 +271,9 @@ void MainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
 void MainFrame::OnSettings(wxCommandEvent&) {
     ClueList& list = GetClueList();
     const InterfaceSettings current{
-        m_preferences.textMode ? 1 : 0, m_preferences.highlightMode ? 1 : 0,
-        m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0,
-        m_preferences.colourSymbols ? 1 : 0};
+        m_preferences.textMode ? 1 : 0,      m_preferences.highlightMode ? 1 : 0,
+        m_preferences.swapButtons ? 1 : 0,   m_preferences.alwaysOnTop ? 1 : 0,
+        m_preferences.colourSymbols ? 1 : 0, m_preferences.resumeGame ? 1 : 0};
     SettingsDialog dlg(this);
     dlg.SetFields(FieldsForDialog(current));
     if (RunModal(dlg) != wxID_OK) {
@@ -295,6 +295,7 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     m_preferences.swapButtons = change.next.swapButtons != 0;
     m_preferences.alwaysOnTop = change.next.alwaysOnTop != 0;
     m_preferences.colourSymbols = change.next.colourSymbols != 0;
+    m_preferences.resumeGame = change.next.resumeGame != 0;
 }
 
 void MainFrame::OnHighScore(wxCommandEvent&) {

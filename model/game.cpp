@@ -6,6 +6,15 @@
 #include "model/high_score_order.h"
 
 namespace zonero {
+namespace {
+
+std::shared_future<Board> ReadyBoard(const Board& board) {
+    std::promise<Board> ready;
+    ready.set_value(board);
+    return ready.get_future().share();
+}
+
+}  // namespace
 
 SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
                                   int lastRowScore) {
@@ -31,9 +40,30 @@ void Game::NewGame(std::shared_future<Board> secret) {
 }
 
 void Game::NewGame(const Board& secret) {
-    std::promise<Board> ready;
-    ready.set_value(secret);
-    NewGame(ready.get_future().share());
+    NewGame(ReadyBoard(secret));
+}
+
+bool Game::Resume(const SavedGame& saved) {
+    if (!SavedGameProblem(saved).empty()) {
+        return false;
+    }
+    m_secret = ReadyBoard(saved.secret);
+    m_guess = saved.guess;
+    m_clues = saved.clues;
+    m_submitted = false;
+    m_undo.clear();
+    m_redo.clear();
+    Notify(GameChange::NewGame);
+    return true;
+}
+
+bool Game::IsUnfinished() const {
+    return !m_submitted && (!m_clues.empty() || std::any_of(m_guess.begin(), m_guess.end(),
+                                                            [](ColourCode c) { return c != 0; }));
+}
+
+SavedGame Game::Saved() const {
+    return {Secret(), m_guess, m_clues};
 }
 
 int Game::Tally(ColourCode colour) const {

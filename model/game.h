@@ -7,6 +7,7 @@
 
 #include "model/board.h"
 #include "model/clue.h"
+#include "model/saved_game.h"
 
 namespace zonero {
 
@@ -49,6 +50,10 @@ public:
     // waits for it then.
     void NewGame(std::shared_future<Board> secret);
     void NewGame(const Board& secret);
+    // Continues a game of an earlier run as it was left, with no move to take back, and
+    // tells the listeners as for a new game. A record that SavedGameProblem refuses
+    // changes nothing and gives false.
+    bool Resume(const SavedGame& saved);
 
     const Board& Secret() const { return m_secret.get(); }
     const Board& Guess() const { return m_guess; }
@@ -56,6 +61,11 @@ public:
     const std::vector<Clue>& Clues() const { return m_clues; }
     int HintCount() const { return static_cast<int>(m_clues.size()); }
     bool IsSubmitted() const { return m_submitted; }
+    // Whether quitting now would lose something: a hint asked or a square painted, and
+    // the guess not yet submitted.
+    bool IsUnfinished() const;
+    // What Resume needs to continue this game; waits for a secret still in preparation.
+    SavedGame Saved() const;
     // Guess squares painted in `colour` (1..4).
     int Tally(ColourCode colour) const;
     // Whether any of the clue's four guess squares is unpainted.

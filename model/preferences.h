@@ -13,6 +13,7 @@ struct Preferences {
     int height = 451;
     bool maximized = false;
     bool colourSymbols = false;  // a symbol on each colour square, for play without colour
+    bool resumeGame = false;     // an unfinished game is kept at exit and continued at start
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

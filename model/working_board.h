@@ -73,8 +73,10 @@ public:
         const SquareMask both = SquareBit(first) | SquareBit(second);
         const SquareMask firstAfter = m_masks[MaskSlot(codeSecond)] ^ both;
         const SquareMask secondAfter = m_masks[MaskSlot(codeFirst)] ^ both;
-        return (codeFirst != codeSecond) & ((kNeighbours[first] & firstAfter) != 0) &
-               ((kNeighbours[second] & secondAfter) != 0);
+        // As integers: clang warns of `&` on booleans, and `&&` would bring the branches back.
+        return (static_cast<int>(codeFirst != codeSecond) &
+                static_cast<int>((kNeighbours[first] & firstAfter) != 0) &
+                static_cast<int>((kNeighbours[second] & secondAfter) != 0)) != 0;
     }
 
     // Whether, were the two squares (of different codes) swapped, the group of each

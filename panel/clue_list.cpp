@@ -51,9 +51,14 @@ ClueList::~ClueList() {
 void ClueList::OnGameChanged(GameChange change, int) {
     switch (change) {
         case GameChange::NewGame:
+            // A new game has no clues; a game continued from the last run comes with its
+            // own, the caret on the newest as when it was asked.
             m_caretRow = -1;
-            SetItemCount(0);
+            SetItemCount(m_game.Clues().size());
             ScrollToRow(0);
+            if (!m_game.Clues().empty()) {
+                MoveCaret(static_cast<int>(m_game.Clues().size()) - 1);
+            }
             // The toolkit's list repaints nothing when its row count changes.
             Refresh();
             return;

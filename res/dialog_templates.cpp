@@ -46,6 +46,8 @@ constexpr std::array kSettingsControls = {
     ControlTemplate{IDC_HINT_HIGHLIGHTING, K::CheckBox, N_("Hint Highlighting Mode"), 16, 31, 89,
                     10},
     ControlTemplate{IDC_COLOUR_SYMBOLS, K::CheckBox, N_("Colour Symbols"), 16, 67, 89, 10},
+    ControlTemplate{IDC_RESUME_GAME, K::CheckBox, N_("Resume the unfinished game"), 16, 79, 152,
+                    10},
 };
 
 constexpr std::array kHighScoreControls = {
@@ -68,7 +70,7 @@ const std::array kTemplates = {
     DialogTemplate{IDD_ABOUTBOX, N_("About Zonero"), 214, 127, kAboutControls},
     DialogTemplate{IDD_CLUE_PANEL, "", 122, 136, kPanelControls},
     DialogTemplate{IDD_RULES, N_("Zonero Rules"), 292, 238, kRulesControls},
-    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 86, kSettingsControls},
+    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 96, kSettingsControls},
     DialogTemplate{IDD_HIGH_SCORES, N_("High Scores"), 123, 133, kHighScoreControls},
     DialogTemplate{IDD_GOOD_JOB, N_("Good Job!"), 186, 49, kGoodJobControls},
 };

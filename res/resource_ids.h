@@ -71,6 +71,7 @@ inline constexpr int IDC_ALWAYS_ON_TOP = 1030;
 inline constexpr int IDC_HINT_HIGHLIGHTING = 1031;
 inline constexpr int IDC_CREDIT_TEXT = 1032;
 inline constexpr int IDC_COLOUR_SYMBOLS = 1033;
+inline constexpr int IDC_RESUME_GAME = 1034;
 
 // Strings without a command of their own.
 inline constexpr int IDS_APP_NAME = 57344;

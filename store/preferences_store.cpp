@@ -51,6 +51,7 @@ Preferences LoadPreferences(const SettingsStore& store) {
     preferences.maximized = ReadYesNo(entries, profile::kMaximized, profile::kDefaultMaximized);
     preferences.colourSymbols =
         ReadYesNo(entries, profile::kColourSymbols, profile::kDefaultColourSymbols);
+    preferences.resumeGame = ReadYesNo(entries, profile::kResumeGame, profile::kDefaultResumeGame);
     return preferences;
 }
 
@@ -65,6 +66,7 @@ bool SavePreferences(const SettingsStore& store, const Preferences& asRead,
         SetProfileInt(entries, profile::kSettings, profile::kHeight, now.height);
         SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
         WriteIfToggled(entries, profile::kColourSymbols, asRead.colourSymbols, now.colourSymbols);
+        WriteIfToggled(entries, profile::kResumeGame, asRead.resumeGame, now.resumeGame);
     });
 }
 

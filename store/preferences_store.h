@@ -6,8 +6,9 @@
 namespace zonero {
 
 // Preferences in the store: the entries "SwapButtons", "AlwaysOnTop", "TextMode",
-// "HighlightMode", "Width", "Height", "Maximized" and "ColourSymbols" of section
-// "Settings", yes/no values as the integers 0 and 1 (any other integer reads as yes).
+// "HighlightMode", "Width", "Height", "Maximized", "ColourSymbols" and
+// "ResumeGame" of section "Settings", yes/no values as the integers 0 and 1 (any other integer
+// reads as yes).
 
 // All of them from one reading of the file, each with its default.
 Preferences LoadPreferences(const SettingsStore& store);

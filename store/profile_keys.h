@@ -28,6 +28,8 @@ inline constexpr std::string_view kLastUser = "LastUser";
 inline constexpr std::string_view kDefaultLastUser = "Anonymous";
 inline constexpr std::string_view kColourSymbols = "ColourSymbols";
 inline constexpr int kDefaultColourSymbols = Preferences{}.colourSymbols ? 1 : 0;
+inline constexpr std::string_view kResumeGame = "ResumeGame";
+inline constexpr int kDefaultResumeGame = Preferences{}.resumeGame ? 1 : 0;
 
 // The high score table: entries "0" to "9", one per row, in each of the two sections.
 inline constexpr std::string_view kNames = "Names";

@@ -17,6 +17,7 @@ SettingsDialogFields FieldsForDialog(const InterfaceSettings& current) {
         .alwaysOnTop = Flag(current.alwaysOnTop),
         .hintHighlightingMode = Flag(current.highlightMode),
         .colourSymbols = Flag(current.colourSymbols),
+        .resumeGame = Flag(current.resumeGame),
     };
 }
 
@@ -37,6 +38,7 @@ SettingsChange ApplySettingsDialog(const InterfaceSettings& current,
         .swapButtons = Flag(result.swapMouseButtons),
         .alwaysOnTop = Flag(result.alwaysOnTop),
         .colourSymbols = Flag(result.colourSymbols),
+        .resumeGame = Flag(result.resumeGame),
     };
     return change;
 }

@@ -4,13 +4,15 @@ namespace zonero {
 
 // The interface settings as their owners hold them: the clue list's text mode and
 // highlight mode, the view's swap-buttons and always-on-top flags, the colour symbols of
-// board and clue list (32-bit booleans).
+// board and clue list, whether an unfinished game is kept for the next start (32-bit
+// booleans).
 struct InterfaceSettings {
     int textMode = 0;
     int highlightMode = 1;
     int swapButtons = 0;
     int alwaysOnTop = 0;
     int colourSymbols = 0;
+    int resumeGame = 0;
 
     friend bool operator==(const InterfaceSettings&, const InterfaceSettings&) = default;
 };
@@ -22,6 +24,7 @@ struct SettingsDialogFields {
     int alwaysOnTop = 0;
     int hintHighlightingMode = 0;
     int colourSymbols = 0;
+    int resumeGame = 0;
 
     friend bool operator==(const SettingsDialogFields&, const SettingsDialogFields&) = default;
 };

@@ -25,10 +25,11 @@ TEST_F(PreferencesStoreTest, ReadsEachValueWithItsDefaultAndTheStoredForm) {
     custom.width = 700;
     custom.height = 500;
     custom.maximized = true;
+    custom.resumeGame = true;
     const Case cases[] = {
         {"", Preferences{}},
         {"[Settings]\nSwapButtons=1\nAlwaysOnTop=1\nTextMode=1\nHighlightMode=0\nWidth=700\n"
-         "Height=500\nMaximized=1\n",
+         "Height=500\nMaximized=1\nResumeGame=1\n",
          custom},
         // Any integer but 0 is yes; what is no integer reads as the default.
         {"[Settings]\nswapbuttons=-5\nAlwaysOnTop=x\nTextMode=\nHighlightMode=0\nWidth=700\n"

@@ -16,6 +16,8 @@ TEST(SettingsChange, DialogOpensWithGraphicalModeAsTheOppositeOfTextMode) {
         {{1, 0, 1, 1}, {0, 1, 1, 0}},
         // Any non-zero value stored by hand counts as set.
         {{7, 2, -1, 3}, {0, 1, 1, 1}},
+        {{0, 1, 0, 0, 1}, {1, 0, 0, 1, 1}},
+        {{0, 1, 0, 0, -4}, {1, 0, 0, 1, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FieldsForDialog(c.current), c.fields);
@@ -42,6 +44,13 @@ TEST(SettingsChange, OkAppliesRepaintsAndRestacksOnlyWhatChanged) {
         // A hand-stored 2 is "on": a check mark is no change, and the value becomes 1.
         {"stored 2 kept on", {0, 2, 2, 2}, {1, 1, 1, 1}, {false, T::None, {0, 1, 1, 1}}},
         {"stored text mode 5 kept", {5, 1, 0, 0}, {0, 0, 0, 1}, {false, T::None, {1, 1, 0, 0}}},
+        // Keeping the game changes nothing on the screen.
+        {"resume on", defaults, {1, 0, 0, 1, 0, 1}, {false, T::None, {0, 1, 0, 0, 0, 1}}},
+        {"resume off", {0, 1, 0, 0, 0, 1}, {1, 0, 0, 1, 0, 0}, {false, T::None, defaults}},
+        {"stored resume 3 kept",
+         {0, 1, 0, 0, 0, 3},
+         {1, 0, 0, 1, 0, 1},
+         {false, T::None, {0, 1, 0, 0, 0, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 
+#include <span>
+
 #include "dialogs/dialog_builder.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -16,7 +18,9 @@ using test::ClickButton;
 using test::RunModalAnswered;
 
 constexpr int kBoxes[] = {res::IDC_GRAPHICAL_HINT_MODE, res::IDC_SWAP_MOUSE_BUTTONS,
-                          res::IDC_ALWAYS_ON_TOP, res::IDC_HINT_HIGHLIGHTING};
+                          res::IDC_ALWAYS_ON_TOP,       res::IDC_HINT_HIGHLIGHTING,
+                          res::IDC_COLOUR_SYMBOLS,      res::IDC_RESUME_GAME};
+constexpr std::size_t kBoxCount = std::size(kBoxes);
 
 wxCheckBox* Box(wxWindow& dlg, int id) {
     return wxStaticCast(dlg.FindWindow(id), wxCheckBox);
@@ -59,6 +63,18 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
               Box(dlg, res::IDC_ALWAYS_ON_TOP)->GetPosition().y);
 }
 
+// The resume box stands on its own row below the others, inside the dialog with the
+// margin of the top edge below it.
+TEST(SettingsDlg, ResumeBoxHasItsRowInsideTheDialog) {
+    SettingsDialog dlg(nullptr);
+    wxCheckBox* resume = Box(dlg, res::IDC_RESUME_GAME);
+    EXPECT_EQ(resume->GetLabel(), "Resume the unfinished game");
+    EXPECT_GT(resume->GetPosition().y, Box(dlg, res::IDC_ALWAYS_ON_TOP)->GetRect().GetBottom());
+    const int margin = dlg.ConvertDialogToPixels(wxSize(0, 7)).y;
+    EXPECT_LE(resume->GetRect().GetBottom() + 1 + margin, dlg.GetClientSize().y + 1);
+    EXPECT_LE(resume->GetRect().GetRight(), dlg.GetClientSize().x);
+}
+
 // Each box's focus frame is drawn inside its own window: boxes that overlap draw one
 // frame over the next box (seen at a display scale of 2).
 TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
@@ -88,7 +104,7 @@ TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
         res::GetControlTemplate(res::IDD_SETTINGS, res::IDC_COLOUR_SYMBOLS);
     EXPECT_EQ(c.x, 16);
     EXPECT_EQ(c.y, 67);
-    for (const int id : kBoxes) {
+    for (const int id : std::span(kBoxes).first(4)) {
         EXPECT_GT(symbols->GetPosition().y, Box(dlg, id)->GetRect().GetBottom()) << id;
     }
     EXPECT_LE(symbols->GetRect().GetBottom(), dlg.GetClientSize().y - 8);
@@ -96,16 +112,18 @@ TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
     for (const int on : {0, 1}) {
         SCOPED_TRACE(on);
         const int off = 1 - on;
-        const SettingsDialogFields fields{off, off, off, off, on};
+        const SettingsDialogFields fields{off, off, off, off, on, off};
         dlg.SetFields(fields);
         dlg.TransferDataToWindow();
         EXPECT_EQ(symbols->GetValue(), on == 1);
         for (const int id : kBoxes) {
-            EXPECT_EQ(Box(dlg, id)->GetValue(), off == 1) << id;
+            if (id != res::IDC_COLOUR_SYMBOLS) {
+                EXPECT_EQ(Box(dlg, id)->GetValue(), off == 1) << id;
+            }
         }
         symbols->SetValue(on == 0);
         dlg.TransferDataFromWindow();
-        EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{off, off, off, off, off}));
+        EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{off, off, off, off, off, off}));
     }
 }
 
@@ -133,7 +151,8 @@ TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
         SettingsDialog dlg(nullptr);
         SettingsDialogFields fields{};
         int* const field[] = {&fields.graphicalHintMode, &fields.swapMouseButtons,
-                              &fields.alwaysOnTop, &fields.hintHighlightingMode};
+                              &fields.alwaysOnTop,       &fields.hintHighlightingMode,
+                              &fields.colourSymbols,     &fields.resumeGame};
         *field[i] = 1;
         dlg.SetFields(fields);
         dlg.TransferDataToWindow();
@@ -141,12 +160,13 @@ TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
             EXPECT_EQ(Box(dlg, id)->GetValue(), id == kBoxes[i]) << id;
         }
         Box(dlg, kBoxes[i])->SetValue(false);
-        Box(dlg, kBoxes[(i + 1) % 4])->SetValue(true);
+        Box(dlg, kBoxes[(i + 1) % kBoxCount])->SetValue(true);
         dlg.TransferDataFromWindow();
         SettingsDialogFields expected{};
         int* const want[] = {&expected.graphicalHintMode, &expected.swapMouseButtons,
-                             &expected.alwaysOnTop, &expected.hintHighlightingMode};
-        *want[(i + 1) % 4] = 1;
+                             &expected.alwaysOnTop,       &expected.hintHighlightingMode,
+                             &expected.colourSymbols,     &expected.resumeGame};
+        *want[(i + 1) % kBoxCount] = 1;
         EXPECT_EQ(dlg.GetFields(), expected);
     }
 }

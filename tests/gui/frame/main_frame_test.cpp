@@ -234,6 +234,9 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
         {wxID_CANCEL, {0, 1, 0, 0}, {0, 1, 0, 0}},
         {wxID_OK, {1, 1, 0, 1}, {0, 1, 1, 0}},
         {wxID_OK, {0, 0, 0, 0}, {1, 0, 0, 0}},
+        {wxID_OK, {1, 0, 0, 1, 0, 1}, {0, 1, 0, 0, 0, 1}},
+        {wxID_CANCEL, {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 1}},
+        {wxID_OK, {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         std::optional<SettingsDialogFields> offered;
@@ -248,8 +251,9 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
         }
         ASSERT_TRUE(offered.has_value());
         const Preferences& prefs = frame->GetPreferences();
-        const InterfaceSettings now{prefs.textMode ? 1 : 0, prefs.highlightMode ? 1 : 0,
-                                    prefs.swapButtons ? 1 : 0, prefs.alwaysOnTop ? 1 : 0};
+        const InterfaceSettings now{prefs.textMode ? 1 : 0,      prefs.highlightMode ? 1 : 0,
+                                    prefs.swapButtons ? 1 : 0,   prefs.alwaysOnTop ? 1 : 0,
+                                    prefs.colourSymbols ? 1 : 0, prefs.resumeGame ? 1 : 0};
         EXPECT_EQ(now, c.expected) << "exit " << c.exit;
     }
 }

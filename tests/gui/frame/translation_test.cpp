@@ -107,9 +107,10 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
         frame->ProcessWindowEvent(settings);
     }
     EXPECT_EQ(titles, std::vector<wxString>{"Zonero-Einstellungen"});
-    EXPECT_EQ(checkBoxes, (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
-                                                 "Immer im Vordergrund", "Hinweise hervorheben",
-                                                 "Farbsymbole zeigen"}));
+    EXPECT_EQ(checkBoxes,
+              (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
+                                     "Immer im Vordergrund", "Hinweise hervorheben",
+                                     "Farbsymbole zeigen", "Das unvollendete Spiel fortsetzen"}));
 
     EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
               "„/nonexistent/game.znr“ kann nicht geöffnet werden.\nDie Datei gibt es nicht.");

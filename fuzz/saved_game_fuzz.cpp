@@ -1,0 +1,87 @@
+// libFuzzer target: any bytes as the file of the unfinished game. Reading it must give a
+// sound game or a reason, never both and never neither. A game it gives must continue in
+// a Game, be written back byte for byte as it was read (the form has one spelling), and
+// read back as the same game. Anything else aborts so that the fuzzer keeps the input.
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "model/game.h"
+#include "model/saved_game_format.h"
+#include "store/saved_game_file.h"
+
+using namespace zonero;
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "saved_game_fuzz: %s\n", what);
+    std::abort();
+}
+
+// One folder for the whole run, in memory when /dev/shm is there.
+std::filesystem::path& GameFile() {
+    static std::filesystem::path s_file;
+    return s_file;
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        Fail("cannot write the input file");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    std::string folder = std::string(base) + "/zonero-fuzz-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        Fail("cannot make a temporary folder");
+    }
+    GameFile() = std::filesystem::path(folder) / "unfinished-game";
+    // The folder goes at exit; libFuzzer ends a run through exit().
+    static const std::filesystem::path s_folder = folder;
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(s_folder, error);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    WriteBytes(GameFile(), bytes);
+    const zonero::store::SavedGameRead read = zonero::store::ReadSavedGame(GameFile());
+    if (read.game.has_value() == !read.problem.empty()) {
+        Fail("a read gave both a game and a reason, or neither");
+    }
+    if (!read.game) {
+        return 0;
+    }
+    zonero::Game game;
+    if (!game.Resume(*read.game) || game.Saved() != *read.game) {
+        Fail("an accepted game does not continue as read");
+    }
+    if (zonero::EncodeSavedGame(*read.game) != bytes) {
+        Fail("an accepted file is not written back as it was read");
+    }
+    if (!zonero::store::WriteSavedGame(GameFile(), game.Saved()).empty()) {
+        Fail("an accepted game cannot be written back");
+    }
+    const zonero::store::SavedGameRead again = zonero::store::ReadSavedGame(GameFile());
+    if (!again.game || *again.game != *read.game) {
+        Fail("a written game does not read back");
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "model/saved_game.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zonero {
+
+std::string_view SavedGameProblem(const SavedGame& saved) {
+    if (!IsValidSecretBoard(saved.secret)) {
+        return "its secret board breaks the rule of the game";
+    }
+    if (std::any_of(saved.guess.begin(), saved.guess.end(),
+                    [](ColourCode code) { return code < 0 || code > kColourCount; })) {
+        return "its guess holds a square that is no colour";
+    }
+    constexpr int kAreaSide = kBoardSide - 1;
+    std::array<bool, kAreaSide * kAreaSide> asked{};
+    for (const Clue& clue : saved.clues) {
+        if (clue.column < 0 || clue.column >= kAreaSide || clue.row < 0 || clue.row >= kAreaSide) {
+            return "a clue names an area off the board";
+        }
+        bool& seen = asked[static_cast<std::size_t>(clue.column * kAreaSide + clue.row)];
+        if (seen) {
+            return "a clue names an area twice";
+        }
+        seen = true;
+        if (clue != MakeClue(saved.secret, clue.column, clue.row)) {
+            return "a clue does not match the secret board";
+        }
+    }
+    return {};
+}
+
+}  // namespace zonero

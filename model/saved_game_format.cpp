@@ -1,0 +1,242 @@
+#include "model/saved_game_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace zonero {
+namespace {
+
+constexpr std::string_view kMagic = "Zonero saved game";
+constexpr std::string_view kVersionKey = "version ";
+constexpr std::string_view kSecretKey = "secret ";
+constexpr std::string_view kGuessKey = "guess ";
+constexpr std::string_view kCluesKey = "clues ";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::size_t kSquares = kBoardSide * kBoardSide;
+constexpr std::size_t kSecretBytes = kSquares / 4;
+constexpr int kMaxClues = (kBoardSide - 1) * (kBoardSide - 1);
+constexpr std::size_t kClueLineLength = 9;  // "AB12 1134"
+
+constexpr std::array<std::uint8_t, kSecretBytes> kSecretMask = {
+    0x5a, 0xc3, 0x17, 0xe8, 0x9d, 0x24, 0x6f, 0xb1, 0x3e, 0x82, 0xd5, 0x49, 0x70, 0xac, 0x0b, 0xf6};
+
+constexpr std::string_view kCutShort = "it is cut short";
+constexpr std::string_view kNoSavedGame = "it is no saved game of Zonero";
+
+std::string EncodeSecret(const Board& secret) {
+    std::string hex;
+    for (std::size_t b = 0; b < kSecretBytes; ++b) {
+        unsigned byte = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            byte |= static_cast<unsigned>(secret[4 * b + k] - 1) << (2 * k);
+        }
+        byte ^= kSecretMask[b];
+        hex += kHexDigits[(byte >> 4U) & 0xFU];
+        hex += kHexDigits[byte & 0xFU];
+    }
+    return hex;
+}
+
+std::optional<Board> DecodeSecret(std::string_view hex) {
+    if (hex.size() != 2 * kSecretBytes) {
+        return std::nullopt;
+    }
+    Board secret{};
+    for (std::size_t b = 0; b < kSecretBytes; ++b) {
+        const std::size_t high = kHexDigits.find(hex[2 * b]);
+        const std::size_t low = kHexDigits.find(hex[2 * b + 1]);
+        if (high == std::string_view::npos || low == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const unsigned byte = static_cast<unsigned>(high * 16 + low) ^ kSecretMask[b];
+        for (std::size_t k = 0; k < 4; ++k) {
+            secret[4 * b + k] = static_cast<ColourCode>((byte >> (2 * k)) & 3U) + 1;
+        }
+    }
+    return secret;
+}
+
+std::optional<Board> DecodeGuess(std::string_view digits) {
+    if (digits.size() != kSquares) {
+        return std::nullopt;
+    }
+    Board guess{};
+    for (std::size_t k = 0; k < kSquares; ++k) {
+        if (digits[k] < '0' || digits[k] > '0' + kColourCount) {
+            return std::nullopt;
+        }
+        guess[k] = digits[k] - '0';
+    }
+    return guess;
+}
+
+// A count as EncodeSavedGame writes it: decimal, no sign, no leading zero.
+std::optional<int> DecodeCount(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2 || (digits.size() > 1 && digits[0] == '0') ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    int count = 0;
+    for (const char c : digits) {
+        count = count * 10 + (c - '0');
+    }
+    return count;
+}
+
+// "AB12 1134": the area as the clue list writes it, then the colours it holds.
+std::string EncodeClue(const Clue& clue) {
+    std::string line;
+    line += static_cast<char>('A' + clue.column);
+    line += static_cast<char>('A' + clue.column + 1);
+    line += static_cast<char>('1' + clue.row);
+    line += static_cast<char>('1' + clue.row + 1);
+    line += ' ';
+    for (const ColourCode code : clue.colours) {
+        line += static_cast<char>('0' + code);
+    }
+    return line;
+}
+
+std::optional<Clue> DecodeClue(std::string_view line) {
+    const int maxStart = kBoardSide - 2;
+    if (line.size() != kClueLineLength || line[4] != ' ' || line[0] < 'A' ||
+        line[0] > 'A' + maxStart || line[1] != line[0] + 1 || line[2] < '1' ||
+        line[2] > '1' + maxStart || line[3] != line[2] + 1) {
+        return std::nullopt;
+    }
+    Clue clue{line[0] - 'A', line[2] - '1', {}};
+    for (std::size_t k = 0; k < clue.colours.size(); ++k) {
+        const char c = line[5 + k];
+        if (c < '1' || c > '0' + kColourCount) {
+            return std::nullopt;
+        }
+        clue.colours[k] = c - '0';
+    }
+    return clue;
+}
+
+// Splits off the next line, without its line feed; false when no complete line is left.
+bool NextLine(std::string_view& text, std::string_view& line) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) {
+        return false;
+    }
+    line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+// The value of a "key value" line, or nullopt when the line holds another key.
+std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
+    if (!line.starts_with(key)) {
+        return std::nullopt;
+    }
+    return line.substr(key.size());
+}
+
+DecodedGame Refused(std::string_view problem) {
+    return {std::nullopt, problem};
+}
+
+}  // namespace
+
+std::string EncodeSavedGame(const SavedGame& saved) {
+    std::string text;
+    text += kMagic;
+    text += '\n';
+    text += kVersionKey;
+    text += std::to_string(kSavedGameVersion);
+    text += '\n';
+    text += kSecretKey;
+    text += EncodeSecret(saved.secret);
+    text += '\n';
+    text += kGuessKey;
+    for (const ColourCode code : saved.guess) {
+        text += static_cast<char>('0' + code);
+    }
+    text += '\n';
+    text += kCluesKey;
+    text += std::to_string(saved.clues.size());
+    text += '\n';
+    for (const Clue& clue : saved.clues) {
+        text += EncodeClue(clue);
+        text += '\n';
+    }
+    return text;
+}
+
+DecodedGame DecodeSavedGame(std::string_view text) {
+    if (text.size() > kMaxSavedGameBytes) {
+        return Refused("it is too large");
+    }
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); })) {
+        return Refused("it is not plain text");
+    }
+    std::string_view line;
+    if (!NextLine(text, line)) {
+        return Refused(kMagic.starts_with(text) ? kCutShort : kNoSavedGame);
+    }
+    if (line != kMagic) {
+        return Refused(kNoSavedGame);
+    }
+    if (!NextLine(text, line)) {
+        return Refused(kCutShort);
+    }
+    const auto version = ValueOf(line, kVersionKey);
+    if (!version) {
+        return Refused(kNoSavedGame);
+    }
+    if (*version != std::to_string(kSavedGameVersion)) {
+        return Refused("another version of Zonero wrote it");
+    }
+
+    SavedGame saved;
+    if (!NextLine(text, line)) {
+        return Refused(kCutShort);
+    }
+    const auto secretText = ValueOf(line, kSecretKey);
+    const auto secret = secretText ? DecodeSecret(*secretText) : std::nullopt;
+    if (!secret) {
+        return Refused("its secret board is unreadable");
+    }
+    saved.secret = *secret;
+    if (!NextLine(text, line)) {
+        return Refused(kCutShort);
+    }
+    const auto guessText = ValueOf(line, kGuessKey);
+    const auto guess = guessText ? DecodeGuess(*guessText) : std::nullopt;
+    if (!guess) {
+        return Refused("its guess is unreadable");
+    }
+    saved.guess = *guess;
+    if (!NextLine(text, line)) {
+        return Refused(kCutShort);
+    }
+    const auto countText = ValueOf(line, kCluesKey);
+    const auto count = countText ? DecodeCount(*countText) : std::nullopt;
+    if (!count || *count > kMaxClues) {
+        return Refused("its number of clues is unreadable");
+    }
+    // The count is only believed as far as lines follow it.
+    for (int k = 0; k < *count; ++k) {
+        if (!NextLine(text, line)) {
+            return Refused(kCutShort);
+        }
+        const auto clue = DecodeClue(line);
+        if (!clue) {
+            return Refused("a clue is unreadable");
+        }
+        saved.clues.push_back(*clue);
+    }
+    if (!text.empty()) {
+        return Refused("it has more after its last clue");
+    }
+    if (const std::string_view problem = SavedGameProblem(saved); !problem.empty()) {
+        return Refused(problem);
+    }
+    return {std::move(saved), {}};
+}
+
+}  // namespace zonero
