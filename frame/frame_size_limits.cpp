@@ -1,14 +1,12 @@
 #include "frame/frame_size_limits.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 
 #include "frame/sizing/window_size_limits.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
-#include "view/label_metrics.h"
+#include "view/board_view.h"
 
 namespace zonero {
 
@@ -18,12 +16,8 @@ WindowRect ToWindowRect(const wxRect& rc) {
     return {rc.x, rc.y, rc.width, rc.height};
 }
 
-wxSize MinimumFrameSize(const wxFrame& frame, const wxWindow& view, const wxWindow& panel) {
-    // A memory context measures as a client one does, also before the view is shown.
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(view.GetFont());
-    const LabelMetrics label = MeasureLabelMetrics(dc);
+wxSize MinimumFrameSize(const wxFrame& frame, const BoardView& view, const wxWindow& panel) {
+    const LabelMetrics& label = view.GetLabelMetrics();
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
     const wxSize panelSize = panel.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
     const PixelSize client =
@@ -45,7 +39,7 @@ wxSize Clamp(const wxFrame& frame, wxSize size, const wxDisplay& display) {
 
 }  // namespace
 
-void KeepMinimumFrameSize(wxFrame& frame, const wxWindow& view, const wxWindow& panel) {
+void KeepMinimumFrameSize(wxFrame& frame, const BoardView& view, const wxWindow& panel) {
     frame.SetMinSize(MinimumFrameSize(frame, view, panel));
     // The menu and status bars have their real height only once the window is mapped, and
     // a wrapped menu bar changes it later.

@@ -7,6 +7,8 @@ class wxWindow;
 
 namespace zonero {
 
+class BoardView;
+
 // The main window's size limits (window_size_limits.h) applied to the real window: the
 // fonts of the board's labels and of the panel, the bars and borders as the toolkit
 // reports them, and the work area of the screen the window is on.
@@ -14,7 +16,7 @@ namespace zonero {
 // Keeps the smallest outer size of `frame` at the one that shows the whole board at its
 // smallest playable squares and the whole panel, from now on and whenever the frame's
 // bars or borders change their size. `view` draws the board, `panel` is the clue panel.
-void KeepMinimumFrameSize(wxFrame& frame, const wxWindow& view, const wxWindow& panel);
+void KeepMinimumFrameSize(wxFrame& frame, const BoardView& view, const wxWindow& panel);
 
 // Where the window starts: `stored` raised to the frame's minimum size and lowered to the
 // work area of the main screen, centred on that screen and inside its work area.

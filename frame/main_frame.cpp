@@ -33,7 +33,6 @@
 #include "store/settings_store.h"
 #include "view/always_on_top.h"
 #include "view/board_view.h"
-#include "view/label_metrics.h"
 
 namespace zonero {
 
@@ -459,9 +458,7 @@ void MainFrame::ApplyWidthRule() {
         m_settledRect = now;  // moved only
         return;
     }
-    wxClientDC dc(m_view);
-    dc.SetFont(m_view->GetFont());
-    const LabelMetrics label = MeasureLabelMetrics(dc);
+    const LabelMetrics& label = m_view->GetLabelMetrics();
     // The bars and borders as measured at the last settled size: a proposal too small
     // for the menu and status bars reports no sensible client area.
     const WindowRect target = SettleUserResize(ToWindowRect(m_settledRect), ToWindowRect(now),

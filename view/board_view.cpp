@@ -1,6 +1,7 @@
 #include "view/board_view.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -14,6 +15,7 @@ namespace zonero {
 
 wxBEGIN_EVENT_TABLE(BoardView, wxWindow)
     EVT_PAINT(BoardView::OnPaint)
+    EVT_SIZE(BoardView::OnSize)
     EVT_RIGHT_UP(BoardView::OnRButtonUp)
     EVT_LEFT_DOWN(BoardView::OnLButtonDown)
     EVT_LEFT_UP(BoardView::OnLButtonUp)
@@ -61,16 +63,33 @@ BoardView::~BoardView() {
     }
 }
 
-void BoardView::Render(wxDC& dc) {
-    dc.SetFont(GetFont());
-    if (!m_metricsFont.IsOk() || m_metricsFont != GetFont()) {
-        m_metricsFont = GetFont();
-        m_labelMetrics = MeasureLabelMetrics(dc);
+bool BoardView::SetFont(const wxFont& font) {
+    if (!wxWindow::SetFont(font)) {
+        return false;
     }
+    // A memory context measures as a client one does, also before the view is shown.
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(GetFont());
+    m_labelMetrics = MeasureLabelMetrics(dc);
+    UpdateLayout();
+    return true;
+}
+
+void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
                                   m_labelMetrics.widestChar);
+}
 
+void BoardView::OnSize(wxSizeEvent& event) {
+    UpdateLayout();
+    event.Skip();
+}
+
+void BoardView::Render(wxDC& dc) {
+    dc.SetFont(GetFont());
+    const wxSize client = GetClientSize();
     FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     const HintArea highlight = m_selecting || m_hintFlashing ? m_selection : HintArea{};
     // Only a submitted board shows anything of the secret; before that the secret may

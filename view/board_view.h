@@ -25,14 +25,17 @@ public:
 
     bool AcceptsFocus() const override { return true; }
 
-    void Render(wxDC& dc);  // the whole paint: layout + board + labels (+ highlight)
+    void Render(wxDC& dc);  // the whole paint: board + labels (+ highlight)
+    // The label font also sets the board's margins, so a new one lays the board out anew.
+    bool SetFont(const wxFont& font) override;
     bool IsRevealed() const { return m_game.IsSubmitted(); }
 
     bool GetSwapButtons() const { return m_preferences.swapButtons; }
     Game& GetGame() { return m_game; }
 
-    // Geometry of the last paint; an empty board before the first.
+    // Geometry at the current size and font; an empty board before the view has a size.
     const BoardLayout& GetLayout() const { return m_layout; }
+    const LabelMetrics& GetLabelMetrics() const { return m_labelMetrics; }
     // The area last selected (kept after its gesture), and whether its gesture runs.
     const HintArea& GetSelection() const { return m_selection; }
     bool IsSelecting() const { return m_selecting; }
@@ -43,6 +46,7 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
     void OnLButtonUp(wxMouseEvent& event);
     void OnRButtonDown(wxMouseEvent& event);
@@ -65,12 +69,13 @@ private:
     void RefreshSquare(BoardSquare square);
     void AddClue();
     void RefreshBoard();
+    void UpdateLayout();
     // Repaints the area's squares; the highlight itself is drawn by the paint.
     void InvertArea(const HintArea& area);
 
     Game& m_game;
     HintArea m_selection;
-    BoardLayout m_layout;  // S = 0 until the first paint: nothing is on the board
+    BoardLayout m_layout;  // S = 0 until the view has a size: nothing is on the board
     const Preferences& m_preferences;
     std::optional<BoardSquare> m_pressedPoint;  // none before the first painting press
     bool m_selecting = false;                   // a hint gesture holds the capture
@@ -81,7 +86,6 @@ private:
     bool m_hintFlashing = false;
     // Measuring the widest character takes a text extent per character: done once per
     // label font rather than at every paint.
-    wxFont m_metricsFont;
     LabelMetrics m_labelMetrics;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,11 +1,11 @@
 #include "frame/sizing/width_rule.h"
 
+#include "view/geometry/board_layout.h"
+
 namespace zonero {
 
 int RuleClientWidth(int clientBottom, RuleFontMeasures font, int panelWidth) {
-    const int topMargin = (7 * font.lineHeight) / 4;
-    const int leftMargin = (7 * font.widestChar) / 4;
-    return ((clientBottom - topMargin) / 8) * 8 + leftMargin + panelWidth;
+    return NarrowestViewWidth(clientBottom, font.lineHeight, font.widestChar) + panelWidth;
 }
 
 WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& proposed,

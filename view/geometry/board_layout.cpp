@@ -24,6 +24,14 @@ BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight
     return layout;
 }
 
+int NarrowestViewWidth(int clientHeight, int lineHeight, int widestChar) {
+    // Wide enough that the height alone sets the square size, far from overflowing.
+    constexpr int kUnboundedWidth = 1 << 24;
+    const BoardLayout layout =
+        ComputeBoardLayout(kUnboundedWidth, clientHeight, lineHeight, widestChar);
+    return layout.board.right - layout.rowLabelLeft;
+}
+
 bool IsOnBoard(const BoardLayout& layout, int x, int y) {
     const PixelRect& b = layout.board;
     return b.left < x && x < b.right && b.top < y && y < b.bottom;

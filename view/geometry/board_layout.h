@@ -2,8 +2,8 @@
 
 namespace zonero {
 
-// The board's geometry, recomputed from the label font and the client size at every
-// paint. All divisions truncate toward zero.
+// The board's geometry, computed from the label font and the client size whenever either
+// changes. All divisions truncate toward zero.
 
 // A pixel rectangle covering left <= x < right and top <= y < bottom.
 struct PixelRect {
@@ -39,6 +39,10 @@ struct BoardLayout {
 // the board. In a view wider than the board with its labels (maximised, full screen),
 // both stand centred across the view's width.
 BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar);
+
+// The narrowest view that shows the whole board of a view `clientHeight` high, with its
+// row labels: what the main window's width rule gives the board.
+int NarrowestViewWidth(int clientHeight, int lineHeight, int widestChar);
 
 // Strictly inside the board: a point on its outermost left column or top row, or on its
 // right or bottom edge, is not on it.

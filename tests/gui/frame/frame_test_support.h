@@ -6,8 +6,6 @@
 #include <memory>
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -75,13 +73,5 @@ struct FrameDeleter {
     void operator()(MainFrame* frame) const { delete frame; }
 };
 using FramePtr = std::unique_ptr<MainFrame, FrameDeleter>;
-
-// Lays the view out as its paint does, so that points map to squares.
-inline void RenderView(BoardView& view) {
-    const wxSize size = view.GetClientSize();
-    wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1));
-    wxMemoryDC dc(bitmap);
-    view.Render(dc);
-}
 
 }  // namespace zonero::test

@@ -50,7 +50,6 @@ TEST_F(KeyboardSafetyTest, EnterAndSpaceNeverSubmit) {
         EXPECT_FALSE(frame->GetView().IsRevealed()) << key;
     }
     // After a hint and a painted square, as after a click elsewhere on the board.
-    test::RenderView(frame->GetView());
     const BoardLayout& layout = frame->GetView().GetLayout();
     const int x = layout.board.left + 3 * layout.squareSize / 2;
     const int y = layout.board.top + 3 * layout.squareSize / 2;

@@ -700,10 +700,7 @@ protected:
     }
 
     // The board as the view lays it out at its present size.
-    BoardLayout Layout() {
-        test::RenderView(frame->GetView());
-        return frame->GetView().GetLayout();
-    }
+    BoardLayout Layout() { return frame->GetView().GetLayout(); }
 };
 
 TEST_F(WidthRuleTest, FirstSizeIsTakenAsItIs) {

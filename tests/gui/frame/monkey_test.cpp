@@ -33,7 +33,6 @@ namespace {
 using test::ClearStore;
 using test::FramePtr;
 using test::PumpEvents;
-using test::RenderView;
 
 // Everything a revealed game must keep unchanged.
 struct GameSnapshot {
@@ -87,7 +86,6 @@ public:
         if (m_view.GetLayout().squareSize < 8) {
             m_frame.SetSize(582, 451);
             m_frame.SendSizeEvent();
-            RenderView(m_view);
         }
         SolveByClicks();
         Submit();
@@ -157,7 +155,6 @@ private:
         ReleaseEverything();
         m_frame.SetSize(Uniform(150, 1100), Uniform(120, 900));
         m_frame.SendSizeEvent();
-        RenderView(m_view);
         ++events;
     }
 
@@ -262,7 +259,6 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
     FramePtr frame(new MainFrame(game, [&boards] { return boards.TakeNext(); }));
     frame->Show();
     PumpEvents(300);
-    RenderView(frame->GetView());
 
     // Every dialog is answered at once: OK, Escape or the close box, at random.
     int dialogs = 0;

@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/statusbr.h>
 
@@ -14,6 +13,7 @@
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/window_render.h"
 
 namespace zonero {
 
@@ -24,22 +24,6 @@ using test::FramePtr;
 using test::PumpEvents;
 using test::SharedBoard;
 using test::SharedBoardSource;
-
-template <typename Window>
-wxImage Rendered(Window& window) {
-    const wxSize size = window.GetClientSize();
-    wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1));
-    {
-        wxMemoryDC dc(bitmap);
-        window.Render(dc);
-    }
-    return bitmap.ConvertToImage();
-}
-
-bool SameImage(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
-}
 
 struct Shown {
     wxImage board;
@@ -52,10 +36,11 @@ struct Shown {
 Shown WhatIsShown(MainFrame& frame) {
     PumpEvents(50);
     Shown shown;
-    shown.board = Rendered(frame.GetView());
-    shown.clueList = Rendered(frame.GetClueList());
+    shown.board = test::RenderWindow(frame.GetView());
+    shown.clueList = test::RenderWindow(frame.GetClueList());
     for (ColourCode code = 1; code <= 4; ++code) {
-        shown.tallies[static_cast<std::size_t>(code - 1)] = Rendered(frame.GetPanel().Tally(code));
+        shown.tallies[static_cast<std::size_t>(code - 1)] =
+            test::RenderWindow(frame.GetPanel().Tally(code));
     }
     shown.hintsPane = frame.GetStatusBar()->GetStatusText(MainFrame::kHintsPane);
     shown.clueRows = frame.GetClueList().GetItemCount();
@@ -63,10 +48,10 @@ Shown WhatIsShown(MainFrame& frame) {
 }
 
 void ExpectSame(const Shown& a, const Shown& b, bool same) {
-    EXPECT_EQ(SameImage(a.board, b.board), same) << "board";
-    EXPECT_EQ(SameImage(a.clueList, b.clueList), same) << "clue list";
+    EXPECT_EQ(test::SameImage(a.board, b.board), same) << "board";
+    EXPECT_EQ(test::SameImage(a.clueList, b.clueList), same) << "clue list";
     for (std::size_t k = 0; k < a.tallies.size(); ++k) {
-        EXPECT_EQ(SameImage(a.tallies[k], b.tallies[k]), same) << "tally " << k + 1;
+        EXPECT_EQ(test::SameImage(a.tallies[k], b.tallies[k]), same) << "tally " << k + 1;
     }
     EXPECT_EQ(a.hintsPane == b.hintsPane, same) << a.hintsPane << " / " << b.hintsPane;
     EXPECT_EQ(a.clueRows == b.clueRows, same);

@@ -141,7 +141,6 @@ TEST_F(StoredSizeTest, HostileStoredSizesAreMadeFitBeforeUseAndBeforeStoring) {
         EXPECT_TRUE(work.Contains(rect))
             << what << ": " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
         // The whole board and the whole panel show.
-        test::RenderView(frame->GetView());
         const BoardLayout layout = frame->GetView().GetLayout();
         EXPECT_GE(layout.squareSize, kMinimumSquareSize) << what;
         EXPECT_LE(layout.board.right, frame->GetView().GetClientSize().x) << what;
@@ -161,7 +160,6 @@ TEST_F(StoredSizeTest, UserCannotShrinkTheWindowBelowTheMinimum) {
     EXPECT_GE(frame->GetSize().x, minimum.x);
     EXPECT_GE(frame->GetSize().y, minimum.y);
     // The panel keeps its width and stays right of the board.
-    test::RenderView(frame->GetView());
     EXPECT_LE(frame->GetView().GetLayout().board.right, frame->GetPanel().GetPosition().x);
 }
 

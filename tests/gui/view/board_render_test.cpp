@@ -43,13 +43,12 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
               ComputeBoardLayout(kViewWidth, kViewHeight, metrics.lineHeight, metrics.widestChar));
     EXPECT_GT(view->GetLayout().squareSize, 30);
 
-    // Another font gives other margins at the next paint.
+    // Another font gives other margins at once, with no paint in between.
     const wxFont larger = LabelFont().Scaled(2.0f);
     dc.SetFont(larger);
     const LabelMetrics largerMetrics = MeasureLabelMetrics(dc);
     ASSERT_GT(largerMetrics.lineHeight, metrics.lineHeight);
     view->SetOwnFont(larger);
-    RenderView(*view);
     EXPECT_EQ(view->GetLayout(),
               ComputeBoardLayout(kViewWidth, kViewHeight, largerMetrics.lineHeight,
                                  largerMetrics.widestChar));
@@ -100,7 +99,7 @@ void ExpectSquare(const wxImage& image, const BoardLayout& layout, int i, int j,
 }
 
 TEST_F(BoardRenderTest, FreshBoardShowsGreySquaresWithBevels) {
-    const wxImage image = RenderView(*view);
+    const wxImage image = test::RenderWindow(*view);
     const BoardLayout& layout = view->GetLayout();
     for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 8; ++j) {
@@ -125,7 +124,7 @@ TEST_F(BoardRenderTest, PaintedSquaresFillTheirColourArea) {
     game.PaintSquare(3, 5, 2);
     game.PaintSquare(7, 7, 3);
     game.PaintSquare(6, 1, 4);
-    const wxImage image = RenderView(*view);
+    const wxImage image = test::RenderWindow(*view);
     const BoardLayout& layout = view->GetLayout();
     ExpectSquare(image, layout, 0, 0, kRed);
     ExpectSquare(image, layout, 3, 5, kGreen);
@@ -135,7 +134,7 @@ TEST_F(BoardRenderTest, PaintedSquaresFillTheirColourArea) {
 }
 
 TEST_F(BoardRenderTest, LabelsAreCentredInTheirMargins) {
-    const wxImage image = RenderView(*view);
+    const wxImage image = test::RenderWindow(*view);
     const BoardLayout& layout = view->GetLayout();
     const int s = layout.squareSize;
     const wxColour background = Background();
@@ -187,7 +186,7 @@ TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
     PaintGuess(guess);
     game.Submit(1000);
     EXPECT_TRUE(view->IsRevealed());
-    const wxImage image = RenderView(*view);
+    const wxImage image = test::RenderWindow(*view);
     const BoardLayout& layout = view->GetLayout();
     const int s = layout.squareSize;
 
@@ -214,21 +213,21 @@ TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
 
     game.NewGame(secret);
     PaintGuess(guess);
-    const wxImage hidden = RenderView(*view);
+    const wxImage hidden = test::RenderWindow(*view);
     EXPECT_EQ(PixelAt(hidden, wrong.left + s / 2, wrong.top + s / 2), kGreen);
 }
 
 TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
     game.PaintSquare(3, 3, 1);
     game.PaintSquare(4, 4, 3);
-    const wxImage before = RenderView(*view);
+    const wxImage before = test::RenderWindow(*view);
 
     const wxPoint centre = Centre(3, 3);
     const PixelRect corner = GetSquareRect(view->GetLayout(), 4, 4);
     SendMouse(view, wxEVT_LEFT_DOWN, corner.left, corner.top);  // the corner of D4/E5
     ASSERT_TRUE(view->IsSelecting());
     ASSERT_EQ(view->GetSelection(), (HintArea{3, 3, 4, 4}));
-    const wxImage lit = RenderView(*view);
+    const wxImage lit = test::RenderWindow(*view);
 
     const PixelRect block = HintAreaRect(view->GetLayout(), view->GetSelection());
     EXPECT_EQ(block.Width(), 2 * view->GetLayout().squareSize);
@@ -249,7 +248,7 @@ TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
     EXPECT_EQ(PixelAt(lit, centre.x, centre.y), Inverted(kRed));
 
     SendMouse(view, wxEVT_LEFT_UP, corner.left, corner.top);
-    const wxImage after = RenderView(*view);
+    const wxImage after = test::RenderWindow(*view);
     EXPECT_TRUE(memcmp(after.GetData(), before.GetData(),
                        static_cast<std::size_t>(after.GetWidth() * after.GetHeight() * 3)) == 0);
 }
@@ -261,7 +260,7 @@ TEST_F(BoardRenderTest, SmallSquaresShowOnlyBevelsAndTooLowShowsNothing) {
     Board red{};
     red.fill(1);
     PaintGuess(red);
-    wxImage image = RenderView(*view);
+    wxImage image = test::RenderWindow(*view);
     ASSERT_EQ(view->GetLayout().squareSize, 6);
     for (int x = 0; x < image.GetWidth(); ++x) {
         for (int y = 0; y < image.GetHeight(); ++y) {
@@ -272,7 +271,7 @@ TEST_F(BoardRenderTest, SmallSquaresShowOnlyBevelsAndTooLowShowsNothing) {
 
     // Less than 8 pixels below the top margin: an empty view.
     view->SetSize(0, 0, kViewWidth, lineHeight + 7);
-    image = RenderView(*view);
+    image = test::RenderWindow(*view);
     EXPECT_EQ(view->GetLayout().squareSize, 0);
     for (int x = 0; x < image.GetWidth(); ++x) {
         for (int y = 0; y < image.GetHeight(); ++y) {

@@ -56,31 +56,6 @@ protected:
 
     Board secret{};
 
-    // One row drawn as a paint draws it, into an image of the list's width.
-    wxImage DrawRow(std::size_t n) {
-        const int width = List().GetClientSize().x;
-        const int height = List().OnMeasureItem(n);
-        wxBitmap bitmap(width, height, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-            dc.Clear();
-            dc.SetFont(List().GetFont());
-            List().OnDrawItem(dc, wxRect(0, 0, width, height), n);
-        }
-        return bitmap.ConvertToImage();
-    }
-
-    wxImage RenderList() {
-        const wxSize size = List().GetClientSize();
-        wxBitmap bitmap(size.x, size.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            List().Render(dc);
-        }
-        return bitmap.ConvertToImage();
-    }
-
     static int CountPixels(const wxImage& image, bool (*test)(const wxColour&), int fromX = 0,
                            int toX = -1) {
         int count = 0;
@@ -113,10 +88,10 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
     prefs.highlightMode = true;
     game.AskHint(2, 4);
     ASSERT_EQ(Row(0), "CD56 : 11241");
-    const wxImage open = DrawRow(0);
+    const wxImage open = DrawListRow(0);
     PaintArea(2, 4, 1);
     ASSERT_EQ(Row(0), "CD56 : 11240");
-    const wxImage done = DrawRow(0);
+    const wxImage done = DrawListRow(0);
     EXPECT_GT(CountPixels(open, IsReddish), 20);
     EXPECT_EQ(CountPixels(open, IsDark), 0);
     EXPECT_EQ(CountPixels(done, IsReddish), 0);
@@ -131,11 +106,11 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
     // Eleven characters: the flag is not drawn. The same row with another flag draws the
     // same ink, only in another colour.
     prefs.highlightMode = false;
-    const wxImage plain = DrawRow(0);
+    const wxImage plain = DrawListRow(0);
     game.PaintSquare(3, 5, 0);
     ASSERT_EQ(Row(0), "CD56 : 11241");
     EXPECT_EQ(CountPixels(plain, IsReddish), 0);
-    EXPECT_EQ(0, memcmp(plain.GetData(), DrawRow(0).GetData(),
+    EXPECT_EQ(0, memcmp(plain.GetData(), DrawListRow(0).GetData(),
                         static_cast<std::size_t>(plain.GetWidth() * plain.GetHeight() * 3)));
 }
 
@@ -144,7 +119,7 @@ TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
     prefs.highlightMode = true;
     game.AskHint(2, 4);
     ASSERT_EQ(Row(0), "CD56 : 11241");
-    const wxImage row = DrawRow(0);
+    const wxImage row = DrawListRow(0);
     const int label = LabelWidth();
     const int side = row.GetHeight() - 4;
     const wxColour expected[] = {{255, 0, 0}, {255, 0, 0}, {0, 255, 0}, {255, 255, 255}};
@@ -166,7 +141,7 @@ TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
     // The label is red; with highlighting off it is not, and the squares stay the same.
     EXPECT_GT(CountPixels(row, IsReddish, 0, 2 + label), 10);
     prefs.highlightMode = false;
-    const wxImage plain = DrawRow(0);
+    const wxImage plain = DrawListRow(0);
     EXPECT_EQ(CountPixels(plain, IsReddish, 0, 2 + label), 0);
     EXPECT_GT(CountPixels(plain, IsDark, 0, 2 + label), 10);
     const wxImage squares = row.GetSubImage(wxRect(2 + label, 0, 4 * side, row.GetHeight()));
@@ -243,7 +218,7 @@ TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
     const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     const int h = List().OnMeasureItem(0);
     // An empty list shows the frame where the first row would be.
-    wxImage image = RenderList();
+    wxImage image = test::RenderWindow(List());
     const int width = image.GetWidth();
     EXPECT_EQ(PixelAt(image, 0, 0), text);
     EXPECT_NE(PixelAt(image, 1, 0), text);
@@ -258,14 +233,14 @@ TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
     game.AskHint(0, 0);
     game.AskHint(1, 0);
     List().SetCaretRow(1);
-    image = RenderList();
+    image = test::RenderWindow(List());
     EXPECT_EQ(PixelAt(image, 0, h), text);
     EXPECT_NE(PixelAt(image, 1, h), text);
     EXPECT_NE(PixelAt(image, 0, 0), text);
 
     view->SetFocus();
     wxTheApp->Yield();
-    image = RenderList();
+    image = test::RenderWindow(List());
     EXPECT_NE(PixelAt(image, 0, h), text);
 }
 
@@ -274,15 +249,7 @@ TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
     EXPECT_EQ(green.GetId(), res::IDC_TALLY_GREEN);
     EXPECT_EQ(green.GetColourCode(), 2);
     const wxSize size = green.GetClientSize();
-    const auto render = [&] {
-        wxBitmap bitmap(size.x, size.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            green.Render(dc);
-        }
-        return bitmap.ConvertToImage();
-    };
-    const wxImage zero = render();
+    const wxImage zero = test::RenderWindow(green);
     const int h = size.y;
     EXPECT_EQ(PixelAt(zero, h / 2, h / 2), wxColour(0, 255, 0));
     EXPECT_EQ(PixelAt(zero, 0, 0), wxColour(0, 0, 0));
@@ -317,11 +284,11 @@ TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
     }
     game.PaintSquare(0, 0, 4);
     EXPECT_EQ(green.GetCount(), 16);
-    EXPECT_TRUE(same(textPart(render()), expectedText(" 16")));
-    EXPECT_FALSE(same(textPart(render()), expectedText(" 0")));
+    EXPECT_TRUE(same(textPart(test::RenderWindow(green)), expectedText(" 16")));
+    EXPECT_FALSE(same(textPart(test::RenderWindow(green)), expectedText(" 0")));
     game.NewGame(secret);
     EXPECT_EQ(green.GetCount(), 0);
-    EXPECT_TRUE(same(textPart(render()), expectedText(" 0")));
+    EXPECT_TRUE(same(textPart(test::RenderWindow(green)), expectedText(" 0")));
     EXPECT_FALSE(green.AcceptsFocus());
 }
 

@@ -62,12 +62,6 @@ Mask ChangedPixels(const wxImage& before, const wxImage& after, const wxRect& r,
     return mask;
 }
 
-bool SameImage(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() &&
-           memcmp(a.GetData(), b.GetData(),
-                  static_cast<std::size_t>(a.GetWidth() * a.GetHeight() * 3)) == 0;
-}
-
 // The ink's bounding box within a square mask of side `side`.
 wxRect InkBox(const Mask& mask, int side) {
     wxRect box;
@@ -183,7 +177,7 @@ protected:
 
     wxImage Render(bool symbols) {
         prefs.colourSymbols = symbols;
-        return RenderView(*view);
+        return test::RenderWindow(*view);
     }
 };
 
@@ -200,7 +194,7 @@ TEST_F(BoardSymbolsTest, PaintedSquaresCarryTheirColoursSymbolOnlyWithTheSetting
     }
     const wxImage off = Render(false);
     const wxImage on = Render(true);
-    ASSERT_FALSE(SameImage(off, on));
+    ASSERT_FALSE(test::SameImage(off, on));
     for (int i = 0; i < kBoardSide; ++i) {
         for (int j = 0; j < kBoardSide; ++j) {
             SCOPED_TRACE(testing::Message() << "square " << i << "," << j);
@@ -219,7 +213,7 @@ TEST_F(BoardSymbolsTest, PaintedSquaresCarryTheirColoursSymbolOnlyWithTheSetting
         }
     }
     // Off again: the board exactly as before, pixel for pixel.
-    EXPECT_TRUE(SameImage(Render(false), off));
+    EXPECT_TRUE(test::SameImage(Render(false), off));
 }
 
 TEST_F(BoardSymbolsTest, SymbolsGrowWithTheSquares) {
@@ -279,11 +273,11 @@ TEST_F(BoardSymbolsTest, HighlightStillInvertsExactly) {
     game.PaintSquare(4, 3, 2);
     game.PaintSquare(3, 4, 3);
     game.PaintSquare(4, 4, 4);
-    const wxImage before = RenderView(*view);
+    const wxImage before = test::RenderWindow(*view);
     const PixelRect corner = GetSquareRect(view->GetLayout(), 4, 4);
     SendMouse(view, wxEVT_LEFT_DOWN, corner.left, corner.top);
     ASSERT_EQ(view->GetSelection(), (HintArea{3, 3, 4, 4}));
-    const wxImage lit = RenderView(*view);
+    const wxImage lit = test::RenderWindow(*view);
     SendMouse(view, wxEVT_LEFT_UP, corner.left, corner.top);
     const PixelRect block = HintAreaRect(view->GetLayout(), view->GetSelection());
     int differing = 0;
@@ -307,17 +301,7 @@ protected:
     // A row drawn as a paint draws it, with or without the symbols.
     wxImage DrawRow(std::size_t n, bool symbols) {
         prefs.colourSymbols = symbols;
-        const int width = List().GetClientSize().x;
-        const int height = List().OnMeasureItem(n);
-        wxBitmap bitmap(width, height, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-            dc.Clear();
-            dc.SetFont(List().GetFont());
-            List().OnDrawItem(dc, wxRect(0, 0, width, height), n);
-        }
-        return bitmap.ConvertToImage();
+        return DrawListRow(n);
     }
 };
 
@@ -356,7 +340,7 @@ TEST_F(ClueSymbolsTest, GraphicalRowsCarryASymbolInEachSquareTextRowsNone) {
 
     // Text mode draws the same with the setting on or off.
     prefs.textMode = true;
-    EXPECT_TRUE(SameImage(DrawRow(0, false), DrawRow(0, true)));
+    EXPECT_TRUE(test::SameImage(DrawRow(0, false), DrawRow(0, true)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/settings.h>
 
 #include "dialogs/dialog_builder.h"
 #include "model/game.h"
@@ -18,22 +19,13 @@
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "store/settings_store.h"
+#include "tests/support/window_render.h"
 #include "view/board_view.h"
 
 namespace zonero::test {
 
 inline wxColour PixelAt(const wxImage& image, int x, int y) {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
-}
-
-inline wxImage RenderView(BoardView& view) {
-    const wxSize size = view.GetClientSize();
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        view.Render(dc);
-    }
-    return bitmap.ConvertToImage();
 }
 
 inline void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
@@ -64,7 +56,6 @@ protected:
         panel->SetSize(kViewWidth, 0, panel->GetPanelWidth(), kViewHeight);
         frame->Show();
         wxTheApp->Yield();
-        RenderView(*view);  // the first paint fixes the geometry
     }
 
     void DestroyFrame() {
@@ -76,6 +67,21 @@ protected:
     }
 
     ClueList& List() { return panel->List(); }
+
+    // Clue row `n` drawn as a paint draws it, into an image of the list's width.
+    wxImage DrawListRow(std::size_t n) {
+        const int width = List().GetClientSize().x;
+        const int height = List().OnMeasureItem(n);
+        wxBitmap bitmap(width, height, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+            dc.Clear();
+            dc.SetFont(List().GetFont());
+            List().OnDrawItem(dc, wxRect(0, 0, width, height), n);
+        }
+        return bitmap.ConvertToImage();
+    }
     int Count(ColourCode code) { return panel->Tally(code).GetCount(); }
 
     // Centre of square (i, j) in view coordinates.

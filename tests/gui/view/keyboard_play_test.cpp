@@ -136,12 +136,12 @@ TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {
 }
 
 TEST_F(KeyboardPlayTest, CursorShowsOnlyAfterAKeyAndHidesOnTheMouse) {
-    const wxImage untouched = RenderView(*view);
+    const wxImage untouched = test::RenderWindow(*view);
     EXPECT_FALSE(view->IsCursorShown());
     Key(WXK_RIGHT);
     EXPECT_TRUE(view->IsCursorShown());
     EXPECT_EQ(view->GetCursor(), (BoardSquare{1, 0}));
-    const wxImage withCursor = RenderView(*view);
+    const wxImage withCursor = test::RenderWindow(*view);
     const wxPoint centre = Centre(1, 0);
     const PixelRect square = GetSquareRect(view->GetLayout(), 1, 0);
     // The frame's black outside and white inside, on the unpainted grey.
@@ -154,7 +154,7 @@ TEST_F(KeyboardPlayTest, CursorShowsOnlyAfterAKeyAndHidesOnTheMouse) {
     Hint(4, 2);
     EXPECT_FALSE(view->IsCursorShown());
     EXPECT_EQ(view->GetCursor(), (BoardSquare{5, 3}));
-    const wxImage afterMouse = RenderView(*view);
+    const wxImage afterMouse = test::RenderWindow(*view);
     const std::size_t bytes = static_cast<std::size_t>(untouched.GetWidth()) *
                               static_cast<std::size_t>(untouched.GetHeight()) * 3;
     EXPECT_EQ(0, std::memcmp(afterMouse.GetData(), untouched.GetData(), bytes));

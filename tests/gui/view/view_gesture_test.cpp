@@ -112,13 +112,13 @@ TEST_F(ViewGestureTest, TheSameAreaTwiceKeepsOneEntry) {
 
 TEST_F(ViewGestureTest, LostCaptureEndsTheGestureWithoutAClue) {
     const wxPoint at = Centre(4, 4);
-    const wxImage before = RenderView(*view);
+    const wxImage before = test::RenderWindow(*view);
     SendMouse(view, wxEVT_LEFT_DOWN, at.x, at.y);
     ASSERT_TRUE(view->HasCapture());
     const HintArea selected = view->GetSelection();
     LoseCapture(view);
     EXPECT_FALSE(view->IsSelecting());
-    const wxImage after = RenderView(*view);  // no highlight left behind
+    const wxImage after = test::RenderWindow(*view);  // no highlight left behind
     EXPECT_EQ(0, memcmp(before.GetData(), after.GetData(),
                         static_cast<std::size_t>(before.GetWidth() * before.GetHeight() * 3)));
     SendMouse(view, wxEVT_MOTION, at.x + 50, at.y);
@@ -272,15 +272,18 @@ TEST_F(ViewGestureTest, SubmittedBoardIgnoresThePointerUntilNewGame) {
     EXPECT_EQ(Count(1), 1);
 }
 
-TEST_F(ViewGestureTest, NoPointIsOnTheBoardBeforeTheFirstPaint) {
+TEST_F(ViewGestureTest, NoPointIsOnTheBoardBeforeTheViewHasASize) {
     auto* fresh = new BoardView(frame, game, prefs);
-    fresh->SetSize(0, 0, kViewWidth, kViewHeight);
-    EXPECT_EQ(fresh->GetLayout().squareSize, 0);
+    EXPECT_LE(fresh->GetLayout().squareSize, 0);
     SendMouse(fresh, wxEVT_LEFT_DOWN, 200, 200);
     EXPECT_FALSE(fresh->HasCapture());
     SendMouse(fresh, wxEVT_RIGHT_DOWN, 200, 200);
     SendMouse(fresh, wxEVT_RIGHT_UP, 200, 200);
     EXPECT_EQ(game.Guess(), Board{});
+    // A size is all it takes: the board is laid out at once, before any paint.
+    fresh->SetSize(0, 0, kViewWidth, kViewHeight);
+    EXPECT_EQ(fresh->GetLayout(), view->GetLayout());
+    EXPECT_GT(fresh->GetLayout().squareSize, 0);
     fresh->Destroy();
 }
 
