@@ -14,6 +14,7 @@
 #include "base/atomic_file.h"
 #include "base/file_descriptor.h"
 #include "base/utf8_text.h"
+#include "text/wx_utf8.h"
 
 namespace zonero {
 
@@ -21,24 +22,21 @@ namespace {
 
 enum class Command { Open, Save };
 
-std::string Utf8(const wxString& text) {
-    return text.utf8_string();
-}
-
 std::string Reason(Command command, int error) {
     switch (error) {
         case ENOENT:
-            return command == Command::Open ? Utf8(_("The file does not exist."))
-                                            : Utf8(_("The folder does not exist."));
+            return command == Command::Open ? Utf8FromWx(_("The file does not exist."))
+                                            : Utf8FromWx(_("The folder does not exist."));
         case ENOTDIR:
-            return Utf8(_("A part of the path is not a folder."));
+            return Utf8FromWx(_("A part of the path is not a folder."));
         case EISDIR:
-            return command == Command::Open ? Utf8(_("It is a folder, not a file."))
-                                            : Utf8(_("A folder of that name is in the way."));
+            return command == Command::Open ? Utf8FromWx(_("It is a folder, not a file."))
+                                            : Utf8FromWx(_("A folder of that name is in the way."));
         case EACCES:
         case EPERM:
-            return command == Command::Open ? Utf8(_("You have no permission to read it."))
-                                            : Utf8(_("You have no permission to write there."));
+            return command == Command::Open
+                       ? Utf8FromWx(_("You have no permission to read it."))
+                       : Utf8FromWx(_("You have no permission to write there."));
         default:
             return std::generic_category().message(error) + ".";
     }
@@ -49,12 +47,11 @@ std::string Reason(Command command, int error) {
 constexpr std::size_t kMaxShownNameLength = 80;
 
 FileResult Failure(Command command, const std::filesystem::path& path, int error) {
-    const wxString name =
-        wxString::FromUTF8(ElideMiddle(RepairUtf8(path.native()), kMaxShownNameLength));
+    const wxString name = WxFromUtf8(ElideMiddle(RepairUtf8(path.native()), kMaxShownNameLength));
     const wxString first = command == Command::Open
                                ? wxString::Format(_("Cannot open \"%s\"."), name)
                                : wxString::Format(_("Cannot save \"%s\"."), name);
-    return FileResult{error, Utf8(first) + "\n" + Reason(command, error)};
+    return FileResult{error, Utf8FromWx(first) + "\n" + Reason(command, error)};
 }
 
 }  // namespace

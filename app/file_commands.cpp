@@ -7,14 +7,11 @@
 #include "app/document_files.h"
 #include "dialogs/message_box.h"
 #include "dialogs/modal_runner.h"
+#include "text/wx_utf8.h"
 
 namespace zonero {
 
 namespace {
-
-wxString FromView(std::string_view text) {
-    return wxString::FromUTF8(text.data(), text.size());
-}
 
 // The file system's own bytes of a name the toolkit hands over.
 std::filesystem::path PathOf(const wxString& name) {
@@ -23,8 +20,7 @@ std::filesystem::path PathOf(const wxString& name) {
 
 bool Report(const FileResult& result, wxWindow* parent) {
     if (!result.ok()) {
-        ShowMessageBox(wxString::FromUTF8(result.message), "Zonero", wxOK | wxICON_EXCLAMATION,
-                       parent);
+        ShowMessageBox(WxFromUtf8(result.message), "Zonero", wxOK | wxICON_EXCLAMATION, parent);
     }
     return result.ok();
 }
@@ -37,15 +33,15 @@ bool OpenAndReport(const std::filesystem::path& path, wxWindow* parent) {
 
 void OpenDocumentWithDialog(wxWindow* parent) {
     wxFileDialog dialog(parent, _("Open"), wxEmptyString, wxEmptyString,
-                        FromView(kDocumentFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        WxFromUtf8(kDocumentFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (RunModal(dialog) == wxID_OK) {
         OpenAndReport(PathOf(dialog.GetPath()), parent);
     }
 }
 
 void SaveDocumentWithDialog(wxWindow* parent) {
-    wxFileDialog dialog(parent, _("Save As"), wxEmptyString, FromView(kProposedSaveName),
-                        FromView(kDocumentFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(parent, _("Save As"), wxEmptyString, WxFromUtf8(kProposedSaveName),
+                        WxFromUtf8(kDocumentFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) == wxID_OK) {
         Report(SaveDocumentFile(WithDocumentExtension(PathOf(dialog.GetPath()))), parent);
     }

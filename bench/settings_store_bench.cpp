@@ -2,7 +2,6 @@
 // hostile or corrupted one may hold megabytes of entries. Start-up reads eight settings
 // before the window shows; exit writes the changed ones in one transaction.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_file_format.h"
 #include "store/settings_store.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zonero {
 
@@ -32,24 +32,15 @@ std::string SettingsText(std::size_t bytes) {
 
 class SettingsFile {
 public:
-    explicit SettingsFile(std::size_t bytes) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zonero-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_folder = pattern;
-        }
+    explicit SettingsFile(std::size_t bytes) : m_folder("zonero-bench") {
         std::ofstream(Path(), std::ios::binary) << SettingsText(bytes);
-    }
-    ~SettingsFile() {
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
     }
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
     std::filesystem::path Path() const { return m_folder / "Zonero.conf"; }
 
 private:
-    std::filesystem::path m_folder;
+    test::TemporaryFolder m_folder;
 };
 
 void BM_ParseSettingsText(benchmark::State& state) {

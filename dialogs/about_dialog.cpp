@@ -11,6 +11,7 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "text/wx_utf8.h"
 
 namespace zonero {
 
@@ -41,7 +42,7 @@ AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
                                wxSize(kIconSize, kIconSize));
         }
     }
-    SetControlText(this, res::IDC_VERSION_TEXT, wxString::FromUTF8(ProductVersionText()));
+    SetControlText(this, res::IDC_VERSION_TEXT, WxFromUtf8(ProductVersionText()));
 
     m_picture = new PaletteBitmapWindow;
     m_picture->Create(this, 10, 10, 100, 100, false, true);

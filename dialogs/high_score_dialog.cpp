@@ -11,6 +11,7 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
+#include "text/wx_utf8.h"
 
 namespace zonero {
 
@@ -22,9 +23,9 @@ FitToColumn FitterFor(wxWindow* column) {
         wxClientDC dc(column);
         dc.SetFont(column->GetFont());
         const wxString fitted =
-            wxControl::Ellipsize(wxString::FromUTF8(line), dc, wxELLIPSIZE_END,
-                                 column->GetClientSize().x, wxELLIPSIZE_FLAGS_NONE);
-        return std::string(fitted.utf8_str());
+            wxControl::Ellipsize(WxFromUtf8(line), dc, wxELLIPSIZE_END, column->GetClientSize().x,
+                                 wxELLIPSIZE_FLAGS_NONE);
+        return Utf8FromWx(fitted);
     };
 }
 
@@ -42,8 +43,8 @@ void HighScoreDialog::FillColumns() {
     const HighScoreColumns columns =
         FormatHighScoreColumns(ReadHighScores(Profile()), FitterFor(names), FitterFor(scores));
     // As typed: a name's "&" is no keyboard mnemonic.
-    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, wxString::FromUTF8(columns.names));
-    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, wxString::FromUTF8(columns.scores));
+    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, WxFromUtf8(columns.names));
+    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, WxFromUtf8(columns.scores));
 }
 
 void HighScoreDialog::OnShowWindow(wxShowEvent& event) {

@@ -16,6 +16,7 @@
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "text/wx_utf8.h"
 
 namespace zonero {
 
@@ -107,8 +108,8 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
         image.LoadFile(stream, wxBITMAP_TYPE_BMP);
     }
     if (!image.IsOk()) {
-        ShowMessageBox(_("Bitmap Failed to Load"),
-                       wxString::FromUTF8(res::LoadString(res::IDS_APP_NAME)), wxOK, this);
+        ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::LoadString(res::IDS_APP_NAME)),
+                       wxOK, this);
         return;
     }
     m_bitmap = wxBitmap(image);

@@ -1,4 +1,5 @@
 #include "dialogs/translated_text.h"
+#include "text/wx_utf8.h"
 
 #include <wx/translation.h>
 
@@ -8,7 +9,7 @@ wxString TranslatedText(std::string_view text) {
     if (text.empty()) {
         return wxString();
     }
-    return wxGetTranslation(wxString::FromUTF8(text.data(), text.size()));
+    return wxGetTranslation(WxFromUtf8(text));
 }
 
 }  // namespace zonero

@@ -3,19 +3,20 @@
 #include <wx/string.h>
 #include <wx/translation.h>
 
+#include "text/wx_utf8.h"
+
 namespace zonero {
 
 std::string HintsPaneText(int hints) {
-    return wxString::Format(_("Hints %d "), hints).utf8_string();
+    return Utf8FromWx(wxString::Format(_("Hints %d "), hints));
 }
 
 // The same text for one hint and for many in English; a catalogue may tell them apart.
 std::string GoodJobDialogMessage(int hints) {
     const auto count = static_cast<unsigned>(hints < 0 ? 0 : hints);
-    return wxString::Format(wxPLURAL("You finished using only %d hints",
-                                     "You finished using only %d hints", count),
-                            hints)
-        .utf8_string();
+    return Utf8FromWx(wxString::Format(
+        wxPLURAL("You finished using only %d hints", "You finished using only %d hints", count),
+        hints));
 }
 
 std::string GoodJobBoxMessage(int hints) {

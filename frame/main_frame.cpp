@@ -31,6 +31,7 @@
 #include "store/preferences_store.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
+#include "text/wx_utf8.h"
 #include "view/always_on_top.h"
 #include "view/board_view.h"
 
@@ -48,10 +49,6 @@ wxString IdleMessage() {
     return _("Ready");
 }
 
-wxString FromUtf8(const std::string& text) {
-    return wxString::FromUTF8(text);
-}
-
 WindowRect ToWindowRect(const wxRect& rc) {
     return {rc.x, rc.y, rc.width, rc.height};
 }
@@ -63,7 +60,7 @@ wxRect ToWxRect(const WindowRect& rc) {
 // The caption is the application title alone, the first field of the main string.
 wxString AppTitle() {
     const std::string& str = res::LoadString(res::IDR_MAINFRAME);
-    return FromUtf8(str.substr(0, str.find('\n')));
+    return WxFromUtf8(str.substr(0, str.find('\n')));
 }
 
 }  // namespace
@@ -198,7 +195,7 @@ void MainFrame::UpdateHintsPane() {
     }
     m_shownHints = hints;
     m_shownBarHeight = barHeight;
-    SetHintsPane(FromUtf8(HintsPaneText(hints)));
+    SetHintsPane(WxFromUtf8(HintsPaneText(hints)));
 }
 
 void MainFrame::OnIdle(wxIdleEvent& event) {
@@ -311,7 +308,7 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
         case SubmissionOutcome::Wrong:
             return;
         case SubmissionOutcome::RightNotQualifying: {
-            wxMessageDialog box(this, FromUtf8(GoodJobBoxMessage(hints)), _("Good Job"),
+            wxMessageDialog box(this, WxFromUtf8(GoodJobBoxMessage(hints)), _("Good Job"),
                                 wxOK | wxICON_NONE);
             RunModal(box);
             return;
@@ -320,12 +317,12 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
             break;
     }
     GoodJobDialog dlg(this);
-    dlg.m_message = FromUtf8(GoodJobDialogMessage(hints));
-    dlg.m_name = FromUtf8(
+    dlg.m_message = WxFromUtf8(GoodJobDialogMessage(hints));
+    dlg.m_name = WxFromUtf8(
         store.GetProfileString(profile::kSettings, profile::kLastUser, profile::kDefaultLastUser));
     // OK, Escape and the close box all enter the game; only OK takes an edited name.
     RunModal(dlg);
-    EnterHighScore(store, dlg.m_name.utf8_string(), hints);
+    EnterHighScore(store, Utf8FromWx(dlg.m_name), hints);
 }
 
 // Tab and Shift+Tab go round the board, "Submit Guess", "New Game" and the clue list in

@@ -3,8 +3,6 @@
 // a Game, be written back byte for byte as it was read (the form has one spelling), and
 // read back as the same game. Anything else aborts so that the fuzzer keeps the input.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "model/game.h"
 #include "model/saved_game_format.h"
 #include "store/saved_game_file.h"
+#include "tests/support/temporary_folder.h"
 
 using namespace zonero;
 
@@ -44,18 +43,12 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string folder = std::string(base) + "/zonero-fuzz-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) {
-        Fail("cannot make a temporary folder");
-    }
-    GameFile() = std::filesystem::path(folder) / "unfinished-game";
-    // The folder goes at exit; libFuzzer ends a run through exit().
-    static const std::filesystem::path s_folder = folder;
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(s_folder, error);
-    });
+    // In memory where it can be. The folder goes at exit, through which libFuzzer ends a run.
+    static const test::TemporaryFolder s_folder("zonero-fuzz",
+                                                std::filesystem::is_directory("/dev/shm")
+                                                    ? std::filesystem::path("/dev/shm")
+                                                    : std::filesystem::temp_directory_path());
+    GameFile() = s_folder / "unfinished-game";
     return 0;
 }
 

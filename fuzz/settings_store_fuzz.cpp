@@ -18,6 +18,7 @@
 
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
+#include "tests/support/temporary_folder.h"
 
 using namespace zonero;
 
@@ -72,18 +73,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static FailingLog s_log;
     wxLog::SetActiveTarget(&s_log);
     wxSetAssertHandler(FailOnAssert);
-    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string folder = std::string(base) + "/zonero-fuzz-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) {
-        Fail("cannot make a temporary folder");
-    }
-    StoreFile() = std::filesystem::path(folder) / "Zonero.conf";
-    // The folder goes at exit; libFuzzer ends a run through exit().
-    static const std::filesystem::path s_folder = folder;
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(s_folder, error);
-    });
+    // In memory where it can be. The folder goes at exit, through which libFuzzer ends a run.
+    static const test::TemporaryFolder s_folder("zonero-fuzz",
+                                                std::filesystem::is_directory("/dev/shm")
+                                                    ? std::filesystem::path("/dev/shm")
+                                                    : std::filesystem::temp_directory_path());
+    StoreFile() = s_folder / "Zonero.conf";
     return 0;
 }
 

@@ -13,6 +13,7 @@
 
 #include "base/utf8_text.h"
 #include "store/settings_name_codec.h"
+#include "text/wx_utf8.h"
 
 namespace zonero::store {
 namespace {
@@ -73,15 +74,6 @@ private:
     std::string& m_out;
 };
 
-std::string ToUtf8(const wxString& text) {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return {bytes.data(), bytes.length()};
-}
-
-wxString FromUtf8(std::string_view text) {
-    return wxString::FromUTF8(text.data(), text.size());
-}
-
 // Where an entry that was read lives in the parsed wxFileConfig.
 struct Location {
     wxString group;  // absolute group path, "/" for the top
@@ -120,10 +112,10 @@ void CollectGroup(ParsedText& parsed, const wxString& groupPath, const std::stri
         if (!config.Read(name, &value)) {
             continue;
         }
-        const std::string entry = DecodeSettingsName(ToUtf8(name));
+        const std::string entry = DecodeSettingsName(Utf8FromWx(name));
         auto& sectionEntries = parsed.entries[section];
         if (!sectionEntries.contains(entry)) {
-            sectionEntries.emplace(entry, ToUtf8(value));
+            sectionEntries.emplace(entry, Utf8FromWx(value));
             parsed.locations[section].emplace(entry, Location{groupPath, name});
             parsed.sectionGroups.emplace(section, groupPath);
         }
@@ -134,7 +126,7 @@ void CollectGroup(ParsedText& parsed, const wxString& groupPath, const std::stri
         subgroups.push_back(name);
     }
     for (const wxString& subgroup : subgroups) {
-        const std::string part = DecodeSettingsName(ToUtf8(subgroup));
+        const std::string part = DecodeSettingsName(Utf8FromWx(subgroup));
         const wxString path = groupPath == "/" ? "/" + subgroup : groupPath + "/" + subgroup;
         CollectGroup(parsed, path, section.empty() ? part : section + "/" + part);
         config.SetPath(groupPath);
@@ -158,7 +150,7 @@ wxString GroupFor(const ParsedText& parsed, const std::string& section) {
     if (known != parsed.sectionGroups.end()) {
         return known->second;
     }
-    return section.empty() ? wxString("/") : "/" + FromUtf8(EncodeSettingsName(section));
+    return section.empty() ? wxString("/") : "/" + WxFromUtf8(EncodeSettingsName(section));
 }
 
 std::optional<std::string> Save(wxFileConfig& config) {
@@ -191,7 +183,7 @@ std::optional<std::string> EditInPlace(ParsedText& parsed, const SettingsEntries
                     continue;
                 }
             }
-            Location where{GroupFor(parsed, section), FromUtf8(EncodeSettingsName(entry))};
+            Location where{GroupFor(parsed, section), WxFromUtf8(EncodeSettingsName(entry))};
             const auto sectionLocations = parsed.locations.find(section);
             if (sectionLocations != parsed.locations.end()) {
                 const auto known = sectionLocations->second.find(entry);
@@ -200,7 +192,7 @@ std::optional<std::string> EditInPlace(ParsedText& parsed, const SettingsEntries
                 }
             }
             config.SetPath(where.group);
-            if (!config.Write(where.entry, FromUtf8(value))) {
+            if (!config.Write(where.entry, WxFromUtf8(value))) {
                 return std::nullopt;
             }
         }
@@ -212,9 +204,9 @@ std::optional<std::string> WriteFresh(const SettingsEntries& entries) {
     const auto config = OpenConfig({});
     for (const auto& [section, sectionEntries] : entries) {
         config->SetPath(section.empty() ? wxString("/")
-                                        : "/" + FromUtf8(EncodeSettingsName(section)));
+                                        : "/" + WxFromUtf8(EncodeSettingsName(section)));
         for (const auto& [entry, value] : sectionEntries) {
-            if (!config->Write(FromUtf8(EncodeSettingsName(entry)), FromUtf8(value))) {
+            if (!config->Write(WxFromUtf8(EncodeSettingsName(entry)), WxFromUtf8(value))) {
                 return std::nullopt;
             }
         }

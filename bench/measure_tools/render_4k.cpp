@@ -4,7 +4,6 @@
 // (Refresh + Update, through the toolkit's double buffer to the X server).
 // Usage: zonero_measure_render [repaints] [width height]   (default 50 3840 2160)
 
-#include <stdlib.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -22,6 +21,7 @@
 #include "model/board_generator.h"
 #include "model/game.h"
 #include "store/settings_store.h"
+#include "tests/support/temporary_folder.h"
 #include "view/board_view.h"
 
 using namespace zonero;
@@ -74,12 +74,8 @@ int main(int argc, char** argv) {
     const int height = argc > 3 ? std::atoi(argv[3]) : 2160;
 
     // The view reads and writes its settings: keep them out of the user's store.
-    std::string folder = (std::filesystem::temp_directory_path() / "zonero-render-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    RootSettingsStore(std::filesystem::path(folder) / "Zonero.conf");
+    const test::TemporaryFolder folder("zonero-render");
+    RootSettingsStore(folder / "Zonero.conf");
 
     wxApp::SetInstance(new MeasureApp);  // wx owns the instance and deletes it on cleanup
     int wxArgc = 1;
@@ -129,7 +125,5 @@ int main(int argc, char** argv) {
 
     wxTheApp->OnExit();
     wxEntryCleanup();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
     return rc;
 }

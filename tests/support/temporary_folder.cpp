@@ -8,8 +8,10 @@
 
 namespace zonero::test {
 
-TemporaryFolder::TemporaryFolder(std::string_view purpose) {
-    std::string pattern = (std::filesystem::temp_directory_path() / purpose).string() + "-XXXXXX";
+TemporaryFolder::TemporaryFolder(std::string_view purpose, const std::filesystem::path& base) {
+    const std::filesystem::path parent =
+        base.empty() ? std::filesystem::temp_directory_path() : base;
+    std::string pattern = (parent / purpose).string() + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }

@@ -5,11 +5,13 @@
 
 namespace zonero::test {
 
-// A fresh folder of its own for one test (mode 0700, under the system's temporary
-// folder), removed with everything in it when the object goes, read-only parts included.
+// A fresh folder of its own for one test (mode 0700, under `base`, by default the system's
+// temporary folder), removed with everything in it when the object goes, read-only parts
+// included.
 class TemporaryFolder {
 public:
-    explicit TemporaryFolder(std::string_view purpose = "zonero-test");
+    explicit TemporaryFolder(std::string_view purpose = "zonero-test",
+                             const std::filesystem::path& base = {});
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
