@@ -86,4 +86,23 @@ while IFS=$'\t' read -r keys action; do
 done < "$src/res/game_keys.txt"
 grep -qF -- "--version" <<<"$text" || fail "the manual page lacks --version"
 
+# The German page: the same checks, its keys in the program's German texts.
+page=$build/man/de/zonero.6
+[ -f "$page" ] && [ -f "$page.gz" ] || fail "the German manual page was not built"
+cmp -s <(gzip -dc "$page.gz") "$page" || fail "de/zonero.6.gz is not de/zonero.6"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man reports on the German page: $warnings"
+text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+grep -q '^ZONERO(6)[[:space:]]*Spiele' <<<"$text" || fail "not a German section 6 page"
+grep -q '^TASTEN UND MAUSTASTEN' <<<"$text" || fail "the German page lacks its keys heading"
+while IFS=$'\t' read -r keys action; do
+  [[ -z $keys || $keys == '#'* ]] && continue
+  for english_text in "$keys" "$action"; do
+    translated=$(german "$english_text")
+    grep -qF -- "$translated" <<<"$text" || fail "the German manual page lacks '$translated'"
+  done
+  if grep -qF -- "$action" <<<"$text"; then fail "the German manual page has the English '$action'"; fi
+done < "$src/res/game_keys.txt"
+grep -qF -- "--version" <<<"$text" || fail "the German manual page lacks --version"
+
 echo "help and manual checks passed"
