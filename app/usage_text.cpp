@@ -5,38 +5,66 @@
 
 #include "app/command_line.h"
 #include "res/game_keys.h"
+#include "res/translatable.h"
 #include "res/version.h"
 
 namespace zonero {
 
 namespace {
 
+using res::N_;
+
 struct Row {
-    std::string_view left;
-    std::string_view right;
+    std::string left;
+    std::string right;
 };
 
-constexpr Row kOptions[] = {
-    {"-h, --help", "show this help and exit"},
-    {"--version", "show the version and exit"},
-    {"-Embedding, -Automation", "start without the splash picture"},
-    {"-p FILE", "open FILE and end without a window (nothing is printed)"},
-    {"-pt FILE PRINTER DRIVER PORT", "the same; the last three are not used"},
-    {"-dde", "accepted for the desktop; changes nothing"},
+struct OptionText {
+    const char* left;
+    bool leftTranslated;  // the names of the values are; the switches themselves are not
+    const char* right;
+};
+
+constexpr OptionText kOptions[] = {
+    {"-h, --help", false, N_("show this help and exit")},
+    {"--version", false, N_("show the version and exit")},
+    {"-Embedding, -Automation", false, N_("start without the splash picture")},
+    {N_("-p FILE"), true, N_("open FILE and end without a window (nothing is printed)")},
+    {N_("-pt FILE PRINTER DRIVER PORT"), true, N_("the same; the last three are not used")},
+    {"-dde", false, N_("accepted for the desktop; changes nothing")},
 };
 
 constexpr std::size_t kIndent = 2;
 constexpr std::size_t kGap = 2;
 constexpr std::size_t kLineWidth = 79;  // an 80-column terminal wraps at the 80th
 
+// Terminal columns of UTF-8 text: one a character, as for the Latin scripts.
+std::size_t Columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The byte where column `columns` of `text` begins (its size when shorter).
+std::size_t ByteAtColumn(std::string_view text, std::size_t columns) {
+    std::size_t byte = 0;
+    for (std::size_t seen = 0; byte < text.size(); ++byte) {
+        if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80 && seen++ == columns) {
+            break;
+        }
+    }
+    return byte;
+}
+
 // `text` from column `column` on, broken at blanks so that no line passes kLineWidth.
 void AppendWrapped(std::string& line, std::string& text, std::string_view words,
                    std::size_t column) {
     while (!words.empty()) {
-        const std::size_t room = kLineWidth > line.size() ? kLineWidth - line.size() : 0;
+        const std::size_t used = Columns(line);
+        const std::size_t room = kLineWidth > used ? kLineWidth - used : 0;
         std::size_t cut = words.size();
-        if (cut > room) {
-            const std::size_t blank = words.rfind(' ', room);
+        if (Columns(words) > room) {
+            const std::size_t blank = words.rfind(' ', ByteAtColumn(words, room));
             cut = blank == std::string_view::npos || blank == 0 ? words.find(' ') : blank;
             cut = std::min(cut, words.size());
         }
@@ -56,44 +84,62 @@ void AppendRows(std::string& text, std::span<const Row> rows) {
     constexpr std::size_t kWidestLeft = 30;
     std::size_t column = 0;
     for (const Row& row : rows) {
-        if (row.left.size() <= kWidestLeft) {
-            column = std::max(column, row.left.size());
+        if (Columns(row.left) <= kWidestLeft) {
+            column = std::max(column, Columns(row.left));
         }
     }
     column += kIndent + kGap;
     for (const Row& row : rows) {
         std::string line(kIndent, ' ');
         line += row.left;
-        if (line.size() + kGap > column) {
+        if (Columns(line) + kGap > column) {
             text += line + '\n';
             line.assign(column, ' ');
         } else {
-            line.append(column - line.size(), ' ');
+            line.append(column - Columns(line), ' ');
         }
         AppendWrapped(line, text, row.right, column);
     }
 }
 
+// A paragraph of its own, broken as the rows are.
+void AppendParagraph(std::string& text, std::string_view words) {
+    std::string line;
+    AppendWrapped(line, text, words, 0);
+}
+
 }  // namespace
 
-std::string UsageText() {
-    std::string text =
-        "Usage: zonero [OPTION]... [FILE]\n"
-        "A deduction puzzle: find the hidden board of four colours with as few hints as\n"
-        "possible.\n"
-        "\n"
-        "FILE is a Zonero document (*.znr) to open.\n"
-        "\n"
-        "Options:\n";
-    AppendRows(text, kOptions);
-    text += "Each of the last four may begin with / instead of -. Other options are ignored.\n";
-    text += "\nKeys and mouse buttons:\n";
+std::string UsageText(const TextTranslation& translate) {
+    const auto tr = [&translate](std::string_view english) {
+        return translate ? translate(english) : std::string(english);
+    };
+    std::string text;
+    AppendParagraph(text, tr(N_("Usage: zonero [OPTION]... [FILE]")));
+    AppendParagraph(text, tr(N_("A deduction puzzle: find the hidden board of four colours with "
+                                "as few hints as possible.")));
+    text += '\n';
+    AppendParagraph(text, tr(N_("FILE is a Zonero document (*.znr) to open.")));
+    text += '\n';
+    AppendParagraph(text, tr(N_("Options:")));
+    std::vector<Row> options;
+    for (const OptionText& option : kOptions) {
+        options.push_back(
+            {option.leftTranslated ? tr(option.left) : option.left, tr(option.right)});
+    }
+    AppendRows(text, options);
+    AppendParagraph(text, tr(N_("Each of the last four may begin with / instead of -. Other "
+                                "options are ignored.")));
+    text += '\n';
+    AppendParagraph(text, tr(N_("Keys and mouse buttons:")));
     std::vector<Row> keys;
+    // The list's texts are in the catalogue too (po/ collects them from the list).
     for (const res::GameKey& key : res::GameKeys()) {
-        keys.push_back({key.keys, key.action});
+        keys.push_back({tr(key.keys), tr(key.action)});
     }
     AppendRows(text, keys);
-    text += "Swap Mouse Buttons in Game > Settings exchanges the two mouse buttons.\n";
+    AppendParagraph(text, tr(N_("Swap Mouse Buttons in Game > Settings exchanges the two mouse "
+                                "buttons.")));
     return text;
 }
 
@@ -101,12 +147,13 @@ std::string VersionText() {
     return std::string("zonero ") + res::kVersionString + "\n";
 }
 
-std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out) {
+std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out,
+                                     const TextTranslation& translate) {
     switch (FindInfoRequest(args)) {
         case InfoRequest::None:
             return std::nullopt;
         case InfoRequest::Help:
-            out << UsageText();
+            out << UsageText(translate);
             break;
         case InfoRequest::Version:
             out << VersionText();

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zonero {
 
-// What "zonero --help" and "zonero --version" print.
-std::string UsageText();
+// A text of the program's own (UTF-8) in the user's language; empty for the texts as
+// written, in English.
+using TextTranslation = std::function<std::string(std::string_view)>;
+
+// What "zonero --help" and "zonero --version" print. The usage is laid out for the
+// translated texts; the version is the same in every language.
+std::string UsageText(const TextTranslation& translate = {});
 std::string VersionText();
 
 // Prints the text that `args` ask for, if any, before any window exists, so that it
 // works without a display. Returns the exit status then (0, or 1 when `out` failed),
 // nothing when the program should start as usual.
-std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out);
+std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out,
+                                     const TextTranslation& translate = {});
 
 }  // namespace zonero

@@ -36,8 +36,36 @@ add_custom_command(
   DEPENDS ${_zonero_data}/zonero.6.in ${PROJECT_SOURCE_DIR}/res/game_keys.txt
           ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
   COMMENT "Making the manual page")
-add_custom_target(zonero_man_page ALL DEPENDS ${_man_dir}/zonero.6.gz)
+set(_man_pages ${_man_dir}/zonero.6.gz)
 install(FILES ${_man_dir}/zonero.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Translated pages: po4a translates the template with the page's catalogue po/man/<language>.po
+# (every text, or the build fails), and the keys take the program's texts from po/<language>.po.
+find_program(ZONERO_PO4A_TRANSLATE po4a-translate REQUIRED)
+find_program(ZONERO_MSGCAT msgcat REQUIRED)
+file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS _man_languages REGEX "^[^#]")
+foreach(_language IN LISTS _man_languages)
+  set(_man_po ${PROJECT_SOURCE_DIR}/po/man/${_language}.po)
+  if(NOT EXISTS ${_man_po})
+    continue()
+  endif()
+  set(_page ${_man_dir}/${_language}/zonero.6)
+  add_custom_command(
+    OUTPUT ${_page} ${_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_man_dir}/${_language}
+    COMMAND ${ZONERO_PO4A_TRANSLATE} -f man -m ${_zonero_data}/zonero.6.in -M UTF-8 -p ${_man_po}
+            -L UTF-8 -k 100 -l ${_page}.in
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${_page}.in -DKEYS=${PROJECT_SOURCE_DIR}/res/game_keys.txt
+            -DOUTPUT=${_page} -DVERSION=${PROJECT_VERSION} -DDATE=${ZONERO_RELEASE_DATE}
+            -DCATALOG=${PROJECT_SOURCE_DIR}/po/${_language}.po -DMSGCAT=${ZONERO_MSGCAT} -P
+            ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+    COMMAND gzip -9n -c ${_page} > ${_page}.gz
+    DEPENDS ${_zonero_data}/zonero.6.in ${_man_po} ${PROJECT_SOURCE_DIR}/po/${_language}.po
+            ${PROJECT_SOURCE_DIR}/res/game_keys.txt ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+    COMMENT "Making the ${_language} manual page")
+  list(APPEND _man_pages ${_page}.gz)
+  install(FILES ${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${_language}/man6)
+endforeach()
+add_custom_target(zonero_man_page ALL DEPENDS ${_man_pages})
 
 # The package's own documents, where Debian keeps them: the copyright in its machine-
 # readable form and the changelog, compressed without a time stamp.

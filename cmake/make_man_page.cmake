@@ -1,7 +1,38 @@
 # cmake -DTEMPLATE=<zonero.6.in> -DKEYS=<game_keys.txt> -DOUTPUT=<zonero.6> -DVERSION=<v>
-#       -DDATE=<date> -P make_man_page.cmake
+#       -DDATE=<date> [-DCATALOG=<language>.po -DMSGCAT=<msgcat>] -P make_man_page.cmake
 #
-# Fills the manual page's template: the list of keys becomes one tagged paragraph a line.
+# Fills the manual page's template: the list of keys becomes one tagged paragraph a line,
+# with the texts of the program's catalogue CATALOG when given (a translated page).
+if(CATALOG)
+  # One line an entry, so that an entry is found whole.
+  execute_process(COMMAND "${MSGCAT}" --no-wrap --no-location "${CATALOG}"
+                  OUTPUT_VARIABLE catalog COMMAND_ERROR_IS_FATAL ANY)
+endif()
+function(translate var)
+  if(NOT CATALOG)
+    return()
+  endif()
+  set(text "${${var}}")
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(entry "\nmsgid \"${text}\"\nmsgstr \"")
+  string(FIND "${catalog}" "${entry}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${CATALOG} does not translate \"${${var}}\"")
+  endif()
+  string(LENGTH "${entry}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${catalog}" ${at} -1 rest)
+  string(FIND "${rest}" "\"\n" end)
+  string(SUBSTRING "${rest}" 0 ${end} text)
+  string(REPLACE "\\\"" "\"" text "${text}")
+  string(REPLACE "\\\\" "\\" text "${text}")
+  if(text STREQUAL "")
+    message(FATAL_ERROR "${CATALOG} does not translate \"${${var}}\"")
+  endif()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
 file(STRINGS "${KEYS}" lines)
 set(keys "")
 foreach(line IN LISTS lines)
@@ -10,6 +41,8 @@ foreach(line IN LISTS lines)
   endif()
   string(REGEX REPLACE "\t.*" "" key "${line}")
   string(REGEX REPLACE "^[^\t]*\t" "" action "${line}")
+  translate(key)
+  translate(action)
   # troff: a backslash is written doubled, a minus as \-.
   foreach(var key action)
     string(REPLACE "\\" "\\\\" ${var} "${${var}}")

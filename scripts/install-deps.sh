@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl gettext man-db
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl gettext man-db po4a
 )
 if [ "${1:-}" = "--with-test-tools" ]; then
   packages+=(clang libclang-rt-14-dev valgrind strace python3 dpkg-dev file lintian)

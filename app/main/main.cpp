@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/console_toolkit.h"
+#include "app/desktop_registration.h"
+#include "app/translations.h"
 #include "app/usage_text.h"
 #include "app/zonero_app.h"
 
@@ -9,11 +13,15 @@ using namespace zonero;
 
 wxIMPLEMENT_APP_NO_MAIN(zonero::ZoneroApp);
 
-// --help and --version are answered before the toolkit starts, which needs a display.
+// --help and --version are answered before the toolkit's GUI starts, which needs a
+// display; only its console part starts, for the translations.
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argc > 0 ? argv + 1 : argv, argv + argc);
-    if (const auto status = zonero::AnswerInfoRequest(args, std::cout)) {
-        return *status;
+    if (FindInfoRequest(args) != InfoRequest::None) {
+        const ConsoleToolkit toolkit;
+        const auto translate =
+            toolkit.IsStarted() ? TerminalTranslation(RunningExecutable()) : TextTranslation();
+        return *AnswerInfoRequest(args, std::cout, translate);
     }
     return wxEntry(argc, argv);
 }

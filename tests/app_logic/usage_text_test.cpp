@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/console_toolkit.h"
+#include "app/translations.h"
 #include "res/game_keys.h"
+#include "tests/support/scoped_env.h"
 
 namespace zonero {
 
@@ -98,6 +104,82 @@ TEST(UsageTextTest, ListsEverySwitchAndEveryKeyInLinesOfAtMost80Columns) {
     }
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The English text as it has always been printed, to the byte.
+TEST(UsageTextTest, EnglishTextIsUnchanged) {
+    EXPECT_EQ(UsageText(), R"(Usage: zonero [OPTION]... [FILE]
+A deduction puzzle: find the hidden board of four colours with as few hints as
+possible.
+
+FILE is a Zonero document (*.znr) to open.
+
+Options:
+  -h, --help                    show this help and exit
+  --version                     show the version and exit
+  -Embedding, -Automation       start without the splash picture
+  -p FILE                       open FILE and end without a window (nothing is
+                                printed)
+  -pt FILE PRINTER DRIVER PORT  the same; the last three are not used
+  -dde                          accepted for the desktop; changes nothing
+Each of the last four may begin with / instead of -. Other options are ignored.
+
+Keys and mouse buttons:
+  Left mouse button, dragged     ask a hint: the colours of the 2x2 area around
+                                 the pointer
+  Right mouse button             step a square through red, green, blue, white
+                                 and unpainted
+  Right mouse button, dragged    copy the pressed square's colour onto the
+                                 released one
+  Arrow keys                     move the square cursor
+  Home, End, Page Up, Page Down  move the cursor to the left, right, top or
+                                 bottom edge
+  1, 2, 3, 4                     paint the square red, green, blue or white
+  0, Delete, BackSpace           clear the square
+  Space                          step the square's colour
+  H                              ask a hint for the 2x2 area at the cursor
+  Tab                            move between the board, the buttons and the
+                                 clue list
+  Ctrl+Z                         undo
+  Ctrl+Shift+Z, Ctrl+Y           redo
+  Ctrl+Shift+Delete              clear the whole guess
+  Ctrl+N                         new game
+  Ctrl+Q                         quit
+  F1                             the rules
+  F11                            full screen on or off
+Swap Mouse Buttons in Game > Settings exchanges the two mouse buttons.
+)");
+}
+
+TEST(UsageTextTest, EveryTextButTheSwitchesGoesThroughTheTranslation) {
+    std::string text = UsageText([](std::string_view english) {
+        std::string upper(english);
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return upper;
+    });
+    for (const char* option : {"-h, --help", "--version", "-Embedding, -Automation", "-dde"}) {
+        ASSERT_NE(text.find(option), std::string::npos) << option;
+        text = ReplaceAll(text, option, "");
+    }
+    const auto lower = std::find_if(text.begin(), text.end(),
+                                    [](unsigned char c) { return std::islower(c) != 0; });
+    EXPECT_EQ(lower, text.end()) << text;
+}
+
+// A letter of two bytes takes one column: the layout of a translation whose words are as
+// long as the English ones is the English layout.
+TEST(UsageTextTest, LaysOutTranslationsByCharactersNotBytes) {
+    const std::string accented = UsageText(
+        [](std::string_view english) { return ReplaceAll(std::string(english), "c", "\u00e7"); });
+    EXPECT_EQ(accented, ReplaceAll(UsageText(), "c", "\u00e7"));
+}
+
 TEST(AnswerInfoRequestTest, PrintsTheAskedTextAndAnswersItsStatus) {
     std::ostringstream out;
     EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, out), 0);
@@ -115,6 +197,64 @@ TEST(AnswerInfoRequestTest, PrintsTheAskedTextAndAnswersItsStatus) {
     std::ostringstream broken;
     broken.setstate(std::ios::badbit);
     EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--help"}, broken), 1);
+}
+
+// --help with the catalogue this build compiled, looked for beside the program as built,
+// the toolkit's console part started as the program starts it (no display in these tests).
+class CatalogueUsageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_toolkit = std::make_unique<ConsoleToolkit>(); }
+    static void TearDownTestSuite() { s_toolkit.reset(); }
+
+    static TextTranslation TranslationUnder(const char* lang) {
+        const test::ScopedEnv language("LANGUAGE", nullptr);
+        const test::ScopedEnv all("LC_ALL", nullptr);
+        const test::ScopedEnv messages("LC_MESSAGES", nullptr);
+        const test::ScopedEnv characters("LC_CTYPE", nullptr);
+        const test::ScopedEnv main("LANG", lang);
+        return TerminalTranslation(std::filesystem::path(ZONERO_TEST_BUILD_DIR) / "app" / "zonero");
+    }
+
+    static inline std::unique_ptr<ConsoleToolkit> s_toolkit;
+};
+
+TEST_F(CatalogueUsageTest, GermanLocalePrintsGermanWithEveryKeyTranslated) {
+    ASSERT_TRUE(s_toolkit->IsStarted());
+    const TextTranslation german = TranslationUnder("de_DE.UTF-8");
+    ASSERT_TRUE(german);
+    const std::string text = UsageText(german);
+    EXPECT_TRUE(text.starts_with("Aufruf: zonero [OPTION]... [DATEI]\n")) << text;
+    EXPECT_NE(text.find("  -p DATEI  "), std::string::npos) << text;
+    EXPECT_NE(text.find("Tasten und Maustasten:\n"), std::string::npos) << text;
+    for (const auto& key : res::GameKeys()) {
+        const std::string action = german(key.action);
+        EXPECT_NE(action, key.action) << key.action;
+        EXPECT_NE(text.find(german(key.keys)), std::string::npos) << key.keys;
+    }
+    EXPECT_EQ(german("Ctrl+Shift+Z, Ctrl+Y"), "Strg+Umschalt+Z, Strg+Y");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(columns, 79) << line;
+    }
+    // The version is the same in every language.
+    std::ostringstream version;
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, version, german), 0);
+    EXPECT_EQ(version.str(), "zonero 1.1.3.0\n");
+    std::ostringstream help;
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"-h"}, help, german), 0);
+    EXPECT_EQ(help.str(), text);
+}
+
+TEST_F(CatalogueUsageTest, OtherLanguagesAndOtherCharacterSetsStayEnglish) {
+    ASSERT_TRUE(s_toolkit->IsStarted());
+    for (const char* lang :
+         {"C", "C.UTF-8", "en_US.UTF-8", "xx_YY.UTF-8", "fr_FR.UTF-8", "de_DE.ISO-8859-1"}) {
+        EXPECT_FALSE(TranslationUnder(lang)) << lang;
+    }
+    EXPECT_EQ(UsageText(TranslationUnder("en_US.UTF-8")), UsageText());
 }
 
 }  // namespace

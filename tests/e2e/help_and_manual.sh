@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --help and --version answer without a display and end with status 0; a failed write
-# of the text is a failure; the manual page formats without a warning and lists every
-# key of the game's list.
+# of the text is a failure; --help is German under a German locale (the game's keys too),
+# from the catalogue beside the program, and English under any other; the manual page
+# formats without a warning and lists every key of the game's list.
 # Arguments: the zonero binary, source dir, build dir.
 set -euo pipefail
 
@@ -13,7 +14,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 export HOME=$(mktemp -d /tmp/zonero-help-XXXXXX)
 trap 'rm -rf "$HOME"' EXIT
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE
+export LANG=C.UTF-8
 
 for args in "--help" "-h" "a.znr --help" "-Embedding -h"; do
   # shellcheck disable=SC2086
@@ -25,6 +27,48 @@ out=$(timeout 20 "$zonero" --version 2>&1) || fail "--version ended with status 
 if timeout 20 "$zonero" --help > /dev/full 2>/dev/null; then
   fail "--help into a full device reported success"
 fi
+# The same words however the lines are broken.
+flowing() { tr -s ' \n' '  '; }
+# The German text of an English one in po/de.po (only one-line entries are asked for).
+german() {
+  msgattrib --no-wrap --no-location "$src/po/de.po" |
+    awk -v id="$1" '$0 == "msgid \"" id "\"" { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print }'
+}
+
+english=$(timeout 20 "$zonero" --help)
+for lang in C en_US.UTF-8 xx_YY.UTF-8 fr_FR.UTF-8 de_DE.ISO-8859-1; do
+  out=$(LANG=$lang timeout 20 "$zonero" --help) || fail "--help under $lang ended with status $?"
+  [ "$out" = "$english" ] || fail "--help under $lang is not the English text: ${out:0:200}"
+done
+out=$(LANG=de_DE.UTF-8 timeout 20 "$zonero" --version) || fail "German --version failed"
+[ "$out" = "zonero 1.1.3.0" ] || fail "German --version printed '$out'"
+
+check_german() {  # <zonero binary> <what>
+  local out
+  out=$(LANG=de_DE.UTF-8 timeout 20 "$1" --help 2>&1) || fail "German --help ($2) ended with status $?"
+  [[ $out == "Aufruf: zonero "* ]] || fail "German --help ($2) printed: ${out:0:200}"
+  local text
+  text=$(flowing <<<"$out")
+  while IFS=$'\t' read -r keys action; do
+    [[ -z $keys || $keys == '#'* ]] && continue
+    for english_text in "$keys" "$action"; do
+      local translated
+      translated=$(german "$english_text")
+      [ -n "$translated" ] || fail "po/de.po lacks '$english_text'"
+      grep -qF -- "$(flowing <<<"$translated")" <<<"$text" || fail "German --help ($2) lacks '$translated'"
+    done
+  done < "$src/res/game_keys.txt"
+  grep -qF -- "$(german 'Keys and mouse buttons:')" <<<"$text" || fail "German --help ($2) lacks its headings"
+}
+check_german "$zonero" "built"
+# Installed: the catalogue under share/locale beside games/.
+prefix=$HOME/prefix
+mkdir -p "$prefix/games" "$prefix/share/locale/de/LC_MESSAGES"
+cp "$zonero" "$prefix/games/zonero"
+cp "$build/locale/de/LC_MESSAGES/zonero.mo" "$prefix/share/locale/de/LC_MESSAGES/"
+check_german "$prefix/games/zonero" "installed"
+rm -rf "$prefix"
+
 # Nothing was stored or registered: no window ever existed.
 [ ! -e "$XDG_CONFIG_HOME" ] && [ ! -e "$XDG_DATA_HOME" ] || fail "--help touched the home folder"
 
@@ -41,5 +85,24 @@ while IFS=$'\t' read -r keys action; do
   grep -qF -- "$action" <<<"$text" || fail "the manual page lacks '$action'"
 done < "$src/res/game_keys.txt"
 grep -qF -- "--version" <<<"$text" || fail "the manual page lacks --version"
+
+# The German page: the same checks, its keys in the program's German texts.
+page=$build/man/de/zonero.6
+[ -f "$page" ] && [ -f "$page.gz" ] || fail "the German manual page was not built"
+cmp -s <(gzip -dc "$page.gz") "$page" || fail "de/zonero.6.gz is not de/zonero.6"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man reports on the German page: $warnings"
+text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+grep -q '^ZONERO(6)[[:space:]]*Spiele' <<<"$text" || fail "not a German section 6 page"
+grep -q '^TASTEN UND MAUSTASTEN' <<<"$text" || fail "the German page lacks its keys heading"
+while IFS=$'\t' read -r keys action; do
+  [[ -z $keys || $keys == '#'* ]] && continue
+  for english_text in "$keys" "$action"; do
+    translated=$(german "$english_text")
+    grep -qF -- "$translated" <<<"$text" || fail "the German manual page lacks '$translated'"
+  done
+  if grep -qF -- "$action" <<<"$text"; then fail "the German manual page has the English '$action'"; fi
+done < "$src/res/game_keys.txt"
+grep -qF -- "--version" <<<"$text" || fail "the German manual page lacks --version"
 
 echo "help and manual checks passed"

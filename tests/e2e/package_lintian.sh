@@ -18,7 +18,7 @@ deb=$(ls "$tmp"/out/*.deb)
 [ -f "$deb" ] || fail "no package was made"
 
 contents=$(dpkg-deb --contents "$deb")
-for f in ./usr/games/zonero ./usr/share/man/man6/zonero.6.gz \
+for f in ./usr/games/zonero ./usr/share/man/man6/zonero.6.gz ./usr/share/man/de/man6/zonero.6.gz \
          ./usr/share/locale/de/LC_MESSAGES/zonero.mo \
          ./usr/share/doc/zonero/changelog.gz ./usr/share/doc/zonero/copyright \
          ./usr/share/applications/net.feldane.Zonero.desktop; do

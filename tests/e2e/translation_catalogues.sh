@@ -26,6 +26,17 @@ while read -r lang; do
   mo=$build/locale/$lang/LC_MESSAGES/zonero.mo
   [ -f "$mo" ] || fail "$mo was not built"
   cmp -s <(msgunfmt "$mo") <(msgfmt -o - "$po" | msgunfmt) || fail "$mo is older than $lang.po"
+  # The manual page's catalogue, where there is one, translates every text of its template.
+  man_po=$src/po/man/$lang.po
+  if [ -f "$man_po" ]; then
+    man_pot=$(mktemp -d /tmp/zonero-man-XXXXXX)/zonero.pot
+    po4a-updatepo -f man -m "$src/data/zonero.6.in" -M UTF-8 -p "$man_pot" >/dev/null 2>&1 ||
+      { rm -rf "${man_pot%/*}"; fail "po4a cannot read the manual page's template"; }
+    msgcmp "$man_po" "$man_pot" || { rm -rf "${man_pot%/*}"; fail "man/$lang.po lacks texts of the manual page"; }
+    rm -rf "${man_pot%/*}"
+    stats=$(msgfmt --check --statistics -o /dev/null "$man_po" 2>&1)
+    [[ $stats != *untranslated* && $stats != *fuzzy* ]] || fail "man/$lang.po: $stats"
+  fi
 done < "$src/po/LINGUAS"
 
 echo "translation catalogue checks passed"
