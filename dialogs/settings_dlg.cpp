@@ -16,6 +16,7 @@ constexpr std::pair<int, int CSettingsDlg::*> kExchange[] = {
     {res::IDC_SWAP_MOUSE_BUTTONS, &CSettingsDlg::m_bSwapMouseButtons},
     {res::IDC_ALWAYS_ON_TOP, &CSettingsDlg::m_bAlwaysOnTop},
     {res::IDC_HINT_HIGHLIGHTING, &CSettingsDlg::m_bHintHighlightingMode},
+    {res::IDC_CLUES_FIX_BOARD, &CSettingsDlg::m_bCluesFixBoard},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "dialogs/settings_change.h"
 
-// "Zonero Configuration": four check boxes for the interface settings. The caller fills
+// "Zonero Configuration": check boxes for the interface settings and the aid. The caller fills
 // the fields before running the dialog and reads them after OK; Cancel, Escape and the
 // close box leave them as they were.
 class CSettingsDlg : public wxDialog {
@@ -16,6 +16,8 @@ public:
     int m_bSwapMouseButtons = 0;
     int m_bAlwaysOnTop = 0;
     int m_bHintHighlightingMode = 0;
+    // Box 1032, below the four: the deduction aid, not one of the interface settings.
+    int m_bCluesFixBoard = 0;
 
     SettingsDialogFields GetFields() const;
     void SetFields(const SettingsDialogFields& fields);

@@ -73,7 +73,11 @@ CMainFrame::CMainFrame(zonero::Game& game, SecretSource nextSecret)
       m_nextSecret(std::move(nextSecret)),
       m_preferencesAsRead(LoadPreferences(Profile())),
       m_preferences(m_preferencesAsRead),
-      m_settleTimer(this) {
+      m_settleTimer(this),
+      m_clueJudge([this](std::uint64_t generation, const zonero::ClueVerdict& verdict) {
+          // On the judge's thread: the answer travels to the window's own.
+          CallAfter([this, generation, verdict] { OnClueVerdict(generation, verdict); });
+      }) {
     // Dialog units, and with them the panel's layout, follow the top-level window's font.
     // An own font is not inherited, so the view keeps its label font.
     SetOwnFont(DialogFont());
@@ -123,6 +127,60 @@ void CMainFrame::OnGameChanged(zonero::GameChange change, int) {
     if (change == zonero::GameChange::NewGame || change == zonero::GameChange::ClueAdded) {
         UpdateHintsPane();
     }
+    if (change == zonero::GameChange::NewGame) {
+        ForgetAid();
+    } else if (change == zonero::GameChange::ClueAdded && m_preferences.cluesFixBoard) {
+        AskClueJudge();
+    }
+}
+
+wxString CMainFrame::RestingMessage() const {
+    switch (m_aidMessage) {
+        case AidMessage::Fixed:
+            return _("The clues fix the board");
+        case AidMessage::Several:
+            return _("More than one board fits the clues");
+        case AidMessage::None:
+            break;
+    }
+    return IdleMessage();
+}
+
+void CMainFrame::ShowAidMessage(AidMessage message) {
+    if (message == m_aidMessage) {
+        return;
+    }
+    m_aidMessage = message;
+    // A menu's or a control's prompt keeps the pane until it ends.
+    if (m_bMenuWidened || m_pPromptControl != nullptr) {
+        m_bAidMessagePending = true;
+        return;
+    }
+    SetStatusText(RestingMessage(), 0);
+}
+
+void CMainFrame::AskClueJudge() {
+    if (m_game.Clues().empty()) {
+        return;
+    }
+    // Until the answer comes the pane rests: the last answer was for fewer clues. The
+    // marks stay, since more clues only rule out more.
+    ShowAidMessage(AidMessage::None);
+    m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
+}
+
+void CMainFrame::OnClueVerdict(std::uint64_t generation, const zonero::ClueVerdict& verdict) {
+    if (!m_clueJudge.IsCurrent(generation) || !m_preferences.cluesFixBoard) {
+        return;
+    }
+    ShowAidMessage(verdict.fixed ? AidMessage::Fixed : AidMessage::Several);
+    m_pView->SetRuledOut(verdict.ruledOut);
+}
+
+void CMainFrame::ForgetAid() {
+    m_clueJudge.Forget();
+    ShowAidMessage(AidMessage::None);
+    m_pView->SetRuledOut({});
 }
 
 CClueListBox& CMainFrame::GetClueList() {
@@ -163,8 +221,9 @@ void CMainFrame::AttachPanelPrompts() {
 }
 
 void CMainFrame::EndPanelPrompt() {
-    SetStatusText(IdleMessage(), 0);
+    SetStatusText(RestingMessage(), 0);
     m_pPromptControl = nullptr;
+    m_bAidMessagePending = false;
 }
 
 void CMainFrame::SetHintsPane(const wxString& text) {
@@ -209,6 +268,11 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
     if (m_pPromptControl != nullptr &&
         !m_pPromptControl->GetScreenRect().Contains(wxGetMousePosition())) {
         EndPanelPrompt();
+    }
+    // After a menu has closed, and the toolkit has put back what the pane said before.
+    if (m_bAidMessagePending && !m_bMenuWidened && m_pPromptControl == nullptr) {
+        m_bAidMessagePending = false;
+        SetStatusText(RestingMessage(), 0);
     }
     event.Skip();
 }
@@ -273,6 +337,7 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
         m_preferences.swapButtons ? 1 : 0, m_preferences.alwaysOnTop ? 1 : 0};
     CSettingsDlg dlg(this);
     dlg.SetFields(FieldsForDialog(current));
+    dlg.m_bCluesFixBoard = m_preferences.cluesFixBoard ? 1 : 0;
     if (RunModal(dlg) != wxID_OK) {
         return;
     }
@@ -288,6 +353,15 @@ void CMainFrame::OnSettings(wxCommandEvent&) {
     m_preferences.highlightMode = change.next.nHighlightMode != 0;
     m_preferences.swapButtons = change.next.bSwapButtons != 0;
     m_preferences.alwaysOnTop = change.next.bAlwaysOnTop != 0;
+    const bool aid = dlg.m_bCluesFixBoard != 0;
+    if (aid != m_preferences.cluesFixBoard) {
+        m_preferences.cluesFixBoard = aid;
+        if (aid) {
+            AskClueJudge();  // the clues so far
+        } else {
+            ForgetAid();
+        }
+    }
 }
 
 void CMainFrame::OnHighScore(wxCommandEvent&) {

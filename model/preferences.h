@@ -12,6 +12,7 @@ struct Preferences {
     int width = 582;            // outer size of the window in its normal state
     int height = 451;
     bool maximized = false;
+    bool cluesFixBoard = false;  // say after each hint whether the clues leave one board
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

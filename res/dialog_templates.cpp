@@ -43,6 +43,10 @@ constexpr std::array kSettingsControls = {
     ControlTemplate{IDC_ALWAYS_ON_TOP, K::CheckBox, N_("Alway On Top"), 16, 43, 80, 9},
     ControlTemplate{IDC_HINT_HIGHLIGHTING, K::CheckBox, N_("Hint Highlighting Mode"), 16, 31, 89,
                     10},
+    // One unit taller than the rows above: grown to the toolkit's height around its middle,
+    // a box of 10 would reach into the row above and push every row up by a pixel.
+    ControlTemplate{IDC_CLUES_FIX_BOARD, K::CheckBox, N_("Tell me when the clues fix the board"),
+                    16, 55, 152, 11},
 };
 
 constexpr std::array kHighScoreControls = {
@@ -65,7 +69,7 @@ const std::array kTemplates = {
     DialogTemplate{IDD_ABOUTBOX, N_("About Zonero"), 214, 127, kAboutControls},
     DialogTemplate{IDD_CLUE_PANEL, "", 122, 136, kPanelControls},
     DialogTemplate{IDD_RULES, N_("Zonero Rules"), 292, 238, kRulesControls},
-    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 61, kSettingsControls},
+    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 73, kSettingsControls},
     DialogTemplate{IDD_HIGH_SCORES, N_("High Scores"), 123, 133, kHighScoreControls},
     DialogTemplate{IDD_GOOD_JOB, N_("Good Job!"), 186, 49, kGoodJobControls},
 };

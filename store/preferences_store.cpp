@@ -38,6 +38,8 @@ zonero::Preferences LoadPreferences(const CSettingsStore& store) {
     preferences.height =
         ReadProfileInt(entries, profile::kSettings, profile::kHeight, profile::kDefaultHeight);
     preferences.maximized = ReadYesNo(entries, profile::kMaximized, profile::kDefaultMaximized);
+    preferences.cluesFixBoard =
+        ReadYesNo(entries, profile::kCluesFixBoard, profile::kDefaultCluesFixBoard);
     return preferences;
 }
 
@@ -51,5 +53,11 @@ bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asR
         SetProfileInt(entries, profile::kSettings, profile::kWidth, now.width);
         SetProfileInt(entries, profile::kSettings, profile::kHeight, now.height);
         SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
+        // The aid is an addition: the file of a player who never switches it on stays as
+        // it always was.
+        if (asRead.cluesFixBoard != now.cluesFixBoard) {
+            SetProfileInt(entries, profile::kSettings, profile::kCluesFixBoard,
+                          now.cluesFixBoard ? 1 : 0);
+        }
     });
 }

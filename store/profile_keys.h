@@ -22,6 +22,8 @@ inline constexpr std::string_view kTextMode = "TextMode";
 inline constexpr int kDefaultTextMode = zonero::Preferences{}.textMode ? 1 : 0;
 inline constexpr std::string_view kHighlightMode = "HighlightMode";
 inline constexpr int kDefaultHighlightMode = zonero::Preferences{}.highlightMode ? 1 : 0;
+inline constexpr std::string_view kCluesFixBoard = "CluesFixBoard";
+inline constexpr int kDefaultCluesFixBoard = zonero::Preferences{}.cluesFixBoard ? 1 : 0;
 inline constexpr std::string_view kLastUser = "LastUser";
 inline constexpr std::string_view kDefaultLastUser = "Anonymous";
 

@@ -1,9 +1,12 @@
 #include "view/board_painter.h"
 
+#include <algorithm>
+
 #include <wx/brush.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
 
+#include "model/clue_verdict.h"
 #include "panel/colour_codes.h"
 #include "panel/pixel_drawing.h"
 #include "view/guess_painting.h"
@@ -42,8 +45,32 @@ void DrawBevel(wxDC& dc, const PixelRect& r, const wxColour& light, const wxColo
     DrawPixelLine(dc, r.right, r.bottom, r.right, r.top, dark);
 }
 
+// The cross on a painted square whose colour no board allows: black, or white on blue,
+// whichever stands out more against the square's colour (WCAG's contrast ratio; the
+// colours' channels are 0 or 255, so no gamma is involved). Not a disc, which means
+// "revealed"; drawn as steps of filled squares to be exact with antialiasing on.
+void PaintRuledOutMark(wxDC& dc, const PixelRect& area, const wxColour& square, Tone tone) {
+    const double luminance =
+        (0.2126 * square.Red() + 0.7152 * square.Green() + 0.0722 * square.Blue()) / 255.0;
+    const bool black = (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05);
+    const wxColour mark = tone(black ? *wxBLACK : *wxWHITE);
+    const int side = std::min(area.Width(), area.Height()) / 2;
+    const int thickness = std::max(1, side / 8);
+    if (side < 3) {
+        return;
+    }
+    const int left = area.left + (area.Width() - side) / 2;
+    const int top = area.top + (area.Height() - side) / 2;
+    for (int step = 0; step + thickness <= side; ++step) {
+        const int down = top + step;
+        const int up = top + side - thickness - step;
+        FillPixels(dc, left + step, down, left + step + thickness, down + thickness, mark);
+        FillPixels(dc, left + step, up, left + step + thickness, up + thickness, mark);
+    }
+}
+
 void PaintSquare(wxDC& dc, PixelRect r, ColourCode guess, ColourCode secret, bool revealed,
-                 Tone tone) {
+                 bool ruledOut, Tone tone) {
     const PixelRect colourArea = ColourArea(r);
     const wxColour light = tone(*wxWHITE);
     const wxColour dark = tone(*wxBLACK);
@@ -56,6 +83,9 @@ void PaintSquare(wxDC& dc, PixelRect r, ColourCode guess, ColourCode secret, boo
     r = colourArea;
     if (IsColourCode(guess)) {
         FillPixels(dc, r.left, r.top, r.right, r.bottom, tone(ColourOfCode(guess)));
+        if (ruledOut && !revealed) {
+            PaintRuledOutMark(dc, r, ColourOfCode(guess), tone);
+        }
     }
     if (revealed && secret != guess && r.right > r.left && r.bottom > r.top) {
         dc.SetPen(wxPen(dark, 1));
@@ -69,7 +99,8 @@ void PaintSquares(wxDC& dc, const BoardLayout& layout, const BoardPicture& pictu
         for (int j = 0; j < kBoardSide; ++j) {
             const std::size_t k = SquareIndex(i, j);
             PaintSquare(dc, GetSquareRect(layout, i, j), picture.guess[k], picture.secret[k],
-                        picture.revealed, tone);
+                        picture.revealed, zonero::IsRuledOut(picture.ruledOut, k, picture.guess[k]),
+                        tone);
         }
     }
 }

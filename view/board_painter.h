@@ -3,6 +3,7 @@
 #include <wx/dc.h>
 
 #include "model/board.h"
+#include "model/solver.h"
 #include "view/board_layout.h"
 #include "view/hint_area.h"
 
@@ -12,6 +13,9 @@ struct BoardPicture {
     const Board& secret;
     bool revealed;       // wrong squares get a disc of their true colour
     HintArea highlight;  // shown inverted; none for no highlight
+    // Per square, the colours no board fitting the clues allows: a square painted in one
+    // of them gets a cross. Nothing while the aid is off or the board is revealed.
+    zonero::SquareColours ruledOut{};
 };
 
 // The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, and

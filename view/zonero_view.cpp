@@ -76,7 +76,8 @@ void CZoneroView::Render(wxDC& dc) {
     // still be in preparation, and painting must never wait for it.
     const bool revealed = m_game.IsSubmitted();
     PaintBoard(dc, m_layout,
-               {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight});
+               {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight,
+                m_ruledOut});
     if (m_cursorShown) {
         PaintBoardCursor(dc, m_layout, m_cursor);
     }
@@ -97,6 +98,13 @@ void CZoneroView::OnGameChanged(zonero::GameChange change, int square) {
             return;
         case zonero::GameChange::ClueAdded:
             return;
+    }
+}
+
+void CZoneroView::SetRuledOut(const zonero::SquareColours& ruledOut) {
+    if (ruledOut != m_ruledOut) {
+        m_ruledOut = ruledOut;
+        RefreshBoard();
     }
 }
 

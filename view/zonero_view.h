@@ -7,6 +7,7 @@
 
 #include "model/game.h"
 #include "model/preferences.h"
+#include "model/solver.h"
 #include "view/board_layout.h"
 #include "view/hint_area.h"
 #include "view/label_metrics.h"
@@ -38,6 +39,11 @@ public:
     // the mouse is used again).
     BoardSquare GetCursor() const { return m_cursor; }
     bool IsCursorShown() const { return m_cursorShown; }
+
+    // The colours the clues rule out per square, from the last answer of the aid; a
+    // painted square in one of them is marked. All clear while the aid is off.
+    void SetRuledOut(const zonero::SquareColours& ruledOut);
+    const zonero::SquareColours& GetRuledOut() const { return m_ruledOut; }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -81,6 +87,7 @@ private:
     // label font rather than at every paint.
     wxFont m_metricsFont;
     LabelMetrics m_labelMetrics;
+    zonero::SquareColours m_ruledOut{};
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -107,7 +107,8 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     }
     EXPECT_EQ(titles, std::vector<wxString>{"Zonero-Einstellungen"});
     EXPECT_EQ(checkBoxes, (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
-                                                 "Immer im Vordergrund", "Hinweise hervorheben"}));
+                                                 "Immer im Vordergrund", "Hinweise hervorheben",
+                                                 "Sagen, wenn die Hinweise das Brett festlegen"}));
 
     EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
               "„/nonexistent/game.znr“ kann nicht geöffnet werden.\nDie Datei gibt es nicht.");

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stop_token>
+
+#include "model/board.h"
+#include "model/clue.h"
+#include "model/solver.h"
+
+namespace zonero {
+
+// What the clues asked so far tell a player who wants help: whether they leave one board,
+// and which colours no board fitting them gives a square.
+struct ClueVerdict {
+    bool fixed = false;
+    // Per square, bit code - 1 set when no consistent board has that code there. Only
+    // what the search proved: a pair it could not settle within its cap stays clear.
+    SquareColours ruledOut{};
+
+    friend bool operator==(const ClueVerdict&, const ClueVerdict&) = default;
+};
+
+// The per-square search's cap on choices. Within it nearly every realistic clue set is
+// settled; beyond it a pair stays unsettled instead of keeping a core busy for long.
+inline constexpr std::uint64_t kVerdictChoiceCap = 2000;
+
+// `secret` is the board the clues came from: it fits them, which spares the search for
+// one board. Nothing once `stop` is requested before the answer is complete.
+std::optional<ClueVerdict> JudgeClues(std::span<const Clue> clues, const Board& secret,
+                                      std::stop_token stop = {});
+
+// Whether the guess's colour on square `index` (0 for unpainted) is ruled out.
+constexpr bool IsRuledOut(const SquareColours& ruledOut, std::size_t index, ColourCode code) {
+    return code >= 1 && code <= kColourCount && MayHold(ruledOut, index, code);
+}
+
+}  // namespace zonero

@@ -1,0 +1,133 @@
+#include "model/clue_verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "model/board_generator.h"
+#include "model/clue_reduction.h"
+
+namespace {
+
+using zonero::BoardCount;
+using zonero::Clue;
+using zonero::ClueVerdict;
+using zonero::JudgeClues;
+
+std::vector<Clue> ShuffledClues(const Board& secret, std::uint32_t shuffle) {
+    std::vector<Clue> clues = zonero::AllClues(secret);
+    std::mt19937 random(shuffle);
+    std::shuffle(clues.begin(), clues.end(), random);
+    return clues;
+}
+
+// The clues a player asks one by one: every fourth prefix is judged as the game judges it,
+// and checked against the plain solver's answers for the same clues, uncapped. From twelve
+// clues on, since the uncapped search takes tens of seconds on a single clue.
+TEST(ClueVerdict, AgreesWithTheSolverAlongAGame) {
+    int fixedSeen = 0;
+    int ruledOutSeen = 0;
+    for (std::uint32_t seed = 40; seed < 43; ++seed) {
+        const Board secret = GenerateBoardFromSeed(seed).board;
+        const std::vector<Clue> order = ShuffledClues(secret, seed);
+        for (std::size_t asked = 12; asked <= order.size(); asked += 4) {
+            const std::vector<Clue> clues(order.begin(),
+                                          order.begin() + static_cast<std::ptrdiff_t>(asked));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", clues " << asked);
+            const std::optional<ClueVerdict> verdict = JudgeClues(clues, secret);
+            ASSERT_TRUE(verdict.has_value());
+            const zonero::CountResult count = zonero::CountBoards(clues);
+            EXPECT_EQ(verdict->fixed, count.count == BoardCount::Unique);
+            const zonero::ColourAnswer full = zonero::PossibleColours(clues);
+            ASSERT_TRUE(full.Complete());
+            for (std::size_t index = 0; index < secret.size(); ++index) {
+                // Sound: nothing that some board shows is ruled out, the secret's colour
+                // least of all.
+                EXPECT_EQ(verdict->ruledOut[index] & full.possible[index], 0) << index;
+                EXPECT_FALSE(zonero::IsRuledOut(verdict->ruledOut, index, secret[index]));
+                // Within the cap, and these sets stay within it: everything else is.
+                EXPECT_EQ(verdict->ruledOut[index] | full.possible[index], 0xf) << index;
+                ruledOutSeen += verdict->ruledOut[index] != 0 ? 1 : 0;
+            }
+            if (verdict->fixed) {
+                ++fixedSeen;
+                break;
+            }
+        }
+    }
+    // Both answers, and marks, must have been put to the test.
+    EXPECT_GT(fixedSeen, 0);
+    EXPECT_GT(ruledOutSeen, 0);
+}
+
+TEST(ClueVerdict, FixedCluesRuleOutEveryColourButTheSecretsOwn) {
+    const Board secret = GenerateBoardFromSeed(1).board;
+    const std::vector<Clue> clues = zonero::AllClues(secret);
+    ASSERT_EQ(zonero::CountBoards(clues).count, BoardCount::Unique);
+    const std::optional<ClueVerdict> verdict = JudgeClues(clues, secret);
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_TRUE(verdict->fixed);
+    for (std::size_t index = 0; index < secret.size(); ++index) {
+        for (ColourCode code = 1; code <= kColourCount; ++code) {
+            EXPECT_EQ(zonero::IsRuledOut(verdict->ruledOut, index, code), code != secret[index])
+                << "square " << index << ", colour " << code;
+        }
+        EXPECT_FALSE(zonero::IsRuledOut(verdict->ruledOut, index, 0)) << "unpainted";
+    }
+}
+
+TEST(ClueVerdict, OneClueRulesOutOnlyWhatItsAreaCannotHold) {
+    const Board secret = GenerateBoardFromSeed(5).board;
+    const Clue clue = zonero::MakeClue(secret, 3, 3);
+    const std::optional<ClueVerdict> verdict = JudgeClues(std::span(&clue, 1), secret);
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_FALSE(verdict->fixed);
+    for (int i = 0; i < kBoardSide; ++i) {
+        for (int j = 0; j < kBoardSide; ++j) {
+            const std::size_t index = SquareIndex(i, j);
+            const bool inArea = (i == 3 || i == 4) && (j == 3 || j == 4);
+            for (ColourCode code = 1; code <= kColourCount; ++code) {
+                const bool inClue =
+                    std::find(clue.colours.begin(), clue.colours.end(), code) != clue.colours.end();
+                if (!inArea || inClue) {
+                    EXPECT_FALSE(zonero::IsRuledOut(verdict->ruledOut, index, code))
+                        << i << "," << j << " colour " << code;
+                } else {
+                    EXPECT_TRUE(zonero::IsRuledOut(verdict->ruledOut, index, code))
+                        << i << "," << j << " colour " << code;
+                }
+            }
+        }
+    }
+}
+
+TEST(ClueVerdict, AStoppedJudgementAnswersNothing) {
+    const Board secret = GenerateBoardFromSeed(9).board;
+    const std::vector<Clue> order = ShuffledClues(secret, 9);
+    std::stop_source stop;
+    stop.request_stop();
+    for (const std::size_t asked : {3u, 12u, 49u}) {
+        const std::vector<Clue> clues(order.begin(),
+                                      order.begin() + static_cast<std::ptrdiff_t>(asked));
+        EXPECT_FALSE(JudgeClues(clues, secret, stop.get_token()).has_value()) << asked;
+    }
+}
+
+// A stop makes the solver give up at once: no board found, nothing settled that a search
+// would have had to settle.
+TEST(ClueVerdict, AStoppedSolverSettlesNothingItWouldHaveToSearchFor) {
+    const Board secret = GenerateBoardFromSeed(12).board;
+    const std::vector<Clue> order = ShuffledClues(secret, 12);
+    const std::vector<Clue> clues(order.begin(), order.begin() + 10);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(zonero::CountBoards(clues, Board{}, {}, stop.get_token()).witnesses.empty());
+    const zonero::ColourAnswer colours =
+        zonero::PossibleColours(clues, Board{}, {}, 0, zonero::kEveryColour, stop.get_token());
+    EXPECT_EQ(colours.possible, zonero::SquareColours{});
+    EXPECT_FALSE(colours.Complete());
+}
+
+}  // namespace
