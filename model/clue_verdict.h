@@ -21,9 +21,11 @@ struct ClueVerdict {
     friend bool operator==(const ClueVerdict&, const ClueVerdict&) = default;
 };
 
-// The per-square search's cap on choices. Within it nearly every realistic clue set is
-// settled; beyond it a pair stays unsettled instead of keeping a core busy for long.
-inline constexpr std::uint64_t kVerdictChoiceCap = 2000;
+// The per-square search's cap on choices, all pairs together. Measured over random games
+// (clues asked one by one until they fix the board): a cap of 300 rules out 93 % of the
+// pairs that a cap of 5000 does, in at most 3 ms a query; 2000 gets 97 % but takes up
+// to 1.5 s, and the uncapped search tens of seconds on a single clue.
+inline constexpr std::uint64_t kVerdictChoiceCap = 300;
 
 // `secret` is the board the clues came from: it fits them, which spares the search for
 // one board. Nothing once `stop` is requested before the answer is complete.
