@@ -22,7 +22,7 @@ struct ClueVerdict {
 };
 
 // The per-square search's cap on choices, all pairs together. Measured over random games
-// (clues asked one by one until they fix the board): a cap of 300 rules out 93 % of the
+// (clues asked one by one until they fix the board): a cap of 300 rules out 90 % of the
 // pairs that a cap of 5000 does, in at most 3 ms a query; 2000 gets 97 % but takes up
 // to 1.5 s, and the uncapped search tens of seconds on a single clue.
 inline constexpr std::uint64_t kVerdictChoiceCap = 300;
