@@ -24,7 +24,7 @@ struct ClueVerdict {
 // The per-square search's cap on choices, all pairs together. Measured over random games
 // (clues asked one by one until they fix the board): a cap of 300 rules out 90 % of the
 // pairs that a cap of 5000 does, in at most 3 ms a query; 2000 gets 97 % but takes up
-// to 1.5 s, and the uncapped search tens of seconds on a single clue.
+// to 1.5 s, and the uncapped search took 40 s on a single clue in a debug build.
 inline constexpr std::uint64_t kVerdictChoiceCap = 300;
 
 // `secret` is the board the clues came from: it fits them, which spares the search for
