@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+namespace zonero {
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kSwitchWords = {"Embedding", "Automation", "p", "pt",
@@ -111,3 +113,5 @@ std::vector<std::string> ProgramArguments() {
     }
     return args;
 }
+
+}  // namespace zonero

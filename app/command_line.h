@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zonero {
+
 // What the program does at start-up, read from its arguments.
 //
 // A switch begins with '-' or '/' followed by its word, spelled exactly so, letter case
@@ -48,3 +50,5 @@ InfoRequest FindInfoRequest(std::span<const std::string> args);
 // valid in the locale's encoding and garbles others outside a UTF-8 locale. Linux only
 // (read from /proc/self/cmdline).
 std::vector<std::string> ProgramArguments();
+
+}  // namespace zonero

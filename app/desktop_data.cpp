@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace zonero {
+
 namespace {
 
 template <std::size_t N>
@@ -27,3 +29,5 @@ std::string_view EmbeddedDesktopFile(std::string_view path) {
     }
     return {};
 }
+
+}  // namespace zonero

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+namespace zonero {
+
 // The desktop files of data/, built into the program so that it can register itself with
 // the desktop wherever it runs from. The build embeds them (app/CMakeLists.txt).
 
@@ -16,3 +18,5 @@ std::span<const EmbeddedFile> EmbeddedDesktopFiles();
 
 // The file at `path` (relative to data/), or empty contents when there is none.
 std::string_view EmbeddedDesktopFile(std::string_view path);
+
+}  // namespace zonero

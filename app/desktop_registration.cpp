@@ -16,6 +16,8 @@
 #include "base/regular_file.h"
 #include "base/utf8_text.h"
 
+namespace zonero {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -115,7 +117,7 @@ enum class Owner { Nobody, Program, User };
 // the bytes the program last wrote there, or is the desktop entry the program writes for
 // the program it names (as written before stamps were kept); anyone else's otherwise,
 // a link or anything but a regular file included.
-Owner OwnerOf(const fs::path& target, const zonero::FileBytes& current, const ManagedFile& file,
+Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFile& file,
               const DesktopStamps& stamps) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(target, ec);
@@ -142,19 +144,19 @@ Owner OwnerOf(const fs::path& target, const zonero::FileBytes& current, const Ma
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    return zonero::ReplaceFileAtomically(path, contents, 0644) == 0;
+    return ReplaceFileAtomically(path, contents, 0644) == 0;
 }
 
 }  // namespace
 
 DesktopPaths DesktopPaths::FromEnvironment() {
     DesktopPaths paths;
-    paths.home = zonero::HomeFolder();
+    paths.home = HomeFolder();
     if (paths.home.empty()) {
         return paths;
     }
-    paths.dataHome = zonero::XdgFolder("XDG_DATA_HOME", ".local/share");
-    paths.stateHome = zonero::XdgFolder("XDG_STATE_HOME", ".local/state");
+    paths.dataHome = XdgFolder("XDG_DATA_HOME", ".local/share");
+    paths.stateHome = XdgFolder("XDG_STATE_HOME", ".local/state");
     const std::string dataDirs = Environment("XDG_DATA_DIRS");
     for (std::size_t start = 0; start <= dataDirs.size();) {
         const auto end = std::min(dataDirs.find(':', start), dataDirs.size());
@@ -235,7 +237,7 @@ std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
     // A '%' would have to be written "%%", but GLib looks for the program under the
     // unexpanded name, so no entry could start such a path on GNOME.
     if (path.empty() || path.front() != '/' || path.find('%') != std::string::npos ||
-        !zonero::IsUtf8Text(path) || zonero::HasControlCharacter(path)) {
+        !IsUtf8Text(path) || HasControlCharacter(path)) {
         return std::nullopt;
     }
     std::string entry(EmbeddedDesktopFile(kDesktopEntrySource));
@@ -273,7 +275,7 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::
     bool applicationsChanged = false;
     for (const auto& file : ManagedFiles(entry)) {
         const fs::path target = paths.dataHome / file.relative;
-        const zonero::FileBytes current = zonero::ReadRegularFile(target, kMaxManagedFileBytes);
+        const FileBytes current = ReadRegularFile(target, kMaxManagedFileBytes);
         const Owner owner = OwnerOf(target, current, file, stamps);
         bool changed = false;
         if (owner == Owner::User) {
@@ -328,3 +330,5 @@ fs::path RunningExecutable() {
     }
     return path;
 }
+
+}  // namespace zonero

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zonero {
+
 // Zonero's place on the freedesktop.org desktop: per user, a desktop entry that opens
 // Zonero files with the running program, the MIME type application/x-zonero for *.znr in
 // any letter case, and the icons. No entry for creating a new Zonero document may exist:
@@ -62,3 +64,5 @@ std::string QuoteExecArgument(std::string_view arg);
 
 // The running program's path, or empty when it cannot be found (e.g. replaced on disk).
 std::filesystem::path RunningExecutable();
+
+}  // namespace zonero

@@ -6,6 +6,8 @@
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
 
+namespace zonero {
+
 namespace {
 
 // Far more than one line for each file the registration writes.
@@ -29,7 +31,7 @@ std::string ContentStamp(std::string_view bytes) {
 // One line per file: the stamp, a blank, the relative path.
 DesktopStamps DesktopStamps::Load(const std::filesystem::path& file) {
     DesktopStamps stamps;
-    const zonero::FileBytes read = zonero::ReadRegularFile(file, kMaxStampFileBytes);
+    const FileBytes read = ReadRegularFile(file, kMaxStampFileBytes);
     std::string_view text = read.bytes;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -71,5 +73,7 @@ void DesktopStamps::SaveIfChanged(const std::filesystem::path& file) const {
     }
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    zonero::ReplaceFileAtomically(file, text, 0600);
+    ReplaceFileAtomically(file, text, 0600);
 }
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace zonero {
+
 // What the desktop registration wrote, so that it replaces or removes only its own files:
 // for each file, by its path below the data home, a stamp of the bytes it wrote. A file
 // whose bytes no longer match its stamp was changed by the user and is the user's.
@@ -29,3 +31,5 @@ private:
     std::map<std::string, std::string> m_stamps;  // relative path -> stamp
     bool m_changed = false;
 };
+
+}  // namespace zonero

@@ -15,6 +15,8 @@
 #include "base/file_descriptor.h"
 #include "base/utf8_text.h"
 
+namespace zonero {
+
 namespace {
 
 enum class Command { Open, Save };
@@ -47,8 +49,8 @@ std::string Reason(Command command, int error) {
 constexpr std::size_t kMaxShownNameLength = 80;
 
 FileResult Failure(Command command, const std::filesystem::path& path, int error) {
-    const wxString name = wxString::FromUTF8(
-        zonero::ElideMiddle(zonero::RepairUtf8(path.native()), kMaxShownNameLength));
+    const wxString name =
+        wxString::FromUTF8(ElideMiddle(RepairUtf8(path.native()), kMaxShownNameLength));
     const wxString first = command == Command::Open
                                ? wxString::Format(_("Cannot open \"%s\"."), name)
                                : wxString::Format(_("Cannot save \"%s\"."), name);
@@ -62,8 +64,7 @@ FileResult OpenDocumentFile(const std::filesystem::path& path) {
         return Failure(Command::Open, path, ENOENT);
     }
     // O_NONBLOCK: a FIFO without a writer would otherwise block the open.
-    const zonero::FileDescriptor fd(
-        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.IsOpen()) {
         return Failure(Command::Open, path, errno);
     }
@@ -78,7 +79,7 @@ FileResult OpenDocumentFile(const std::filesystem::path& path) {
 }
 
 FileResult SaveDocumentFile(const std::filesystem::path& path) {
-    if (const int error = zonero::ReplaceFileAtomically(path, {}, 0666); error != 0) {
+    if (const int error = ReplaceFileAtomically(path, {}, 0666); error != 0) {
         return Failure(Command::Save, path, error);
     }
     return {};
@@ -92,3 +93,5 @@ std::filesystem::path WithDocumentExtension(const std::filesystem::path& path) {
     result += ".ZNR";
     return result;
 }
+
+}  // namespace zonero

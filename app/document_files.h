@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace zonero {
+
 // The game document has no file form: opening a file reads nothing from it and changes no
 // game, saving writes a file of zero bytes. These are the file commands without windows;
 // the caller shows `message` in a message box when `ok()` is false.
@@ -33,3 +35,5 @@ FileResult SaveDocumentFile(const std::filesystem::path& path);
 
 // The name typed into the save dialog with ".ZNR" added when it has no extension.
 std::filesystem::path WithDocumentExtension(const std::filesystem::path& path);
+
+}  // namespace zonero

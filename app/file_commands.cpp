@@ -8,6 +8,8 @@
 #include "dialogs/message_box.h"
 #include "dialogs/modal_runner.h"
 
+namespace zonero {
+
 namespace {
 
 wxString FromView(std::string_view text) {
@@ -55,3 +57,5 @@ void OpenDroppedFiles(const wxDropFilesEvent& event, wxWindow* parent) {
         OpenAndReport(PathOf(files[i]), parent);
     }
 }
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 class wxDropFilesEvent;
 class wxWindow;
 
+namespace zonero {
+
 // The file commands as the user meets them: the document has no content, so opening a
 // file reads nothing and changes no game, and saving writes an empty file. Failures
 // are shown in a message box captioned "Zonero" owned by `parent`.
@@ -20,3 +22,5 @@ void SaveDocumentWithDialog(wxWindow* parent);
 
 // Files dropped on the main window, each through the open path.
 void OpenDroppedFiles(const wxDropFilesEvent& event, wxWindow* parent);
+
+}  // namespace zonero

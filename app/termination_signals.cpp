@@ -14,6 +14,8 @@
 #include <csignal>
 #include <memory>
 
+namespace zonero {
+
 namespace {
 
 std::array<int, 2> s_pipe = {-1, -1};
@@ -85,3 +87,5 @@ void InstallTerminationSignals() {
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
 }
+
+}  // namespace zonero

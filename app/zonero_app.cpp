@@ -7,37 +7,39 @@
 #include "app/command_line.h"
 #include "app/desktop_registration.h"
 #include "app/file_commands.h"
-#include "app/splash/splash_wnd.h"
+#include "app/splash/splash_window.h"
 #include "app/termination_signals.h"
 #include "app/translations.h"
-#include "dialogs/about_dlg.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/modal_runner.h"
-#include "dialogs/rules_dlg.h"
+#include "dialogs/rules_dialog.h"
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 
+namespace zonero {
+
 // The toolkit makes the application object before it initialises itself: the first
 // board, which waits for the clock's next second, is prepared from here on (the board
 // supply member starts it).
-CZoneroApp::CZoneroApp() = default;
+ZoneroApp::ZoneroApp() = default;
 
-CZoneroApp::~CZoneroApp() = default;
+ZoneroApp::~ZoneroApp() = default;
 
 // The toolkit's own option parsing (wxApp::OnInit) is not used: its options are not
 // the program's, and it would refuse "-p".
-bool CZoneroApp::OnInit() {
+bool ZoneroApp::OnInit() {
     InstallTerminationSignals();
     RootStore();
-    zonero::SetUpTranslations(RunningExecutable());
+    SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
-    CSplashWnd::SetSplashAllowed(commandLine.splashAllowed);
+    SplashWindow::SetSplashAllowed(commandLine.splashAllowed);
     if (commandLine.action == StartAction::NewGame) {
         // Before the rest of start-up, which it is there to cover; the main window takes
         // it over once it exists. A start with a file shows it with the window instead,
         // after the file has opened, so that it cannot hide a message about the file.
-        CSplashWnd::ShowSplash(nullptr);
+        SplashWindow::ShowSplash(nullptr);
     }
     RegisterDesktopFileType();
 
@@ -58,79 +60,81 @@ bool CZoneroApp::OnInit() {
     // The first game starts at once: its board may still be in preparation, and only
     // what needs the secret (a hint, Submit Guess) waits for it.
     m_game.NewGame(m_boards.TakeNext());
-    ShowMainWindow(m_pMainFrame->GetPreferences().maximized);
+    ShowMainWindow(m_mainFrame->GetPreferences().maximized);
 
-    m_pMainFrame->DragAcceptFiles(true);
-    m_pMainFrame->Bind(wxEVT_DROP_FILES, &CZoneroApp::OnDropFiles, this);
+    m_mainFrame->DragAcceptFiles(true);
+    m_mainFrame->Bind(wxEVT_DROP_FILES, &ZoneroApp::OnDropFiles, this);
     return true;
 }
 
 // A start that ends without a window runs no event loop; returning false from OnInit
 // instead would make the toolkit end with status 255 whatever happened.
-int CZoneroApp::OnRun() {
+int ZoneroApp::OnRun() {
     return m_exitWithoutWindow ? *m_exitWithoutWindow : wxApp::OnRun();
 }
 
-int CZoneroApp::FilterEvent(wxEvent& event) {
-    return CSplashWnd::FilterSplashInput(event) ? Event_Processed : Event_Skip;
+int ZoneroApp::FilterEvent(wxEvent& event) {
+    return SplashWindow::FilterSplashInput(event) ? Event_Processed : Event_Skip;
 }
 
-void CZoneroApp::RootStore() {
+void ZoneroApp::RootStore() {
     SetVendorName("Feldane Software");
     SetAppName("Zonero");
     SetAppDisplayName("Zonero");
-    RootSettingsStore(CSettingsStore::DefaultPath());
+    RootSettingsStore(SettingsStore::DefaultPath());
 }
 
-void CZoneroApp::CreateMainWindow() {
-    m_pMainFrame = new CMainFrame(m_game, [this] { return m_boards.TakeNext(); });
-    SetTopWindow(m_pMainFrame);
+void ZoneroApp::CreateMainWindow() {
+    m_mainFrame = new MainFrame(m_game, [this] { return m_boards.TakeNext(); });
+    SetTopWindow(m_mainFrame);
 }
 
-void CZoneroApp::ShowMainWindow(bool maximized) {
+void ZoneroApp::ShowMainWindow(bool maximized) {
     if (maximized) {
-        m_pMainFrame->Maximize();
+        m_mainFrame->Maximize();
     }
     // Under a window manager the toolkit first lays a new window out in a 2 x 1 placeholder
     // while it learns the size of the window's frame, and a menu bar squeezed into that
     // makes GTK complain. A hidden menu bar takes no part in that layout; it shows as soon
     // as the window does, before anything is painted.
-    wxMenuBar* menuBar = m_pMainFrame->GetMenuBar();
+    wxMenuBar* menuBar = m_mainFrame->GetMenuBar();
     menuBar->Show(false);
-    m_pMainFrame->Bind(wxEVT_SHOW, [menuBar](wxShowEvent& event) {
+    m_mainFrame->Bind(wxEVT_SHOW, [menuBar](wxShowEvent& event) {
         if (event.IsShown()) {
             menuBar->Show();
         }
         event.Skip();
     });
-    m_pMainFrame->Show();
+    m_mainFrame->Show();
 }
 
-void CZoneroApp::OnAbout(wxCommandEvent&) {
-    CAboutDlg dlg(m_pMainFrame.get());
+void ZoneroApp::OnAbout(wxCommandEvent&) {
+    AboutDialog dlg(m_mainFrame.get());
     RunModal(dlg);
 }
 
-void CZoneroApp::OnRules(wxCommandEvent&) {
-    CRulesDlg dlg(nullptr);
+void ZoneroApp::OnRules(wxCommandEvent&) {
+    RulesDialog dlg(nullptr);
     RunModal(dlg);
 }
 
-void CZoneroApp::OnFileOpen(wxCommandEvent&) {
-    OpenDocumentWithDialog(m_pMainFrame.get());
+void ZoneroApp::OnFileOpen(wxCommandEvent&) {
+    OpenDocumentWithDialog(m_mainFrame.get());
 }
 
-void CZoneroApp::OnFileSave(wxCommandEvent&) {
-    SaveDocumentWithDialog(m_pMainFrame.get());
+void ZoneroApp::OnFileSave(wxCommandEvent&) {
+    SaveDocumentWithDialog(m_mainFrame.get());
 }
 
-void CZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
-    OpenDroppedFiles(event, m_pMainFrame.get());
+void ZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
+    OpenDroppedFiles(event, m_mainFrame.get());
 }
 
-wxBEGIN_EVENT_TABLE(CZoneroApp, wxApp)
-    EVT_MENU(res::ID_APP_ABOUT, CZoneroApp::OnAbout)
-    EVT_MENU(res::ID_RULES, CZoneroApp::OnRules)
-    EVT_MENU(res::ID_FILE_OPEN, CZoneroApp::OnFileOpen)
-    EVT_MENU(res::ID_FILE_SAVE, CZoneroApp::OnFileSave)
+wxBEGIN_EVENT_TABLE(ZoneroApp, wxApp)
+    EVT_MENU(res::ID_APP_ABOUT, ZoneroApp::OnAbout)
+    EVT_MENU(res::ID_RULES, ZoneroApp::OnRules)
+    EVT_MENU(res::ID_FILE_OPEN, ZoneroApp::OnFileOpen)
+    EVT_MENU(res::ID_FILE_SAVE, ZoneroApp::OnFileSave)
 wxEND_EVENT_TABLE()
+
+}  // namespace zonero

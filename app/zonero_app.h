@@ -12,21 +12,23 @@
 
 class wxDropFilesEvent;
 
+namespace zonero {
+
 // The application: roots the settings store, reads the command line, registers the
 // file type with the desktop, makes the one game and the main window with its view,
 // starts the first game and shows the window. It answers the Help menu and the
 // file commands, and lets the splash see every event first.
-class CZoneroApp : public wxApp {
+class ZoneroApp : public wxApp {
 public:
-    CZoneroApp();
-    ~CZoneroApp() override;
+    ZoneroApp();
+    ~ZoneroApp() override;
 
     bool OnInit() override;
     int OnRun() override;
     int FilterEvent(wxEvent& event) override;
 
-    zonero::Game& GetGame() { return m_game; }
-    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    Game& GetGame() { return m_game; }
+    MainFrame* GetMainFrame() const { return m_mainFrame.get(); }
 
 private:
     void RootStore();
@@ -41,9 +43,9 @@ private:
 
     // Both outlive the main window, whose windows work on the game until they are gone.
     // The supply starts preparing the first board as soon as the application exists.
-    zonero::BoardSupply m_boards;
-    zonero::Game m_game;
-    wxWeakRef<CMainFrame> m_pMainFrame;  // the toolkit destroys it when it closes
+    BoardSupply m_boards;
+    Game m_game;
+    wxWeakRef<MainFrame> m_mainFrame;  // the toolkit destroys it when it closes
     // Set when the start ends without a window: the program's exit status, 0 when the
     // file of "/p" opened, 1 when a file could not be opened.
     std::optional<int> m_exitWithoutWindow;
@@ -51,4 +53,6 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-wxDECLARE_APP(CZoneroApp);
+}  // namespace zonero
+
+wxDECLARE_APP(zonero::ZoneroApp);

@@ -4,6 +4,8 @@
 
 #include "model/board_generator.h"
 
+using namespace zonero;
+
 namespace {
 
 void BM_GenerateBoardFromSeed(benchmark::State& state) {

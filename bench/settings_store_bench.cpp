@@ -12,6 +12,8 @@
 #include "store/settings_file_format.h"
 #include "store/settings_store.h"
 
+namespace zonero {
+
 namespace {
 
 // `bytes` of entries like a hand-grown file: many sections of numbered entries, with the
@@ -53,7 +55,7 @@ private:
 void BM_ParseSettingsText(benchmark::State& state) {
     const std::string text = SettingsText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zonero::store::ParseSettingsText(text));
+        benchmark::DoNotOptimize(store::ParseSettingsText(text));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
@@ -66,7 +68,7 @@ BENCHMARK(BM_ParseSettingsText)
 // The reads before the window: eight single settings, as the windows ask for them.
 void BM_EightReadsAtStart(benchmark::State& state) {
     const SettingsFile file(static_cast<std::size_t>(state.range(0)));
-    const CSettingsStore store(file.Path());
+    const SettingsStore store(file.Path());
     for (auto _ : state) {
         for (const auto entry : {profile::kMaximized, profile::kWidth, profile::kHeight,
                                  profile::kMaximized, profile::kSwapButtons, profile::kAlwaysOnTop,
@@ -84,7 +86,7 @@ BENCHMARK(BM_EightReadsAtStart)
 // Exit: one transaction that changes one setting.
 void BM_WriteOneSetting(benchmark::State& state) {
     const SettingsFile file(static_cast<std::size_t>(state.range(0)));
-    const CSettingsStore store(file.Path());
+    const SettingsStore store(file.Path());
     int value = 0;
     for (auto _ : state) {
         store.WriteProfileInt(profile::kSettings, profile::kWidth, 600 + (++value % 2));
@@ -97,3 +99,5 @@ BENCHMARK(BM_WriteOneSetting)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace zonero

@@ -12,6 +12,8 @@
 #include "model/clue_verdict.h"
 #include "model/solver.h"
 
+namespace zonero {
+
 namespace {
 
 constexpr int kGames = 100;
@@ -21,7 +23,7 @@ constexpr std::uint64_t kChoiceCap = 100;
 
 struct ClueSet {
     Board secret;
-    std::vector<zonero::Clue> clues;
+    std::vector<Clue> clues;
 };
 
 // The clue sets a player meets: for each game the areas in a random order, asked one by
@@ -32,19 +34,19 @@ const std::vector<ClueSet>& RealisticClueSets() {
         for (int game = 0; game < kGames; ++game) {
             const Board secret =
                 GenerateBoardFromSeed(kFirstSeed + static_cast<std::uint32_t>(game)).board;
-            std::vector<zonero::Clue> order = zonero::AllClues(secret);
+            std::vector<Clue> order = AllClues(secret);
             std::mt19937 shuffle(static_cast<std::uint32_t>(game));
             std::shuffle(order.begin(), order.end(), shuffle);
-            std::vector<zonero::Clue> asked;
-            for (const zonero::Clue& clue : order) {
+            std::vector<Clue> asked;
+            for (const Clue& clue : order) {
                 asked.push_back(clue);
                 made.push_back({secret, asked});
-                if (zonero::CountBoards(asked, Board{}, std::span(&secret, 1)).count ==
-                    zonero::BoardCount::Unique) {
+                if (CountBoards(asked, Board{}, std::span(&secret, 1)).count ==
+                    BoardCount::Unique) {
                     break;
                 }
             }
-            made.push_back({secret, zonero::AllClues(secret)});
+            made.push_back({secret, AllClues(secret)});
         }
         return made;
     }();
@@ -100,16 +102,16 @@ void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
         for (const ClueSet& set : sets) {
             const std::span<const Board> secret(&set.secret, query == kCountCold ? 0 : 1);
             if (query == kAidVerdict) {
-                queries.push_back(MicrosOf(
-                    [&] { benchmark::DoNotOptimize(zonero::JudgeClues(set.clues, set.secret)); }));
+                queries.push_back(
+                    MicrosOf([&] { benchmark::DoNotOptimize(JudgeClues(set.clues, set.secret)); }));
                 continue;
             }
             queries.push_back(MicrosOf([&] {
-                const zonero::CountResult count = zonero::CountBoards(set.clues, Board{}, secret);
+                const CountResult count = CountBoards(set.clues, Board{}, secret);
                 benchmark::DoNotOptimize(count.count);
                 if (query == kCountAndColours) {
-                    const zonero::ColourAnswer colours =
-                        zonero::PossibleColours(set.clues, Board{}, count.witnesses, kChoiceCap);
+                    const ColourAnswer colours =
+                        PossibleColours(set.clues, Board{}, count.witnesses, kChoiceCap);
                     unsettled += colours.Complete() ? 0 : 1;
                 }
             }));
@@ -153,13 +155,14 @@ void BM_GenerationRun(benchmark::State& state) {
 BENCHMARK(BM_GenerationRun)->Unit(benchmark::kMicrosecond);
 
 void BM_AllCluesQuery(benchmark::State& state) {
-    const std::vector<zonero::Clue> clues =
-        zonero::AllClues(GenerateBoardFromSeed(kFirstSeed).board);
+    const std::vector<Clue> clues = AllClues(GenerateBoardFromSeed(kFirstSeed).board);
     for (auto _ : state) {
-        const zonero::CountResult count = zonero::CountBoards(clues);
-        benchmark::DoNotOptimize(zonero::PossibleColours(clues, Board{}, count.witnesses).possible);
+        const CountResult count = CountBoards(clues);
+        benchmark::DoNotOptimize(PossibleColours(clues, Board{}, count.witnesses).possible);
     }
 }
 BENCHMARK(BM_AllCluesQuery)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace zonero

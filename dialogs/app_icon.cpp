@@ -7,6 +7,8 @@
 
 #include "res/bitmaps.h"
 
+namespace zonero {
+
 wxBitmap AppIconBitmap(int size) {
     const auto bytes = res::IconPng(size);
     if (bytes.empty()) {
@@ -33,3 +35,5 @@ wxIconBundle AppIconBundle() {
     }
     return bundle;
 }
+
+}  // namespace zonero

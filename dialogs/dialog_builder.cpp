@@ -12,6 +12,8 @@
 
 #include "dialogs/translated_text.h"
 
+namespace zonero {
+
 namespace {
 
 wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
@@ -81,8 +83,8 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
         switch (c.kind) {
             case K::PushButton:
             case K::DefaultPushButton: {
-                auto* button = new wxButton(parent, id, zonero::TranslatedText(c.text),
-                                            rc.GetPosition(), rc.GetSize());
+                auto* button = new wxButton(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                                            rc.GetSize());
                 if (c.kind == K::DefaultPushButton) {
                     button->SetDefault();
                 }
@@ -90,8 +92,8 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::CheckBox: {
-                auto* box = new wxCheckBox(parent, id, zonero::TranslatedText(c.text),
-                                           rc.GetPosition(), rc.GetSize());
+                auto* box = new wxCheckBox(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                                           rc.GetSize());
                 box->SetFont(DialogFont());
                 box->SetSize(FitCheckBox(rc, box->GetBestSize()));
                 checkBoxes.push_back(box);
@@ -99,12 +101,11 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::StaticText:
-                made =
-                    new wxStaticText(parent, id, zonero::TranslatedText(c.text), rc.GetPosition(),
-                                     rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
+                made = new wxStaticText(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                                        rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
                 break;
             case K::Edit:
-                made = new wxTextCtrl(parent, id, zonero::TranslatedText(c.text), rc.GetPosition(),
+                made = new wxTextCtrl(parent, id, TranslatedText(c.text), rc.GetPosition(),
                                       rc.GetSize());
                 break;
             case K::Icon:
@@ -119,7 +120,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
 }
 
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
-    if (!dialog.Create(parent, wxID_ANY, zonero::TranslatedText(tmpl.caption), wxDefaultPosition,
+    if (!dialog.Create(parent, wxID_ANY, TranslatedText(tmpl.caption), wxDefaultPosition,
                        wxDefaultSize, wxDEFAULT_DIALOG_STYLE)) {
         return false;
     }
@@ -151,3 +152,5 @@ void SetControlText(wxWindow* dialog, int id, const wxString& text) {
 wxString GetControlText(wxWindow* dialog, int id) {
     return wxStaticCast(dialog->FindWindow(id), wxControl)->GetLabelText();
 }
+
+}  // namespace zonero

@@ -7,6 +7,8 @@
 
 #include "res/dialog_template.h"
 
+namespace zonero {
+
 // The font every dialog and the clue panel are laid out in. Dialog units follow the
 // top-level window's font, so each dialog (and the main frame) sets it on itself
 // with SetOwnFont before converting any dialog unit.
@@ -45,3 +47,5 @@ wxString GetControlText(wxWindow* dialog, int id);
 // menu and close box, the dialog font (set before any unit is converted), the client
 // size, the controls, and a place centred on its parent (or the screen without one).
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl);
+
+}  // namespace zonero

@@ -4,6 +4,8 @@
 
 #include <wx/msgdlg.h>
 
+namespace zonero {
+
 namespace {
 
 MessageBoxHandler& Handler() {
@@ -20,9 +22,11 @@ int ShowMessageBox(const wxString& message, const wxString& caption, long style,
     return wxMessageBox(message, caption, style, parent);
 }
 
-CScopedMessageBoxHandler::CScopedMessageBoxHandler(MessageBoxHandler handler)
+ScopedMessageBoxHandler::ScopedMessageBoxHandler(MessageBoxHandler handler)
     : m_previous(std::exchange(Handler(), std::move(handler))) {}
 
-CScopedMessageBoxHandler::~CScopedMessageBoxHandler() {
+ScopedMessageBoxHandler::~ScopedMessageBoxHandler() {
     Handler() = std::move(m_previous);
 }
+
+}  // namespace zonero

@@ -6,6 +6,8 @@
 
 class wxWindow;
 
+namespace zonero {
+
 // The program's own message boxes go through ShowMessageBox, so that a test can answer
 // them in place of a user.
 using MessageBoxHandler = std::function<int(const wxString& message, const wxString& caption,
@@ -15,13 +17,15 @@ using MessageBoxHandler = std::function<int(const wxString& message, const wxStr
 int ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent);
 
 // Installs `handler` for its own lifetime, restoring the previous one afterwards.
-class CScopedMessageBoxHandler {
+class ScopedMessageBoxHandler {
 public:
-    explicit CScopedMessageBoxHandler(MessageBoxHandler handler);
-    ~CScopedMessageBoxHandler();
-    CScopedMessageBoxHandler(const CScopedMessageBoxHandler&) = delete;
-    CScopedMessageBoxHandler& operator=(const CScopedMessageBoxHandler&) = delete;
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler);
+    ~ScopedMessageBoxHandler();
+    ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
+    ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;
 
 private:
     MessageBoxHandler m_previous;
 };
+
+}  // namespace zonero

@@ -4,6 +4,8 @@
 
 #include <wx/dialog.h>
 
+namespace zonero {
+
 namespace {
 
 ModalHook& InstalledHook() {
@@ -20,9 +22,11 @@ int RunModal(wxDialog& dialog) {
     return dialog.ShowModal();
 }
 
-CScopedModalHook::CScopedModalHook(ModalHook hook)
+ScopedModalHook::ScopedModalHook(ModalHook hook)
     : m_previous(std::exchange(InstalledHook(), std::move(hook))) {}
 
-CScopedModalHook::~CScopedModalHook() {
+ScopedModalHook::~ScopedModalHook() {
     InstalledHook() = std::move(m_previous);
 }
+
+}  // namespace zonero

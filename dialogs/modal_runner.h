@@ -4,6 +4,8 @@
 
 class wxDialog;
 
+namespace zonero {
+
 // Every modal dialog of the main window runs through RunModal, so that a test can
 // answer it in place of a user: while a hook is installed, RunModal hands the dialog
 // to the hook (which may show it, press its buttons and read its controls) and
@@ -13,13 +15,15 @@ using ModalHook = std::function<int(wxDialog&)>;
 int RunModal(wxDialog& dialog);
 
 // Installs `hook` for its own lifetime, restoring the previous one afterwards.
-class CScopedModalHook {
+class ScopedModalHook {
 public:
-    explicit CScopedModalHook(ModalHook hook);
-    ~CScopedModalHook();
-    CScopedModalHook(const CScopedModalHook&) = delete;
-    CScopedModalHook& operator=(const CScopedModalHook&) = delete;
+    explicit ScopedModalHook(ModalHook hook);
+    ~ScopedModalHook();
+    ScopedModalHook(const ScopedModalHook&) = delete;
+    ScopedModalHook& operator=(const ScopedModalHook&) = delete;
 
 private:
     ModalHook m_previous;
 };
+
+}  // namespace zonero

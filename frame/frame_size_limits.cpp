@@ -5,7 +5,7 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
-#include "frame/window_size_limits.h"
+#include "frame/sizing/window_size_limits.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "view/label_metrics.h"

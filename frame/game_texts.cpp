@@ -3,6 +3,8 @@
 #include <wx/string.h>
 #include <wx/translation.h>
 
+namespace zonero {
+
 std::string HintsPaneText(int hints) {
     return wxString::Format(_("Hints %d "), hints).utf8_string();
 }
@@ -19,3 +21,5 @@ std::string GoodJobDialogMessage(int hints) {
 std::string GoodJobBoxMessage(int hints) {
     return GoodJobDialogMessage(hints) + ".";
 }
+
+}  // namespace zonero

@@ -12,29 +12,31 @@
 #include "model/game.h"
 #include "model/preferences.h"
 
-class CCluePanel;
-class CClueListBox;
-class CZoneroView;
+namespace zonero {
+
+class CluePanel;
+class ClueList;
+class BoardView;
 
 // The program's window: the board view on the left, the clue panel at the right edge,
 // the status bar with the hint count at the bottom. It sizes itself from the settings
 // store, keeps its width matched to its height after the user resizes it, stores its
 // normal-state size when it closes, and runs the game's commands: New Game, Submit Guess
 // and the two dialogs of the Game menu.
-class CMainFrame : public wxFrame, private zonero::GameListener {
+class MainFrame : public wxFrame, private GameListener {
 public:
     // Each New Game takes its secret board from `nextSecret`, which may hand over one
     // still in preparation.
     using SecretSource = std::function<std::shared_future<Board>()>;
 
-    CMainFrame(zonero::Game& game, SecretSource nextSecret);
-    ~CMainFrame() override;
+    MainFrame(Game& game, SecretSource nextSecret);
+    ~MainFrame() override;
 
-    CZoneroView& GetView() { return *m_pView; }
+    BoardView& GetView() { return *m_view; }
     // Read once when the frame is made; what changed is stored when it closes.
-    zonero::Preferences& GetPreferences() { return m_preferences; }
-    CCluePanel& GetPanel() { return *m_pPanel; }
-    CClueListBox& GetClueList();
+    Preferences& GetPreferences() { return m_preferences; }
+    CluePanel& GetPanel() { return *m_panel; }
+    ClueList& GetClueList();
 
     // The outer size of the window in its normal (not maximised) state.
     wxSize GetNormalSize() const;
@@ -42,10 +44,10 @@ public:
     static constexpr int kHintsPane = 1;
 
     // The deduction aid's questions; its thread starts with the first one.
-    const zonero::ClueJudge& GetClueJudge() const { return m_clueJudge; }
+    const ClueJudge& GetClueJudge() const { return m_clueJudge; }
 
 private:
-    void OnGameChanged(zonero::GameChange change, int square) override;
+    void OnGameChanged(GameChange change, int square) override;
     // A menu item's choice and state, passed on as its command (see main_menu.h).
     void OnMenuItem(wxCommandEvent& event);
     void OnUpdateMenuItem(wxUpdateUIEvent& event);
@@ -74,7 +76,7 @@ private:
     void ShowAidMessage(AidMessage message);
     // Has the clues so far judged; marks and the last answer stay until the new one.
     void AskClueJudge();
-    void OnClueVerdict(std::uint64_t generation, const zonero::ClueVerdict& verdict);
+    void OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdict);
     // Drops the aid's question, answer and marks.
     void ForgetAid();
 
@@ -87,39 +89,41 @@ private:
     void SetSizeForRule(const wxRect& rect);
     bool IsInNormalState() const;
 
-    zonero::Game& m_game;
+    Game& m_game;
     SecretSource m_nextSecret;
     // As read at start, to store only what this copy changed, and as they are now.
-    const zonero::Preferences m_preferencesAsRead;
-    zonero::Preferences m_preferences;
-    CCluePanel* m_pPanel = nullptr;  // child windows, owned by the frame
-    CZoneroView* m_pView = nullptr;
+    const Preferences m_preferencesAsRead;
+    Preferences m_preferences;
+    CluePanel* m_panel = nullptr;  // child windows, owned by the frame
+    BoardView* m_view = nullptr;
 
-    wxWindow* m_pPromptControl = nullptr;  // the panel control whose prompt shows
+    wxWindow* m_promptControl = nullptr;  // the panel control whose prompt shows
 
-    int m_nShownHints = -1;      // the count the hint pane shows; -1 while it shows "Date"
-    int m_nShownBarHeight = -1;  // the status bar's height when the hint pane was sized
+    int m_shownHints = -1;      // the count the hint pane shows; -1 while it shows "Date"
+    int m_shownBarHeight = -1;  // the status bar's height when the hint pane was sized
 
     // The message pane takes the whole status bar while a menu is open.
-    bool m_bMenuWidened = false;
-    std::array<int, 2> m_cxSavedPanes{};
-    wxString m_strSavedHintsPane;
+    bool m_menuWidened = false;
+    std::array<int, 2> m_savedPaneWidths{};
+    wxString m_savedHintsPane;
 
     // The window as it last settled in its normal state: the base of the width rule and
     // the size stored on close. The rule runs once a resize has settled, since the
     // toolkit reports no sizing in progress on every platform.
     wxTimer m_settleTimer;
-    wxRect m_rcSettled;
-    wxSize m_szNonClient;  // outer minus client size at m_rcSettled
-    bool m_bRuleArmed = false;
-    bool m_bRuleApplied = false;        // the last size change was the rule's own
-    bool m_bRestoreStoredSize = false;  // started maximised: no normal size seen yet
-    bool m_bLeftNormalState = false;    // maximised or minimised since the last settle
+    wxRect m_settledRect;
+    wxSize m_nonClientSize;  // outer minus client size at m_settledRect
+    bool m_ruleArmed = false;
+    bool m_ruleApplied = false;        // the last size change was the rule's own
+    bool m_restoreStoredSize = false;  // started maximised: no normal size seen yet
+    bool m_leftNormalState = false;    // maximised or minimised since the last settle
 
     AidMessage m_aidMessage = AidMessage::None;
-    bool m_bAidMessagePending = false;  // to show once a menu or a prompt is gone
+    bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
     // Last: destroyed first, so that its thread has ended before anything it reports to.
-    zonero::ClueJudge m_clueJudge;
+    ClueJudge m_clueJudge;
 
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace zonero

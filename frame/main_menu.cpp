@@ -11,6 +11,8 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
+namespace zonero {
+
 namespace {
 
 constexpr std::array kMenuCommands = {
@@ -21,7 +23,7 @@ static_assert(std::ranges::all_of(kMenuCommands,
                                   [](int command) { return command >= kSubstituteOffset; }));
 
 wxString PromptFor(int id) {
-    return zonero::TranslatedText(res::LoadString(id)).BeforeFirst('\n');
+    return TranslatedText(res::LoadString(id)).BeforeFirst('\n');
 }
 
 void AppendCommand(wxMenu* menu, int command, const wxString& text) {
@@ -82,3 +84,5 @@ void BindKeyOnlyCommands(wxFrame& frame) {
         wxEVT_MENU, [&frame](wxCommandEvent&) { frame.ShowFullScreen(!frame.IsFullScreen()); },
         res::ID_VIEW_FULL_SCREEN);
 }
+
+}  // namespace zonero

@@ -7,6 +7,8 @@
 class wxFrame;
 class wxMenuBar;
 
+namespace zonero {
+
 // The toolkit accepts menu item ids below 0x7FFF only, and every command of the menu is
 // numbered above that. Each item therefore carries a substitute id 0x8000 lower, and
 // the frame turns the choice of an item back into its command. Accelerators, buttons
@@ -38,3 +40,5 @@ wxAcceleratorTable CreateMainAccelerators();
 
 // Handles the commands that only a key issues on `frame`: full screen (F11).
 void BindKeyOnlyCommands(wxFrame& frame);
+
+}  // namespace zonero

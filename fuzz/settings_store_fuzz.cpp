@@ -19,6 +19,8 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 
+using namespace zonero;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what) {
@@ -26,7 +28,7 @@ namespace {
     std::abort();
 }
 
-class CFailingLog final : public wxLog {
+class FailingLog final : public wxLog {
 protected:
     void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override {
         std::fprintf(stderr, "wxLog: %s\n", static_cast<const char*>(message.utf8_str()));
@@ -55,7 +57,7 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
 
 // Every read parses the whole file, so one read of each kind the program makes stands
 // for the others: an integer setting, the name, and a high score row of each type.
-void ReadAsTheProgramDoes(const CSettingsStore& store) {
+void ReadAsTheProgramDoes(const SettingsStore& store) {
     static_cast<void>(
         store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth));
     static_cast<void>(
@@ -67,7 +69,7 @@ void ReadAsTheProgramDoes(const CSettingsStore& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static CFailingLog s_log;
+    static FailingLog s_log;
     wxLog::SetActiveTarget(&s_log);
     wxSetAssertHandler(FailOnAssert);
     const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
@@ -88,13 +90,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     WriteBytes(StoreFile(), bytes);
-    const CSettingsStore store(StoreFile());
+    const SettingsStore store(StoreFile());
     ReadAsTheProgramDoes(store);
 
     // Write back a value that came out of the file, as "Good Job!" stores the name the
     // player was offered: whatever a read returns must be storable.
     const std::string name = store.GetProfileString(profile::kNames, "0", profile::kDefaultName);
-    CSettingsStore::Entries expected = store.Snapshot();
+    SettingsStore::Entries expected = store.Snapshot();
     expected[std::string(profile::kSettings)][std::string(profile::kLastUser)] = name;
     if (!store.WriteProfileString(profile::kSettings, profile::kLastUser, name)) {
         Fail("a write to a readable file failed");

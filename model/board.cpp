@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zonero {
+
 int RegionSize(Board& board, int i, int j, ColourCode code) {
     // Depth-first in the order left, right, up, down; a square is tested only when its
     // turn comes, so squares counted by an earlier branch already read -1.
@@ -73,3 +75,5 @@ bool IsValidSecretBoard(const Board& board) {
     }
     return true;
 }
+
+}  // namespace zonero

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zonero {
+
 // 1 red, 2 green, 3 blue, 4 white; 0 an unpainted guess square; -1 a visited mark
 // inside a RegionSize scratch copy.
 using ColourCode = std::int32_t;
@@ -35,3 +37,5 @@ void ClearBoard(Board& board);
 
 // The puzzle rule: codes 1..4, sixteen of each, each code one orthogonal group.
 bool IsValidSecretBoard(const Board& board);
+
+}  // namespace zonero

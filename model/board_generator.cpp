@@ -2,6 +2,8 @@
 
 #include "model/clock_seed.h"
 
+namespace zonero {
+
 Board StartingBoard(int rotation) {
     Board board{};
     for (int i = 0; i < kBoardSide; ++i) {
@@ -61,3 +63,5 @@ GenerationResult GenerateBoardFromSeed(std::uint32_t seed) {
 GenerationResult GenerateBoardFromClock() {
     return GenerateBoardFromSeed(WaitForNextSecond());
 }
+
+}  // namespace zonero

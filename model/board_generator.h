@@ -6,6 +6,8 @@
 #include "model/random_sequence.h"
 #include "model/working_board.h"
 
+namespace zonero {
+
 inline constexpr int kMaxIterations = 2000;
 inline constexpr int kInitialBestScore = 1000;
 
@@ -38,3 +40,5 @@ int RandomSwap(WorkingBoard& board, RandomSequence& random);
 // Works on a scratch copy with RegionSize; the generator asks WorkingBoard's
 // SwapWouldKeepGroups instead, which gives the same answers.
 bool SwapKeepsGroups(const Board& board, int i1, int j1, int i2, int j2);
+
+}  // namespace zonero

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+namespace zonero {
+
 std::uint32_t WaitForNextSecond() {
     using namespace std::chrono_literals;
     const std::time_t start = std::time(nullptr);
@@ -14,3 +16,5 @@ std::uint32_t WaitForNextSecond() {
     }
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #include "model/clue_building.h"
 
+namespace zonero {
+
 char UnpaintedFlag(const Board& guess, int i, int j) {
     const bool unpainted = guess[SquareIndex(i, j)] == 0 || guess[SquareIndex(i, j + 1)] == 0 ||
                            guess[SquareIndex(i + 1, j)] == 0 ||
@@ -8,5 +10,7 @@ char UnpaintedFlag(const Board& guess, int i, int j) {
 }
 
 ClueEntry BuildClueEntry(const Board& secret, const Board& guess, int i, int j) {
-    return MakeClueEntry(zonero::MakeClue(secret, i, j), UnpaintedFlag(guess, i, j) == '1');
+    return MakeClueEntry(MakeClue(secret, i, j), UnpaintedFlag(guess, i, j) == '1');
 }
+
+}  // namespace zonero

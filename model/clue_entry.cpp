@@ -1,6 +1,8 @@
 #include "model/clue_entry.h"
 
-ClueEntry MakeClueEntry(const zonero::Clue& clue, bool hasUnpaintedSquare) {
+namespace zonero {
+
+ClueEntry MakeClueEntry(const Clue& clue, bool hasUnpaintedSquare) {
     ClueEntry entry;
     auto& t = entry.text;
     t[0] = static_cast<char>('A' + clue.column);
@@ -17,3 +19,5 @@ ClueEntry MakeClueEntry(const zonero::Clue& clue, bool hasUnpaintedSquare) {
     t[ClueEntry::kLength] = '\0';
     return entry;
 }
+
+}  // namespace zonero

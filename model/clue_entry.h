@@ -5,6 +5,8 @@
 
 #include "model/clue.h"
 
+namespace zonero {
+
 // One clue: "CD56 : 1124" plus an unpainted flag, 12 characters and a NUL.
 //   0,1   the area's left and right column letters ('A' + i)
 //   2,3   its top and bottom row digits ('1' + j)
@@ -27,4 +29,6 @@ struct ClueEntry {
 };
 
 // The row of `clue` as the clue list shows it.
-ClueEntry MakeClueEntry(const zonero::Clue& clue, bool hasUnpaintedSquare);
+ClueEntry MakeClueEntry(const Clue& clue, bool hasUnpaintedSquare);
+
+}  // namespace zonero

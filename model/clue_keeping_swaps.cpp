@@ -23,10 +23,10 @@ bool KeepsGroups(const ColourMasks& board, std::size_t first, std::size_t a, std
                  std::size_t b) {
     const SquareMask both = SquareBit(first) | SquareBit(second);
     const SquareMask aAfter = board[a] ^ both;
-    const SquareMask bAfter = board[b] ^ both;
-    return (kNeighbours[second] & aAfter) != 0 && (kNeighbours[first] & bAfter) != 0 &&
+    const SquareMask after = board[b] ^ both;
+    return (kNeighbours[second] & aAfter) != 0 && (kNeighbours[first] & after) != 0 &&
            GroupOf(aAfter, SquareBit(second)) == aAfter &&
-           GroupOf(bAfter, SquareBit(first)) == bAfter;
+           GroupOf(after, SquareBit(first)) == after;
 }
 
 ColourMasks Swapped(ColourMasks board, std::size_t first, std::size_t a, std::size_t second,

@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <utility>
 
-HighScoreRows InsertIntoHighScores(const HighScoreRows& rows, std::string strName, int nHints) {
+namespace zonero {
+
+HighScoreRows InsertIntoHighScores(const HighScoreRows& rows, std::string name, int hints) {
     std::array<HighScoreRow, kHighScoreRowCount + 1> all;
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         all[r] = rows[r];
     }
-    all[kHighScoreRowCount] = HighScoreRow{std::move(strName), nHints};
+    all[kHighScoreRowCount] = HighScoreRow{std::move(name), hints};
     for (std::size_t pass = 0; pass < kHighScoreRowCount; ++pass) {
         for (std::size_t k = 0; k < kHighScoreRowCount; ++k) {
-            if (all[k + 1].nScore < all[k].nScore) {
+            if (all[k + 1].score < all[k].score) {
                 std::swap(all[k], all[k + 1]);
             }
         }
@@ -23,6 +25,8 @@ HighScoreRows InsertIntoHighScores(const HighScoreRows& rows, std::string strNam
     return result;
 }
 
-bool QualifiesAgainst(int nLastRowScore, int nHints) {
-    return static_cast<std::uint32_t>(nLastRowScore) > static_cast<std::uint32_t>(nHints);
+bool QualifiesAgainst(int lastRowScore, int hints) {
+    return static_cast<std::uint32_t>(lastRowScore) > static_cast<std::uint32_t>(hints);
 }
+
+}  // namespace zonero

@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace zonero {
+
 bool LowerCurrentThreadPriority() {
     // SCHED_IDLE needs no privilege; nice 19 for this thread alone where it is refused.
     sched_param param{};
@@ -26,3 +28,5 @@ bool LowerCurrentThreadPriority() {
 }
 
 #endif
+
+}  // namespace zonero

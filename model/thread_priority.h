@@ -1,5 +1,9 @@
 #pragma once
 
+namespace zonero {
+
 // Puts the calling thread at the lowest scheduling priority the platform allows, so that
 // a background generation only takes time nobody else wants. Returns whether it could.
 bool LowerCurrentThreadPriority();
+
+}  // namespace zonero

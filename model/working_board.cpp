@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+namespace zonero {
+
 WorkingBoard::WorkingBoard(const Board& board) : m_squares(board) {
     for (std::size_t index = 0; index < board.size(); ++index) {
         m_masks[MaskSlot(board[index])] |= SquareBit(index);
@@ -51,3 +53,5 @@ int WorkingBoard::CountSolidAreas() const {
     }
     return std::popcount(corners);
 }
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 
 #include "model/board.h"
 
+namespace zonero {
+
 // One bit per square, bit 8*i + j like the board's elements.
 using SquareMask = std::uint64_t;
 
@@ -89,3 +91,5 @@ private:
     Board m_squares;
     std::array<SquareMask, kColourCount> m_masks{};
 };
+
+}  // namespace zonero

@@ -3,11 +3,13 @@
 #include <array>
 
 #include "dialogs/dialog_builder.h"
-#include "panel/clue_list_box.h"
-#include "panel/clue_list_geometry.h"
+#include "panel/clue_list.h"
 #include "panel/colour_tally.h"
+#include "panel/geometry/clue_list_geometry.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+
+namespace zonero {
 
 namespace {
 
@@ -38,8 +40,7 @@ wxWindow* CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
 
 }  // namespace
 
-CCluePanel::CCluePanel(wxWindow* parent, zonero::Game& game,
-                       const zonero::Preferences& preferences) {
+CluePanel::CluePanel(wxWindow* parent, Game& game, const Preferences& preferences) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
     // Its own id, res::ID_VIEW_CLUE_PANEL, lies beyond wxWidgets' window ids, and nothing
     // looks the panel up by id.
@@ -59,41 +60,43 @@ CCluePanel::CCluePanel(wxWindow* parent, zonero::Game& game,
         }
         const wxRect rc = DialogUnitsToRect(this, control);
         if (control.id == res::IDC_CLUE_LIST) {
-            m_pClueList = new CClueListBox(this, res::IDC_CLUE_LIST, rc.GetPosition(), rc.GetSize(),
-                                           game, preferences);
+            m_clueList = new ClueList(this, res::IDC_CLUE_LIST, rc.GetPosition(), rc.GetSize(),
+                                      game, preferences);
         } else {
-            auto* tally = new CColourTally(this, control.id, rc.GetPosition(), rc.GetSize(), game);
-            m_pTallies.at(static_cast<std::size_t>(tally->GetColourCode() - 1)) = tally;
+            auto* tally = new ColourTally(this, control.id, rc.GetPosition(), rc.GetSize(), game);
+            m_tallies.at(static_cast<std::size_t>(tally->GetColourCode() - 1)) = tally;
         }
     }
     FitClueListHeight();
-    Bind(wxEVT_SIZE, &CCluePanel::OnSize, this);
+    Bind(wxEVT_SIZE, &CluePanel::OnSize, this);
 }
 
-wxWindow* CCluePanel::FindControl(int templateId) const {
+wxWindow* CluePanel::FindControl(int templateId) const {
     if (const auto it = m_renumbered.find(templateId); it != m_renumbered.end()) {
         return it->second;
     }
     return FindWindow(templateId);
 }
 
-CColourTally& CCluePanel::Tally(ColourCode code) {
-    return *m_pTallies.at(static_cast<std::size_t>(code - 1));
+ColourTally& CluePanel::Tally(ColourCode code) {
+    return *m_tallies.at(static_cast<std::size_t>(code - 1));
 }
 
-int CCluePanel::GetPanelWidth() const {
+int CluePanel::GetPanelWidth() const {
     return ConvertDialogToPixels(wxSize(res::GetDialogTemplate(res::IDD_CLUE_PANEL).cx, 0)).x;
 }
 
-void CCluePanel::OnSize(wxSizeEvent& event) {
+void CluePanel::OnSize(wxSizeEvent& event) {
     FitClueListHeight();
     event.Skip();
 }
 
-void CCluePanel::FitClueListHeight() {
+void CluePanel::FitClueListHeight() {
     // Done when the panel changes size rather than at every paint of the list: the
     // height only ever depends on the panel's size.
-    const wxPoint pos = m_pClueList->GetPosition();
+    const wxPoint pos = m_clueList->GetPosition();
     const int height = ClueListHeight(GetSize().y, pos.y, pos.x);
-    m_pClueList->SetSize(pos.x, pos.y, m_pClueList->GetSize().x, height);
+    m_clueList->SetSize(pos.x, pos.y, m_clueList->GetSize().x, height);
 }
+
+}  // namespace zonero

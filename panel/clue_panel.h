@@ -9,8 +9,10 @@
 #include "model/game.h"
 #include "model/preferences.h"
 
-class CClueListBox;
-class CColourTally;
+namespace zonero {
+
+class ClueList;
+class ColourTally;
 
 // The clue panel (dialog template res::IDD_CLUE_PANEL, 122 x 136 dialog units): the
 // "Submit Guess" (res::IDC_SUBMIT_GUESS) and "New Game" (res::ID_FILE_NEW) buttons, the
@@ -20,15 +22,15 @@ class CColourTally;
 // that window sets its font before the panel is made. Button presses are not handled
 // here: they reach the frame as wxEVT_BUTTON with their ids (res::ID_FILE_NEW too,
 // although that button's window id differs: wxWidgets takes no window id above 32766).
-class CCluePanel : public wxPanel {
+class CluePanel : public wxPanel {
 public:
     // An automatic window id (see the .cpp); the list and the tallies show `game`, the
     // list as the preferences say.
-    CCluePanel(wxWindow* parent, zonero::Game& game, const zonero::Preferences& preferences);
+    CluePanel(wxWindow* parent, Game& game, const Preferences& preferences);
 
-    CClueListBox& ClueList() { return *m_pClueList; }
-    CColourTally& Tally(ColourCode code);  // code 1..4
-    int GetPanelWidth() const;             // 122 dialog units in pixels
+    ClueList& List() { return *m_clueList; }
+    ColourTally& Tally(ColourCode code);  // code 1..4
+    int GetPanelWidth() const;            // 122 dialog units in pixels
     // The child made for the template's control `templateId` (the New Game button too,
     // whose window id differs), or null.
     wxWindow* FindControl(int templateId) const;
@@ -37,8 +39,10 @@ private:
     void OnSize(wxSizeEvent& event);
     void FitClueListHeight();
 
-    CClueListBox* m_pClueList = nullptr;  // child windows, owned by the panel
-    std::array<CColourTally*, 4> m_pTallies{};
+    ClueList* m_clueList = nullptr;  // child windows, owned by the panel
+    std::array<ColourTally*, 4> m_tallies{};
     std::map<int, wxWindow*>
         m_renumbered;  // template id -> control with an automatic id  // by ColourCode - 1
 };
+
+}  // namespace zonero

@@ -3,33 +3,35 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include "panel/colour_codes.h"
-#include "panel/pixel_drawing.h"
+#include "drawing/colour_codes.h"
+#include "drawing/pixel_drawing.h"
 
-wxBEGIN_EVENT_TABLE(CColourTally, wxWindow)
-    EVT_PAINT(CColourTally::OnPaint)
+namespace zonero {
+
+wxBEGIN_EVENT_TABLE(ColourTally, wxWindow)
+    EVT_PAINT(ColourTally::OnPaint)
 wxEND_EVENT_TABLE()
 
-CColourTally::CColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size,
-                           zonero::Game& game)
-    : m_game(game), m_nColourId(colourId) {
+ColourTally::ColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size,
+                         Game& game)
+    : m_game(game), m_colourId(colourId) {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, colourId, pos, size, wxBORDER_NONE);
     m_game.AddListener(*this);
 }
 
-CColourTally::~CColourTally() {
+ColourTally::~ColourTally() {
     m_game.RemoveListener(*this);
 }
 
-void CColourTally::OnGameChanged(zonero::GameChange change, int) {
-    if (change == zonero::GameChange::NewGame || change == zonero::GameChange::GuessSquare) {
+void ColourTally::OnGameChanged(GameChange change, int) {
+    if (change == GameChange::NewGame || change == GameChange::GuessSquare) {
         Refresh();
     }
 }
 
-void CColourTally::Render(wxDC& dc) {
+void ColourTally::Render(wxDC& dc) {
     const wxSize client = GetClientSize();
     const int height = client.y;
     FillPixels(dc, 0, 0, client.x, height, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -44,7 +46,9 @@ void CColourTally::Render(wxDC& dc) {
     dc.DrawText(wxString::Format(" %d", GetCount()), text.GetTopLeft());
 }
 
-void CColourTally::OnPaint(wxPaintEvent&) {
+void ColourTally::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     Render(dc);
 }
+
+}  // namespace zonero

@@ -5,16 +5,17 @@
 #include "model/board.h"
 #include "model/game.h"
 
+namespace zonero {
+
 // A swatch of one colour followed by the number of the game's guess squares painted in it.
-class CColourTally : public wxWindow, private zonero::GameListener {
+class ColourTally : public wxWindow, private GameListener {
 public:
     // colourId is 1020..1023 (ColourCode 1..4 = colourId - 1019); the window id is colourId.
-    CColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size,
-                 zonero::Game& game);
-    ~CColourTally() override;
+    ColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size, Game& game);
+    ~ColourTally() override;
 
     int GetCount() const { return m_game.Tally(GetColourCode()); }
-    ColourCode GetColourCode() const { return m_nColourId - 1019; }
+    ColourCode GetColourCode() const { return m_colourId - 1019; }
 
     // The whole paint, also for tests that render into a memory DC.
     void Render(wxDC& dc);
@@ -22,11 +23,13 @@ public:
     bool AcceptsFocus() const override { return false; }
 
 private:
-    void OnGameChanged(zonero::GameChange change, int square) override;
+    void OnGameChanged(GameChange change, int square) override;
     void OnPaint(wxPaintEvent& event);
 
-    zonero::Game& m_game;
-    int m_nColourId;
+    Game& m_game;
+    int m_colourId;
 
     wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace zonero

@@ -2,6 +2,8 @@
 
 #include "res/resource_ids.h"
 
+namespace zonero {
+
 namespace res {
 namespace {
 
@@ -53,3 +55,5 @@ std::span<const unsigned char> IconPng(int size) {
 }
 
 }  // namespace res
+
+}  // namespace zonero

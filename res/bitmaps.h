@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace zonero {
+
 // Pictures built into the program (the build embeds their files' bytes).
 namespace res {
 
@@ -15,3 +17,5 @@ inline constexpr int kIconPngSizes[] = {32, 48};
 std::span<const unsigned char> IconPng(int size);
 
 }  // namespace res
+
+}  // namespace zonero

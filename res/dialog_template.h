@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace zonero {
+
 // Dialog layouts as data, in dialog units of the dialog font (8-point sans): a
 // horizontal unit is a quarter of the font's average character width, a vertical unit
 // an eighth of its height.
@@ -38,3 +40,5 @@ const DialogTemplate& GetDialogTemplate(int id);
 const ControlTemplate& GetControlTemplate(int dialogId, int controlId);
 
 }  // namespace res
+
+}  // namespace zonero

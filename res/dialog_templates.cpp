@@ -5,6 +5,8 @@
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
+namespace zonero {
+
 namespace res {
 namespace {
 
@@ -95,3 +97,5 @@ const ControlTemplate& GetControlTemplate(int dialogId, int controlId) {
 }
 
 }  // namespace res
+
+}  // namespace zonero

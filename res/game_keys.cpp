@@ -1,5 +1,7 @@
 #include "res/game_keys.h"
 
+namespace zonero {
+
 namespace res {
 namespace {
 
@@ -33,3 +35,5 @@ std::vector<GameKey> GameKeys() {
 }
 
 }  // namespace res
+
+}  // namespace zonero

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zonero {
+
 namespace res {
 
 // One line of the game's list of keys and mouse buttons (res/game_keys.txt).
@@ -19,3 +21,5 @@ std::vector<GameKey> GameKeys();
 std::vector<GameKey> ParseGameKeys(std::string_view text);
 
 }  // namespace res
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zonero {
+
 // The program's command, control, string and picture numbers. Commands keep their
 // historic numbers so that menus, buttons and accelerators meet in one handler.
 namespace res {
@@ -77,3 +79,5 @@ inline constexpr int IDS_RULES_SECOND = 61205;
 inline constexpr int IDS_TOO_MANY_CHARACTERS = 61716;
 
 }  // namespace res
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
+namespace zonero {
+
 namespace res {
 namespace {
 
@@ -73,3 +75,5 @@ std::string TooltipOf(const std::string& str) {
 }
 
 }  // namespace res
+
+}  // namespace zonero

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zonero {
+
 namespace res {
 
 // The text of string resource `id`, or an empty string when there is none.
@@ -13,3 +15,5 @@ std::string PromptOf(const std::string& str);
 std::string TooltipOf(const std::string& str);
 
 }  // namespace res
+
+}  // namespace zonero

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zonero {
+
 namespace res {
 
 // Marks a text of the program's own tables for the translation catalogue (xgettext's
@@ -10,3 +12,5 @@ constexpr const char* N_(const char* text) {
 }
 
 }  // namespace res
+
+}  // namespace zonero

@@ -4,15 +4,17 @@
 
 #include "store/profile_keys.h"
 
+namespace zonero {
+
 namespace {
 
-bool ReadYesNo(const CSettingsStore::Entries& entries, std::string_view entry, int nDefault) {
-    return ReadProfileInt(entries, profile::kSettings, entry, nDefault) != 0;
+bool ReadYesNo(const SettingsStore::Entries& entries, std::string_view entry, int defaultValue) {
+    return ReadProfileInt(entries, profile::kSettings, entry, defaultValue) != 0;
 }
 
 // A value another copy stored meanwhile stays unless this copy changed it; a missing one
 // is written, so that the file holds every setting after a first run.
-void WriteIfChanged(CSettingsStore::Entries& entries, std::string_view entry, bool asRead,
+void WriteIfChanged(SettingsStore::Entries& entries, std::string_view entry, bool asRead,
                     bool now) {
     const auto section = entries.find(profile::kSettings);
     const bool missing = section == entries.end() || !section->second.contains(entry);
@@ -23,9 +25,9 @@ void WriteIfChanged(CSettingsStore::Entries& entries, std::string_view entry, bo
 
 }  // namespace
 
-zonero::Preferences LoadPreferences(const CSettingsStore& store) {
-    const CSettingsStore::Entries entries = store.Snapshot();
-    zonero::Preferences preferences;
+Preferences LoadPreferences(const SettingsStore& store) {
+    const SettingsStore::Entries entries = store.Snapshot();
+    Preferences preferences;
     preferences.swapButtons =
         ReadYesNo(entries, profile::kSwapButtons, profile::kDefaultSwapButtons);
     preferences.alwaysOnTop =
@@ -43,9 +45,9 @@ zonero::Preferences LoadPreferences(const CSettingsStore& store) {
     return preferences;
 }
 
-bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asRead,
-                     const zonero::Preferences& now) {
-    return store.Transact([&](CSettingsStore::Entries& entries) {
+bool SavePreferences(const SettingsStore& store, const Preferences& asRead,
+                     const Preferences& now) {
+    return store.Transact([&](SettingsStore::Entries& entries) {
         WriteIfChanged(entries, profile::kSwapButtons, asRead.swapButtons, now.swapButtons);
         WriteIfChanged(entries, profile::kAlwaysOnTop, asRead.alwaysOnTop, now.alwaysOnTop);
         WriteIfChanged(entries, profile::kTextMode, asRead.textMode, now.textMode);
@@ -61,3 +63,5 @@ bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asR
         }
     });
 }
+
+}  // namespace zonero

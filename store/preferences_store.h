@@ -3,16 +3,19 @@
 #include "model/preferences.h"
 #include "store/settings_store.h"
 
+namespace zonero {
+
 // Preferences in the store: the entries "SwapButtons", "AlwaysOnTop", "TextMode",
 // "HighlightMode", "Width", "Height" and "Maximized" of section "Settings", yes/no values
 // as the integers 0 and 1 (any other integer reads as yes).
 
 // All of them from one reading of the file, each with its default.
-zonero::Preferences LoadPreferences(const CSettingsStore& store);
+Preferences LoadPreferences(const SettingsStore& store);
 
 // Stores what this copy of the program changed: an interface setting only where `now`
 // differs from `asRead` (what LoadPreferences gave at start) or the file lacks it, so
 // that a change another copy stored meanwhile survives; the window's geometry, this
 // copy's own, always. One transaction. Returns whether the write succeeded.
-bool SavePreferences(const CSettingsStore& store, const zonero::Preferences& asRead,
-                     const zonero::Preferences& now);
+bool SavePreferences(const SettingsStore& store, const Preferences& asRead, const Preferences& now);
+
+}  // namespace zonero

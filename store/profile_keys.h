@@ -4,26 +4,28 @@
 
 #include "model/preferences.h"
 
+namespace zonero {
+
 // The sections and entries the program keeps, with the defaults every reader uses.
 namespace profile {
 
 inline constexpr std::string_view kSettings = "Settings";
 inline constexpr std::string_view kWidth = "Width";
-inline constexpr int kDefaultWidth = zonero::Preferences{}.width;
+inline constexpr int kDefaultWidth = Preferences{}.width;
 inline constexpr std::string_view kHeight = "Height";
-inline constexpr int kDefaultHeight = zonero::Preferences{}.height;
+inline constexpr int kDefaultHeight = Preferences{}.height;
 inline constexpr std::string_view kMaximized = "Maximized";
-inline constexpr int kDefaultMaximized = zonero::Preferences{}.maximized ? 1 : 0;
+inline constexpr int kDefaultMaximized = Preferences{}.maximized ? 1 : 0;
 inline constexpr std::string_view kSwapButtons = "SwapButtons";
-inline constexpr int kDefaultSwapButtons = zonero::Preferences{}.swapButtons ? 1 : 0;
+inline constexpr int kDefaultSwapButtons = Preferences{}.swapButtons ? 1 : 0;
 inline constexpr std::string_view kAlwaysOnTop = "AlwaysOnTop";
-inline constexpr int kDefaultAlwaysOnTop = zonero::Preferences{}.alwaysOnTop ? 1 : 0;
+inline constexpr int kDefaultAlwaysOnTop = Preferences{}.alwaysOnTop ? 1 : 0;
 inline constexpr std::string_view kTextMode = "TextMode";
-inline constexpr int kDefaultTextMode = zonero::Preferences{}.textMode ? 1 : 0;
+inline constexpr int kDefaultTextMode = Preferences{}.textMode ? 1 : 0;
 inline constexpr std::string_view kHighlightMode = "HighlightMode";
-inline constexpr int kDefaultHighlightMode = zonero::Preferences{}.highlightMode ? 1 : 0;
+inline constexpr int kDefaultHighlightMode = Preferences{}.highlightMode ? 1 : 0;
 inline constexpr std::string_view kCluesFixBoard = "CluesFixBoard";
-inline constexpr int kDefaultCluesFixBoard = zonero::Preferences{}.cluesFixBoard ? 1 : 0;
+inline constexpr int kDefaultCluesFixBoard = Preferences{}.cluesFixBoard ? 1 : 0;
 inline constexpr std::string_view kLastUser = "LastUser";
 inline constexpr std::string_view kDefaultLastUser = "Anonymous";
 
@@ -34,3 +36,5 @@ inline constexpr std::string_view kScores = "Scores";
 inline constexpr int kDefaultScore = 1000;
 
 }  // namespace profile
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace zonero {
+
 namespace {
 
 char AsciiLower(char c) {
@@ -60,35 +62,37 @@ std::optional<int> ParseProfileInt(std::string_view text) {
 }
 
 int ReadProfileInt(const SettingsEntries& entries, std::string_view section, std::string_view entry,
-                   int nDefault) {
+                   int defaultValue) {
     const std::string* text = FindValue(entries, section, entry);
     if (text == nullptr) {
-        return nDefault;
+        return defaultValue;
     }
-    return ParseProfileInt(*text).value_or(nDefault);
+    return ParseProfileInt(*text).value_or(defaultValue);
 }
 
 std::string ReadProfileString(const SettingsEntries& entries, std::string_view section,
-                              std::string_view entry, std::string_view strDefault) {
+                              std::string_view entry, std::string_view defaultValue) {
     const std::string* text = FindValue(entries, section, entry);
-    return text == nullptr ? std::string(strDefault) : *text;
+    return text == nullptr ? std::string(defaultValue) : *text;
 }
 
 void SetProfileString(SettingsEntries& entries, std::string_view section, std::string_view entry,
-                      std::string_view strValue) {
+                      std::string_view value) {
     auto s = entries.find(section);
     if (s == entries.end()) {
         s = entries.emplace(std::string(section), SettingsSection{}).first;
     }
     auto e = s->second.find(entry);
     if (e == s->second.end()) {
-        s->second.emplace(std::string(entry), std::string(strValue));
+        s->second.emplace(std::string(entry), std::string(value));
     } else {
-        e->second.assign(strValue);
+        e->second.assign(value);
     }
 }
 
 void SetProfileInt(SettingsEntries& entries, std::string_view section, std::string_view entry,
-                   int nValue) {
-    SetProfileString(entries, section, entry, std::to_string(nValue));
+                   int value) {
+    SetProfileString(entries, section, entry, std::to_string(value));
 }
+
+}  // namespace zonero

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace zonero {
+
 // Section and entry names match without regard to ASCII case, as in the registry the
 // program was designed for and in wxFileConfig: "Width" and "width" are one entry.
 struct SettingsNameLess {
@@ -23,12 +25,14 @@ std::optional<int> ParseProfileInt(std::string_view text);
 // Reads with a default, as the store's Get operations do; an empty name reads the
 // default. Transactions use these so that they see values exactly as single reads do.
 int ReadProfileInt(const SettingsEntries& entries, std::string_view section, std::string_view entry,
-                   int nDefault);
+                   int defaultValue);
 std::string ReadProfileString(const SettingsEntries& entries, std::string_view section,
-                              std::string_view entry, std::string_view strDefault);
+                              std::string_view entry, std::string_view defaultValue);
 
 // Sets one entry, keeping the spelling of a name that is already there.
 void SetProfileInt(SettingsEntries& entries, std::string_view section, std::string_view entry,
-                   int nValue);
+                   int value);
 void SetProfileString(SettingsEntries& entries, std::string_view section, std::string_view entry,
-                      std::string_view strValue);
+                      std::string_view value);
+
+}  // namespace zonero

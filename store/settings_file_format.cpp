@@ -22,12 +22,12 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // wxFileConfig reports what it skips through wxLog and trips debug assertions on some
 // malformed lines (an entry whose name is empty). A GUI program would show either as a
 // message box; the store handles bad input itself, so both stay silent here.
-class CQuietWx {
+class QuietWx {
 public:
-    CQuietWx() : m_previous(wxSetAssertHandler(nullptr)) {}
-    ~CQuietWx() { wxSetAssertHandler(m_previous); }
-    CQuietWx(const CQuietWx&) = delete;
-    CQuietWx& operator=(const CQuietWx&) = delete;
+    QuietWx() : m_previous(wxSetAssertHandler(nullptr)) {}
+    ~QuietWx() { wxSetAssertHandler(m_previous); }
+    QuietWx(const QuietWx&) = delete;
+    QuietWx& operator=(const QuietWx&) = delete;
 
 private:
     wxLogNull m_noLog;
@@ -37,9 +37,9 @@ private:
 // wxFileConfig's stream constructor converts one byte past the data it has read, from
 // the buffer it read into; every read here zeroes the rest of that buffer, so the byte
 // is always the terminating NUL.
-class CBytesInputStream final : public wxInputStream {
+class BytesInputStream final : public wxInputStream {
 public:
-    explicit CBytesInputStream(std::string_view bytes) : m_rest(bytes) {}
+    explicit BytesInputStream(std::string_view bytes) : m_rest(bytes) {}
 
 protected:
     size_t OnSysRead(void* buffer, size_t size) override {
@@ -59,9 +59,9 @@ private:
     std::string_view m_rest;
 };
 
-class CStringOutputStream final : public wxOutputStream {
+class StringOutputStream final : public wxOutputStream {
 public:
-    explicit CStringOutputStream(std::string& out) : m_out(out) {}
+    explicit StringOutputStream(std::string& out) : m_out(out) {}
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override {
@@ -84,8 +84,8 @@ wxString FromUtf8(std::string_view text) {
 
 // Where an entry that was read lives in the parsed wxFileConfig.
 struct Location {
-    wxString strGroup;  // absolute group path, "/" for the top
-    wxString strEntry;  // entry name as wxFileConfig holds it
+    wxString group;  // absolute group path, "/" for the top
+    wxString entry;  // entry name as wxFileConfig holds it
 };
 
 struct ParsedText {
@@ -97,7 +97,7 @@ struct ParsedText {
 };
 
 std::unique_ptr<wxFileConfig> OpenConfig(std::string_view bytes) {
-    CBytesInputStream stream(bytes);
+    BytesInputStream stream(bytes);
     auto config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
     config->SetExpandEnvVars(false);
     config->SetRecordDefaults(false);
@@ -163,7 +163,7 @@ wxString GroupFor(const ParsedText& parsed, const std::string& section) {
 
 std::optional<std::string> Save(wxFileConfig& config) {
     std::string text;
-    CStringOutputStream stream(text);
+    StringOutputStream stream(text);
     if (!config.Save(stream, wxConvUTF8)) {
         return std::nullopt;
     }
@@ -177,8 +177,8 @@ std::optional<std::string> EditInPlace(ParsedText& parsed, const SettingsEntries
         for (const auto& [entry, value] : oldEntries) {
             if (kept == entries.end() || !kept->second.contains(entry)) {
                 const Location& where = parsed.locations.at(section).at(entry);
-                config.SetPath(where.strGroup);
-                config.DeleteEntry(where.strEntry, false);
+                config.SetPath(where.group);
+                config.DeleteEntry(where.entry, false);
             }
         }
     }
@@ -199,8 +199,8 @@ std::optional<std::string> EditInPlace(ParsedText& parsed, const SettingsEntries
                     where = known->second;
                 }
             }
-            config.SetPath(where.strGroup);
-            if (!config.Write(where.strEntry, FromUtf8(value))) {
+            config.SetPath(where.group);
+            if (!config.Write(where.entry, FromUtf8(value))) {
                 return std::nullopt;
             }
         }
@@ -292,7 +292,7 @@ SettingsEntries ParseQuickly(std::string_view bytes) {
     if (auto plain = ParsePlainText(RepairUtf8(bytes))) {
         return std::move(*plain);
     }
-    const CQuietWx quiet;
+    const QuietWx quiet;
     return Parse(bytes).entries;
 }
 
@@ -414,7 +414,7 @@ SettingsEntries ParseSettingsText(std::string_view bytes) {
 }
 
 SettingsEntries ParseSettingsTextThroughWx(std::string_view bytes) {
-    const CQuietWx quiet;
+    const QuietWx quiet;
     return Parse(bytes).entries;
 }
 
@@ -423,7 +423,7 @@ std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
     if (!CanStore(entries)) {
         return std::nullopt;
     }
-    const CQuietWx quiet;
+    const QuietWx quiet;
     SettingsEntries wanted = entries;
     std::erase_if(wanted, [](const auto& section) { return section.second.empty(); });
     if (auto plain = RewritePlainText(oldBytes, wanted); ReadsBackAs(plain, wanted)) {

@@ -13,24 +13,25 @@
 #include "store/settings_file_format.h"
 #include "store/store_files.h"
 
+namespace zonero {
+
 namespace {
 
-using namespace zonero;
 using namespace zonero::store;
 
 // A transaction holds the lock; a write from inside it would wait for itself forever.
 thread_local bool t_bInTransaction = false;
 
-class CTransactionMark {
+class TransactionMark {
 public:
-    CTransactionMark() { t_bInTransaction = true; }
-    ~CTransactionMark() { t_bInTransaction = false; }
-    CTransactionMark(const CTransactionMark&) = delete;
-    CTransactionMark& operator=(const CTransactionMark&) = delete;
+    TransactionMark() { t_bInTransaction = true; }
+    ~TransactionMark() { t_bInTransaction = false; }
+    TransactionMark(const TransactionMark&) = delete;
+    TransactionMark& operator=(const TransactionMark&) = delete;
 };
 
-std::optional<CSettingsStore>& RootedStore() {
-    static std::optional<CSettingsStore> s_store;
+std::optional<SettingsStore>& RootedStore() {
+    static std::optional<SettingsStore> s_store;
     return s_store;
 }
 
@@ -61,23 +62,23 @@ void SayUnreadable(const std::filesystem::path& file, int error) {
 }  // namespace
 
 // The last parse of the file, with the identity of the file it came from.
-struct CSettingsStore::Cache {
+struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
     std::string bytes;
     std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
 };
 
-CSettingsStore::CSettingsStore(std::filesystem::path file)
+SettingsStore::SettingsStore(std::filesystem::path file)
     : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
 
-std::filesystem::path CSettingsStore::LockPath() const {
+std::filesystem::path SettingsStore::LockPath() const {
     auto lock = m_path;
     lock += ".lock";
     return lock;
 }
 
-std::shared_ptr<const CSettingsStore::Entries> CSettingsStore::CurrentEntries() const {
+std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() const {
     const std::lock_guard lock(m_cache->mutex);
     const FileBytes now = StatFile(m_path);
     if (now.error == ENOENT) {
@@ -99,15 +100,15 @@ std::shared_ptr<const CSettingsStore::Entries> CSettingsStore::CurrentEntries() 
     return m_cache->entries;
 }
 
-CSettingsStore::Entries CSettingsStore::Snapshot() const {
+SettingsStore::Entries SettingsStore::Snapshot() const {
     return *CurrentEntries();
 }
 
-bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const {
+bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const {
     if (t_bInTransaction) {
         return false;
     }
-    const CTransactionMark mark;
+    const TransactionMark mark;
     const auto target = FollowLinks(m_path);
     if (std::error_code error; std::filesystem::is_symlink(target, error)) {
         SayOnce(m_path, "is a loop of links; changed settings are not saved.");
@@ -176,45 +177,47 @@ bool CSettingsStore::Transact(const std::function<void(Entries&)>& change) const
     return true;
 }
 
-int CSettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
-                                  int nDefault) const {
-    return ReadProfileInt(*CurrentEntries(), section, entry, nDefault);
+int SettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
+                                 int defaultValue) const {
+    return ReadProfileInt(*CurrentEntries(), section, entry, defaultValue);
 }
 
-std::string CSettingsStore::GetProfileString(std::string_view section, std::string_view entry,
-                                             std::string_view strDefault) const {
-    return ReadProfileString(*CurrentEntries(), section, entry, strDefault);
+std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
+                                            std::string_view defaultValue) const {
+    return ReadProfileString(*CurrentEntries(), section, entry, defaultValue);
 }
 
-bool CSettingsStore::WriteProfileInt(std::string_view section, std::string_view entry,
-                                     int nValue) const {
+bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry,
+                                    int value) const {
     if (section.empty() || entry.empty()) {
         return false;
     }
-    return Transact([&](Entries& entries) { SetProfileInt(entries, section, entry, nValue); });
+    return Transact([&](Entries& entries) { SetProfileInt(entries, section, entry, value); });
 }
 
-bool CSettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
-                                        std::string_view strValue) const {
+bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
+                                       std::string_view value) const {
     if (section.empty() || entry.empty()) {
         return false;
     }
-    return Transact([&](Entries& entries) { SetProfileString(entries, section, entry, strValue); });
+    return Transact([&](Entries& entries) { SetProfileString(entries, section, entry, value); });
 }
 
 void RootSettingsStore(std::filesystem::path file) {
     auto& store = RootedStore();
     if (store) {
-        *store = CSettingsStore(std::move(file));
+        *store = SettingsStore(std::move(file));
     } else {
         store.emplace(std::move(file));
     }
 }
 
-const CSettingsStore& Profile() {
+const SettingsStore& Profile() {
     auto& store = RootedStore();
     if (!store) {
-        store.emplace(CSettingsStore::DefaultPath());
+        store.emplace(SettingsStore::DefaultPath());
     }
     return *store;
 }
+
+}  // namespace zonero

@@ -9,6 +9,8 @@
 
 #include "store/settings_entries.h"
 
+namespace zonero {
+
 // The program's persistent memory: sections of named integer and string entries, with
 // a default on every read. Backed by one text file in wxFileConfig format. Reads see the
 // file as it is now: it is parsed again only when it is another file or was changed
@@ -29,12 +31,12 @@
 // file as it was. A value that is missing, unreadable or (for an integer) not a decimal
 // 32-bit number reads as the caller's default. Writes report success; the program's
 // callers ignore it, as a failed write must never stop the game.
-class CSettingsStore {
+class SettingsStore {
 public:
     // Section -> entry -> raw text, as one reading of the file sees them.
     using Entries = SettingsEntries;
 
-    explicit CSettingsStore(std::filesystem::path file);
+    explicit SettingsStore(std::filesystem::path file);
 
     // How long a write waits for another process's lock before it gives up; after one
     // such give-up the next write waits only briefly, so that an exit that stores
@@ -48,12 +50,12 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
 
-    int GetProfileInt(std::string_view section, std::string_view entry, int nDefault) const;
-    bool WriteProfileInt(std::string_view section, std::string_view entry, int nValue) const;
+    int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
+    bool WriteProfileInt(std::string_view section, std::string_view entry, int value) const;
     std::string GetProfileString(std::string_view section, std::string_view entry,
-                                 std::string_view strDefault) const;
+                                 std::string_view defaultValue) const;
     bool WriteProfileString(std::string_view section, std::string_view entry,
-                            std::string_view strValue) const;
+                            std::string_view value) const;
 
     // Runs `change` on the whole content under the store's lock and writes the result
     // back as one atomic replacement. Returns false when the write failed or `change`
@@ -80,4 +82,6 @@ private:
 // tests point it at a file of their own. Profile() before any RootSettingsStore uses
 // DefaultPath(). The returned reference stays valid across later roots.
 void RootSettingsStore(std::filesystem::path file);
-const CSettingsStore& Profile();
+const SettingsStore& Profile();
+
+}  // namespace zonero

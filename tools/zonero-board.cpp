@@ -12,6 +12,8 @@
 
 #include "model/board_generator.h"
 
+using namespace zonero;
+
 namespace {
 
 constexpr int kUsageError = 2;

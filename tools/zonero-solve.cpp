@@ -16,6 +16,8 @@
 #include "model/solve_arguments.h"
 #include "model/solver.h"
 
+using namespace zonero;
+
 namespace {
 
 constexpr int kUsageError = 2;

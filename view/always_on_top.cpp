@@ -1,5 +1,7 @@
 #include "view/always_on_top.h"
 
+namespace zonero {
+
 // wxGTK turns wxSTAY_ON_TOP into gtk_window_set_keep_above when the style changes, so
 // the toolkit's style flag serves on every platform.
 void ApplyAlwaysOnTop(wxTopLevelWindow* frame, bool on) {
@@ -12,3 +14,5 @@ void ApplyAlwaysOnTop(wxTopLevelWindow* frame, bool on) {
         frame->Raise();
     }
 }
+
+}  // namespace zonero

@@ -4,6 +4,8 @@
 
 #include <wx/defs.h>
 
+namespace zonero {
+
 BoardKey BoardKeyOf(int keyCode, bool withCtrlOrAlt) {
     if (withCtrlOrAlt) {
         return {};
@@ -77,3 +79,5 @@ BoardSquare MoveBoardCursor(BoardSquare cursor, const BoardKey& key) {
 BoardSquare HintCornerAt(BoardSquare cursor) {
     return {std::min(cursor.column, kBoardSide - 2), std::min(cursor.row, kBoardSide - 2)};
 }
+
+}  // namespace zonero

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/board.h"
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
+
+namespace zonero {
 
 // What a key pressed on the board does. Kept apart from the window so that one table
 // says every key of keyboard play.
@@ -33,3 +35,5 @@ BoardSquare HintCornerAt(BoardSquare cursor);
 // The keys, for the board's tooltip and the documentation.
 inline constexpr const char* kBoardKeysTip =
     "Arrows move the cursor; 1-4 paint, 0 clears, Space steps; H asks a hint";
+
+}  // namespace zonero

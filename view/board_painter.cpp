@@ -6,10 +6,12 @@
 #include <wx/pen.h>
 #include <wx/settings.h>
 
+#include "drawing/colour_codes.h"
+#include "drawing/pixel_drawing.h"
 #include "model/clue_verdict.h"
-#include "panel/colour_codes.h"
-#include "panel/pixel_drawing.h"
-#include "view/guess_painting.h"
+#include "view/geometry/guess_painting.h"
+
+namespace zonero {
 
 namespace {
 
@@ -99,8 +101,7 @@ void PaintSquares(wxDC& dc, const BoardLayout& layout, const BoardPicture& pictu
         for (int j = 0; j < kBoardSide; ++j) {
             const std::size_t k = SquareIndex(i, j);
             PaintSquare(dc, GetSquareRect(layout, i, j), picture.guess[k], picture.secret[k],
-                        picture.revealed, zonero::IsRuledOut(picture.ruledOut, k, picture.guess[k]),
-                        tone);
+                        picture.revealed, IsRuledOut(picture.ruledOut, k, picture.guess[k]), tone);
         }
     }
 }
@@ -156,3 +157,5 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
 }
+
+}  // namespace zonero

@@ -4,8 +4,10 @@
 
 #include "model/board.h"
 #include "model/solver.h"
-#include "view/board_layout.h"
-#include "view/hint_area.h"
+#include "view/geometry/board_layout.h"
+#include "view/geometry/hint_area.h"
+
+namespace zonero {
 
 // What one paint of the board shows besides its geometry.
 struct BoardPicture {
@@ -15,7 +17,7 @@ struct BoardPicture {
     HintArea highlight;  // shown inverted; none for no highlight
     // Per square, the colours no board fitting the clues allows: a square painted in one
     // of them gets a cross. Nothing while the aid is off or the board is revealed.
-    zonero::SquareColours ruledOut{};
+    SquareColours ruledOut{};
 };
 
 // The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, and
@@ -27,3 +29,5 @@ void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square);
 
 // The letters above the board and the digits to its left, in the DC's font.
 void PaintLabels(wxDC& dc, const BoardLayout& layout);
+
+}  // namespace zonero

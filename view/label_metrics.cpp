@@ -4,6 +4,8 @@
 
 #include <wx/settings.h>
 
+namespace zonero {
+
 LabelMetrics MeasureLabelMetrics(const wxDC& dc) {
     const wxFontMetrics font = dc.GetFontMetrics();
     LabelMetrics metrics;
@@ -17,3 +19,5 @@ LabelMetrics MeasureLabelMetrics(const wxDC& dc) {
 wxFont LabelFont() {
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
+
+}  // namespace zonero

@@ -3,6 +3,8 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+namespace zonero {
+
 // The two measures of the label font the board's margins follow.
 struct LabelMetrics {
     int lineHeight = 0;  // character height plus external leading
@@ -15,3 +17,5 @@ LabelMetrics MeasureLabelMetrics(const wxDC& dc);
 
 // The font the board's labels are drawn in, and that its margins follow.
 wxFont LabelFont();
+
+}  // namespace zonero

@@ -5,7 +5,9 @@
 #include "app/usage_text.h"
 #include "app/zonero_app.h"
 
-wxIMPLEMENT_APP_NO_MAIN(CZoneroApp);
+using namespace zonero;
+
+wxIMPLEMENT_APP_NO_MAIN(zonero::ZoneroApp);
 
 // --help and --version are answered before the toolkit starts, which needs a display.
 int main(int argc, char** argv) {

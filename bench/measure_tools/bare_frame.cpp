@@ -8,7 +8,7 @@
 
 namespace {
 
-class CBareApp : public wxApp {
+class BareApp : public wxApp {
 public:
     bool OnInit() override {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Zonero", wxDefaultPosition,
@@ -34,4 +34,4 @@ public:
 
 }  // namespace
 
-wxIMPLEMENT_APP(CBareApp);
+wxIMPLEMENT_APP(BareApp);

@@ -22,6 +22,8 @@
 #include "model/board_supply.h"
 #include "model/game.h"
 
+using namespace zonero;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -60,7 +62,7 @@ double OtherThreadsBetween(const Reading& a, const Reading& b) {
 // The clock-seeded generator with a count of the runs that have ended. The document
 // never waits for its background run; a figure waits for it here, so that one sample's
 // run does not overlap the next sample.
-class CRunCounter {
+class RunCounter {
 public:
     zonero::BoardSupply::Generator Generator() const {
         return [state = m_state] {
@@ -102,9 +104,9 @@ void SleepToPhase(double fraction) {
     std::this_thread::sleep_until(target);
 }
 
-class CFigure {
+class Figure {
 public:
-    explicit CFigure(const char* name) : m_name(name) {}
+    explicit Figure(const char* name) : m_name(name) {}
     void Add(double value) { m_values.push_back(value); }
     void Print() {
         std::sort(m_values.begin(), m_values.end());
@@ -129,9 +131,9 @@ int main(int argc, char** argv) {
     // Start-up: no board is waiting, so the call starts a run at normal priority and
     // waits for it, the wait for the clock's next second included.
     {
-        CFigure wall("wall (clock wait + one run)"), cpu("process CPU until the board is ready");
+        Figure wall("wall (clock wait + one run)"), cpu("process CPU until the board is ready");
         for (int k = 0; k < count; ++k) {
-            const CRunCounter runs;
+            const RunCounter runs;
             SleepToPhase(phase(k));
             const Reading before;
             zonero::BoardSupply boards(runs.Generator());
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
         cpu.Print();
     }
 
-    const CRunCounter runs;
+    const RunCounter runs;
     zonero::BoardSupply boards(runs.Generator());
     zonero::Game game;
     NewGameAndWait(game, boards);
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
     // A later game, the background board ready: the hand-over the player waits for, and
     // the whole cost of the game's board, the background run it starts included.
     {
-        CFigure wall("New Game wall"), ui("New Game UI-thread CPU"),
+        Figure wall("New Game wall"), ui("New Game UI-thread CPU"),
             whole("UI thread + the run it starts");
         for (int k = 0; k < count; ++k) {
             const Reading before;
@@ -180,7 +182,7 @@ int main(int argc, char** argv) {
 
     // Two games in quick succession: the second waits for the run the first started.
     {
-        CFigure wall("wall (waits for that run)"), ui("UI-thread CPU");
+        Figure wall("wall (waits for that run)"), ui("UI-thread CPU");
         for (int k = 0; k < count; ++k) {
             SleepToPhase(phase(k));
             NewGameAndWait(game, boards);

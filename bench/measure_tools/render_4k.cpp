@@ -1,4 +1,4 @@
-// Repainting the whole board at 3840 x 2160: the real CZoneroView, in a frame of that
+// Repainting the whole board at 3840 x 2160: the real BoardView, in a frame of that
 // size, rendered into a memory DC of that size, on a screen at least that large (run it
 // under xvfb-run -s "-screen 0 3840x2160x24"). Also times the paint on the screen itself
 // (Refresh + Update, through the toolkit's double buffer to the X server).
@@ -22,11 +22,13 @@
 #include "model/board_generator.h"
 #include "model/game.h"
 #include "store/settings_store.h"
-#include "view/zonero_view.h"
+#include "view/board_view.h"
+
+using namespace zonero;
 
 namespace {
 
-class CMeasureApp : public wxApp {
+class MeasureApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
     }
     RootSettingsStore(std::filesystem::path(folder) / "Zonero.conf");
 
-    wxApp::SetInstance(new CMeasureApp);  // wx owns the instance and deletes it on cleanup
+    wxApp::SetInstance(new MeasureApp);  // wx owns the instance and deletes it on cleanup
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv)) {
         std::fprintf(stderr, "no display\n");
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Zonero", wxPoint(0, 0),
                                   wxSize(width, height));  // the toolkit owns windows
         const zonero::Preferences prefs;
-        auto* view = new CZoneroView(frame, game, prefs);
+        auto* view = new BoardView(frame, game, prefs);
         frame->Show();
         view->SetSize(frame->GetClientSize());
         wxTheApp->Yield();

@@ -4,23 +4,25 @@
 
 #include "store/profile_keys.h"
 
+namespace zonero {
+
 namespace {
 
-HighScoreRows ReadRows(const CSettingsStore::Entries& entries) {
+HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
     HighScoreRows rows;
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
-        rows[r].strName = ReadProfileString(entries, profile::kNames, key, profile::kDefaultName);
-        rows[r].nScore = ReadProfileInt(entries, profile::kScores, key, profile::kDefaultScore);
+        rows[r].name = ReadProfileString(entries, profile::kNames, key, profile::kDefaultName);
+        rows[r].score = ReadProfileInt(entries, profile::kScores, key, profile::kDefaultScore);
     }
     return rows;
 }
 
-void WriteRows(CSettingsStore::Entries& entries, const HighScoreRows& rows) {
+void WriteRows(SettingsStore::Entries& entries, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
-        SetProfileString(entries, profile::kNames, key, rows[r].strName);
-        SetProfileInt(entries, profile::kScores, key, rows[r].nScore);
+        SetProfileString(entries, profile::kNames, key, rows[r].name);
+        SetProfileInt(entries, profile::kScores, key, rows[r].score);
     }
 }
 
@@ -30,34 +32,36 @@ std::string HighScoreKey(std::size_t row) {
     return std::string(1, static_cast<char>('0' + row));
 }
 
-HighScoreRows ReadHighScores(const CSettingsStore& store) {
+HighScoreRows ReadHighScores(const SettingsStore& store) {
     return ReadRows(store.Snapshot());
 }
 
-int LastRowScore(const CSettingsStore& store) {
+int LastRowScore(const SettingsStore& store) {
     return store.GetProfileInt(profile::kScores, HighScoreKey(kHighScoreRowCount - 1),
                                profile::kDefaultScore);
 }
 
-bool Qualifies(const CSettingsStore& store, int nHints) {
-    return QualifiesAgainst(LastRowScore(store), nHints);
+bool Qualifies(const SettingsStore& store, int hints) {
+    return QualifiesAgainst(LastRowScore(store), hints);
 }
 
-bool InsertHighScore(const CSettingsStore& store, std::string strName, int nHints) {
-    return store.Transact([&](CSettingsStore::Entries& entries) {
-        WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(strName), nHints));
+bool InsertHighScore(const SettingsStore& store, std::string name, int hints) {
+    return store.Transact([&](SettingsStore::Entries& entries) {
+        WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(name), hints));
     });
 }
 
-bool EnterHighScore(const CSettingsStore& store, std::string strName, int nHints) {
-    return store.Transact([&](CSettingsStore::Entries& entries) {
-        SetProfileString(entries, profile::kSettings, profile::kLastUser, strName);
-        WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(strName), nHints));
+bool EnterHighScore(const SettingsStore& store, std::string name, int hints) {
+    return store.Transact([&](SettingsStore::Entries& entries) {
+        SetProfileString(entries, profile::kSettings, profile::kLastUser, name);
+        WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(name), hints));
     });
 }
 
-bool ResetHighScores(const CSettingsStore& store) {
+bool ResetHighScores(const SettingsStore& store) {
     HighScoreRows empty;
     empty.fill(HighScoreRow{std::string(profile::kDefaultName), profile::kDefaultScore});
-    return store.Transact([&](CSettingsStore::Entries& entries) { WriteRows(entries, empty); });
+    return store.Transact([&](SettingsStore::Entries& entries) { WriteRows(entries, empty); });
 }
+
+}  // namespace zonero

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace zonero {
+
 namespace {
 
 struct Case {
@@ -116,3 +118,5 @@ TEST(ProgramArgumentsTest, AreTheBytesTheProcessWasStartedWith) {
 }
 
 }  // namespace
+
+}  // namespace zonero

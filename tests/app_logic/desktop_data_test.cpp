@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace zonero {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,3 +42,5 @@ TEST(DesktopDataTest, BuiltInCopiesMatchTheFilesOfData) {
 }
 
 }  // namespace
+
+}  // namespace zonero

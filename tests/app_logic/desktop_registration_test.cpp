@@ -19,6 +19,8 @@
 #include "app/desktop_stamps.h"
 #include "tests/support/temporary_folder.h"
 
+namespace zonero {
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -77,7 +79,7 @@ protected:
         return {"update-desktop-database", (m_paths.dataHome / "applications").string()};
     }
 
-    zonero::test::TemporaryFolder m_temporary{"zonero-desktop"};
+    test::TemporaryFolder m_temporary{"zonero-desktop"};
     fs::path m_root;
     DesktopPaths m_paths;
     fs::path m_executable;
@@ -395,7 +397,7 @@ TEST_F(DesktopRegistrationTest, FoldersComeFromTheEnvironment) {
 }
 
 TEST(RunToolTest, RunsTheProgramWithItsArgumentsAndNoShellParsing) {
-    const zonero::test::TemporaryFolder folder("zonero-runtool");
+    const test::TemporaryFolder folder("zonero-runtool");
     const fs::path out = folder / "out";
     // A shell would expand the $ and split at the blank; an argument vector keeps both.
     RunTool({"sh", "-c", "printf '%s|' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0\"", out.string(),
@@ -411,7 +413,7 @@ TEST(RunToolTest, RunsTheProgramWithItsArgumentsAndNoShellParsing) {
 // line that is written once RunTool has returned (or, should RunTool wait for the tool,
 // after ten seconds, so that the test fails instead of hanging).
 TEST(RunToolTest, ReturnsWithoutWaitingForTheTool) {
-    const zonero::test::TemporaryFolder folder("zonero-runtool");
+    const test::TemporaryFolder folder("zonero-runtool");
     const fs::path fifo = folder / "fifo";
     const fs::path out = folder / "out";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -438,3 +440,5 @@ TEST(RunningExecutableTest, NamesThisTestProgram) {
 }
 
 }  // namespace
+
+}  // namespace zonero

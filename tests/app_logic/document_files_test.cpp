@@ -16,6 +16,8 @@
 
 #include "tests/support/temporary_folder.h"
 
+namespace zonero {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,7 +52,7 @@ protected:
         return names;
     }
 
-    zonero::test::TemporaryFolder m_temporary{"zonero-files"};
+    test::TemporaryFolder m_temporary{"zonero-files"};
     fs::path m_dir;
 };
 
@@ -274,3 +276,5 @@ TEST(DocumentExtensionTest, AddsTheExtensionOnlyToANameWithout) {
 }
 
 }  // namespace
+
+}  // namespace zonero

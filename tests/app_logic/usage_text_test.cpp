@@ -10,10 +10,9 @@
 #include "app/command_line.h"
 #include "res/game_keys.h"
 
-namespace {
+namespace zonero {
 
-using zonero::AnswerInfoRequest;
-using zonero::UsageText;
+namespace {
 
 struct RequestCase {
     std::vector<std::string> args;
@@ -119,3 +118,5 @@ TEST(AnswerInfoRequestTest, PrintsTheAskedTextAndAnswersItsStatus) {
 }
 
 }  // namespace
+
+}  // namespace zonero

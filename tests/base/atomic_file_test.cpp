@@ -17,9 +17,9 @@
 
 #include "tests/support/temporary_folder.h"
 
+namespace zonero {
+
 namespace fs = std::filesystem;
-using zonero::IsTemporaryFileOf;
-using zonero::ReplaceFileAtomically;
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
     void SetUp() override { m_oldUmask = ::umask(022); }
     void TearDown() override { ::umask(m_oldUmask); }
 
-    zonero::test::TemporaryFolder m_folder{"zonero-atomic"};
+    test::TemporaryFolder m_folder{"zonero-atomic"};
     mode_t m_oldUmask = 0;
 };
 
@@ -174,3 +174,5 @@ TEST_F(AtomicFileTest, AFileSizeLimitFailsTheWriteAndRemovesTheTemporary) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -9,9 +9,11 @@
 
 #include "tests/model/board_fixtures.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::BoardFromRows;
+using test::BoardFromRows;
 
 // The generator's random walk done the plain way: copied arrays, RegionSize through the
 // plain SwapKeepsGroups, every draw of two squares of one code skipped. The walk does
@@ -220,3 +222,5 @@ TEST(GenerateBoardFromClock, SeedsFromTheNextSecond) {
 }
 
 }  // namespace
+
+}  // namespace zonero

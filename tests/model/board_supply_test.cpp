@@ -23,10 +23,11 @@
 #include <unistd.h>
 #endif
 
+namespace zonero {
+
 namespace {
 
 using namespace std::chrono_literals;
-using zonero::BoardSupply;
 
 // What the runs of one supply did. Held through a shared_ptr by the generator, since a
 // run may outlive the supply and the test.
@@ -237,3 +238,5 @@ TEST(BoardSupply, FirstRunAtTheCreatorsPriorityLaterRunsAtTheLowest) {
 #endif
 
 }  // namespace
+
+}  // namespace zonero

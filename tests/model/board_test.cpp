@@ -4,10 +4,12 @@
 
 #include "tests/model/board_fixtures.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::test::BoardFromRows;
-using zonero::test::FilledBoard;
+using test::BoardFromRows;
+using test::FilledBoard;
 
 const Board kQuarters = BoardFromRows({
     "11112222",
@@ -197,3 +199,5 @@ TEST(IsValidSecretBoard, Cases) {
 }
 
 }  // namespace
+
+}  // namespace zonero

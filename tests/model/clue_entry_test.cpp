@@ -9,6 +9,8 @@
 #include "model/clue_building.h"
 #include "model/game.h"
 
+namespace zonero {
+
 namespace {
 
 std::string Text(const ClueEntry& entry) {
@@ -16,9 +18,9 @@ std::string Text(const ClueEntry& entry) {
 }
 
 // The rows of the clue list as the game's clues make them.
-std::vector<std::string> Rows(const zonero::Game& game) {
+std::vector<std::string> Rows(const Game& game) {
     std::vector<std::string> rows;
-    for (const zonero::Clue& clue : game.Clues()) {
+    for (const Clue& clue : game.Clues()) {
         rows.push_back(Text(MakeClueEntry(clue, game.HasUnpaintedSquare(clue))));
     }
     return rows;
@@ -81,7 +83,7 @@ TEST(ClueBuildingTest, CornersSolidAreasAndFlags) {
 }
 
 // The example as a game: its secret and the player's three painted squares.
-void StartExample(zonero::Game& game) {
+void StartExample(Game& game) {
     const Boards b = ExampleBoards();
     game.NewGame(b.secret);
     for (int k = 0; k < 64; ++k) {
@@ -92,7 +94,7 @@ void StartExample(zonero::Game& game) {
 }
 
 TEST(ClueMergeTest, NewAreasAppendAndTheSameAreaMovesToTheEnd) {
-    zonero::Game game;
+    Game game;
     StartExample(game);
     game.AskHint(2, 4);
     game.AskHint(0, 0);
@@ -112,7 +114,7 @@ TEST(ClueMergeTest, NewAreasAppendAndTheSameAreaMovesToTheEnd) {
 }
 
 TEST(ClueFlagsTest, FlagsFollowTheGuess) {
-    zonero::Game game;
+    Game game;
     StartExample(game);
     game.AskHint(2, 4);  // CD56, D6 unpainted
     game.AskHint(3, 5);  // DE67, all unpainted
@@ -126,3 +128,5 @@ TEST(ClueFlagsTest, FlagsFollowTheGuess) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -18,12 +18,11 @@
 #include <unistd.h>
 #endif
 
+namespace zonero {
+
 namespace {
 
 using namespace std::chrono_literals;
-using zonero::Clue;
-using zonero::ClueJudge;
-using zonero::ClueVerdict;
 
 // Generous: only a judge that lost a question or an answer misses it.
 constexpr auto kPatience = 30s;
@@ -105,7 +104,7 @@ struct HeldJudgement {
 };
 
 std::vector<Clue> SomeClues(std::size_t count) {
-    std::vector<Clue> clues = zonero::AllClues(GenerateBoardFromSeed(3).board);
+    std::vector<Clue> clues = AllClues(GenerateBoardFromSeed(3).board);
     clues.resize(count);
     return clues;
 }
@@ -118,7 +117,7 @@ TEST(ClueJudge, StartsNoThreadUntilAsked) {
 
 TEST(ClueJudge, AnswersWithTheRealSolverOffTheAskingThread) {
     const Board secret = GenerateBoardFromSeed(1).board;
-    const std::vector<Clue> clues = zonero::AllClues(secret);
+    const std::vector<Clue> clues = AllClues(secret);
     Reports reports;
     ClueJudge judge(reports.Sink());
     const std::uint64_t generation = judge.Ask(clues, secret);
@@ -128,7 +127,7 @@ TEST(ClueJudge, AnswersWithTheRealSolverOffTheAskingThread) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].first, generation);
     EXPECT_TRUE(judge.IsCurrent(generation));
-    EXPECT_EQ(received[0].second, *zonero::JudgeClues(clues, secret));
+    EXPECT_EQ(received[0].second, *JudgeClues(clues, secret));
 }
 
 TEST(ClueJudge, ANewQuestionStopsTheOldOneAndOnlyTheNewOneIsAnswered) {
@@ -257,3 +256,5 @@ TEST(ClueJudge, JudgesAtTheLowestPriority) {
 #endif
 
 }  // namespace
+
+}  // namespace zonero

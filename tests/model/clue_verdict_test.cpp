@@ -10,15 +10,12 @@
 #include "model/board_generator.h"
 #include "model/clue_reduction.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::BoardCount;
-using zonero::Clue;
-using zonero::ClueVerdict;
-using zonero::JudgeClues;
-
 std::vector<Clue> ShuffledClues(const Board& secret, std::uint32_t shuffle) {
-    std::vector<Clue> clues = zonero::AllClues(secret);
+    std::vector<Clue> clues = AllClues(secret);
     std::mt19937 random(shuffle);
     std::shuffle(clues.begin(), clues.end(), random);
     return clues;
@@ -40,15 +37,15 @@ TEST(ClueVerdict, AgreesWithTheSolverAlongAGame) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", clues " << asked);
             const std::optional<ClueVerdict> verdict = JudgeClues(clues, secret);
             ASSERT_TRUE(verdict.has_value());
-            const zonero::CountResult count = zonero::CountBoards(clues);
+            const CountResult count = CountBoards(clues);
             EXPECT_EQ(verdict->fixed, count.count == BoardCount::Unique);
-            const zonero::ColourAnswer full = zonero::PossibleColours(clues);
+            const ColourAnswer full = PossibleColours(clues);
             ASSERT_TRUE(full.Complete());
             for (std::size_t index = 0; index < secret.size(); ++index) {
                 // Sound: nothing that some board shows is ruled out, the secret's colour
                 // least of all.
                 EXPECT_EQ(verdict->ruledOut[index] & full.possible[index], 0) << index;
-                EXPECT_FALSE(zonero::IsRuledOut(verdict->ruledOut, index, secret[index]));
+                EXPECT_FALSE(IsRuledOut(verdict->ruledOut, index, secret[index]));
                 ruledOutSeen += std::popcount(verdict->ruledOut[index]);
                 impossible += std::popcount(static_cast<unsigned>(0xf & ~full.possible[index]));
             }
@@ -66,23 +63,23 @@ TEST(ClueVerdict, AgreesWithTheSolverAlongAGame) {
 
 TEST(ClueVerdict, FixedCluesRuleOutEveryColourButTheSecretsOwn) {
     const Board secret = GenerateBoardFromSeed(1).board;
-    const std::vector<Clue> clues = zonero::AllClues(secret);
-    ASSERT_EQ(zonero::CountBoards(clues).count, BoardCount::Unique);
+    const std::vector<Clue> clues = AllClues(secret);
+    ASSERT_EQ(CountBoards(clues).count, BoardCount::Unique);
     const std::optional<ClueVerdict> verdict = JudgeClues(clues, secret);
     ASSERT_TRUE(verdict.has_value());
     EXPECT_TRUE(verdict->fixed);
     for (std::size_t index = 0; index < secret.size(); ++index) {
         for (ColourCode code = 1; code <= kColourCount; ++code) {
-            EXPECT_EQ(zonero::IsRuledOut(verdict->ruledOut, index, code), code != secret[index])
+            EXPECT_EQ(IsRuledOut(verdict->ruledOut, index, code), code != secret[index])
                 << "square " << index << ", colour " << code;
         }
-        EXPECT_FALSE(zonero::IsRuledOut(verdict->ruledOut, index, 0)) << "unpainted";
+        EXPECT_FALSE(IsRuledOut(verdict->ruledOut, index, 0)) << "unpainted";
     }
 }
 
 TEST(ClueVerdict, OneClueRulesOutOnlyWhatItsAreaCannotHold) {
     const Board secret = GenerateBoardFromSeed(5).board;
-    const Clue clue = zonero::MakeClue(secret, 3, 3);
+    const Clue clue = MakeClue(secret, 3, 3);
     const std::optional<ClueVerdict> verdict = JudgeClues(std::span(&clue, 1), secret);
     ASSERT_TRUE(verdict.has_value());
     EXPECT_FALSE(verdict->fixed);
@@ -94,10 +91,10 @@ TEST(ClueVerdict, OneClueRulesOutOnlyWhatItsAreaCannotHold) {
                 const bool inClue =
                     std::find(clue.colours.begin(), clue.colours.end(), code) != clue.colours.end();
                 if (!inArea || inClue) {
-                    EXPECT_FALSE(zonero::IsRuledOut(verdict->ruledOut, index, code))
+                    EXPECT_FALSE(IsRuledOut(verdict->ruledOut, index, code))
                         << i << "," << j << " colour " << code;
                 } else {
-                    EXPECT_TRUE(zonero::IsRuledOut(verdict->ruledOut, index, code))
+                    EXPECT_TRUE(IsRuledOut(verdict->ruledOut, index, code))
                         << i << "," << j << " colour " << code;
                 }
             }
@@ -125,11 +122,13 @@ TEST(ClueVerdict, AStoppedSolverSettlesNothingItWouldHaveToSearchFor) {
     const std::vector<Clue> clues(order.begin(), order.begin() + 10);
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_TRUE(zonero::CountBoards(clues, Board{}, {}, stop.get_token()).witnesses.empty());
-    const zonero::ColourAnswer colours =
-        zonero::PossibleColours(clues, Board{}, {}, 0, zonero::kEveryColour, stop.get_token());
-    EXPECT_EQ(colours.possible, zonero::SquareColours{});
+    EXPECT_TRUE(CountBoards(clues, Board{}, {}, stop.get_token()).witnesses.empty());
+    const ColourAnswer colours =
+        PossibleColours(clues, Board{}, {}, 0, kEveryColour, stop.get_token());
+    EXPECT_EQ(colours.possible, SquareColours{});
     EXPECT_FALSE(colours.Complete());
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -9,6 +9,8 @@
 
 #include "model/board_generator.h"
 
+using namespace zonero;
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ZONERO_COUNT_ALLOCATIONS 0
 #else

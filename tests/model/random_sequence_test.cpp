@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace zonero {
+
 namespace {
 
 std::vector<int> FirstDraws(std::uint32_t seed, std::size_t count) {
@@ -54,3 +56,5 @@ TEST(RandomSequence, NextFourGivesTheNextFourDraws) {
 }
 
 }  // namespace
+
+}  // namespace zonero

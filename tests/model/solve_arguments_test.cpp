@@ -11,9 +11,9 @@
 #include "model/clue.h"
 #include "tests/model/board_fixtures.h"
 
-namespace {
+namespace zonero {
 
-using zonero::AreaCorner;
+namespace {
 
 TEST(AreaName, ReadsAreasAsTheClueListWritesThem) {
     const struct {
@@ -33,7 +33,7 @@ TEST(AreaName, ReadsAreasAsTheClueListWritesThem) {
         {"12AB", std::nullopt},     {"AB 12", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(zonero::ParseAreaName(c.name), c.expected) << c.name;
+        EXPECT_EQ(ParseAreaName(c.name), c.expected) << c.name;
     }
 }
 
@@ -67,15 +67,15 @@ TEST(SolveArguments, TellsGoodCommandLinesFromBadOnes) {
         for (const std::string_view arg : c.args) {
             joined += std::string(arg) + ' ';
         }
-        EXPECT_EQ(zonero::ParseSolveArguments(c.args).has_value(), c.good) << joined;
+        EXPECT_EQ(ParseSolveArguments(c.args).has_value(), c.good) << joined;
     }
 }
 
 TEST(SolveArguments, AllNamesEveryAreaOnce) {
     const std::vector<std::string_view> args = {"7", "all"};
-    const auto parsed = zonero::ParseSolveArguments(args);
+    const auto parsed = ParseSolveArguments(args);
     ASSERT_TRUE(parsed.has_value());
-    const auto& request = std::get<zonero::SolveRequest>(*parsed);
+    const auto& request = std::get<SolveRequest>(*parsed);
     EXPECT_EQ(request.seed, 7u);
     ASSERT_EQ(request.areas.size(), 49u);
     for (int column = 0; column < 7; ++column) {
@@ -88,22 +88,22 @@ TEST(SolveArguments, AllNamesEveryAreaOnce) {
 
 TEST(SolveArguments, KeepsTheAreasInTheirOrder) {
     const std::vector<std::string_view> args = {"12", "GH78", "AB12", "cd56"};
-    const auto parsed = zonero::ParseSolveArguments(args);
+    const auto parsed = ParseSolveArguments(args);
     ASSERT_TRUE(parsed.has_value());
-    const auto& request = std::get<zonero::SolveRequest>(*parsed);
+    const auto& request = std::get<SolveRequest>(*parsed);
     EXPECT_EQ(request.seed, 12u);
     EXPECT_EQ(request.areas, (std::vector<AreaCorner>{{6, 6}, {0, 0}, {2, 4}}));
 }
 
 TEST(SolveArguments, SurveyTakesItsCount) {
     const std::vector<std::string_view> args = {"--survey", "250"};
-    const auto parsed = zonero::ParseSolveArguments(args);
+    const auto parsed = ParseSolveArguments(args);
     ASSERT_TRUE(parsed.has_value());
-    EXPECT_EQ(std::get<zonero::SurveyRequest>(*parsed).seeds, 250);
+    EXPECT_EQ(std::get<SurveyRequest>(*parsed).seeds, 250);
 }
 
 TEST(MakeClue, GivesTheAreasCodesInAscendingOrder) {
-    const Board board = zonero::test::BoardFromRows({
+    const Board board = test::BoardFromRows({
         "41322222",
         "13344444",
         "11111111",
@@ -123,7 +123,7 @@ TEST(MakeClue, GivesTheAreasCodesInAscendingOrder) {
         {3, 3, {2, 2, 3, 3}},  // D4 2, E4 3, D5 3, E5 2
     };
     for (const auto& c : cases) {
-        const zonero::Clue clue = zonero::MakeClue(board, c.column, c.row);
+        const Clue clue = MakeClue(board, c.column, c.row);
         EXPECT_EQ(clue.column, c.column);
         EXPECT_EQ(clue.row, c.row);
         EXPECT_EQ(clue.colours, c.colours) << c.column << "," << c.row;
@@ -131,3 +131,5 @@ TEST(MakeClue, GivesTheAreasCodesInAscendingOrder) {
 }
 
 }  // namespace
+
+}  // namespace zonero

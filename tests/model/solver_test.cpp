@@ -10,17 +10,11 @@
 #include "model/clue_reduction.h"
 #include "tests/model/board_fixtures.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::BoardCount;
-using zonero::Clue;
-using zonero::ColourAnswer;
-using zonero::CountBoards;
-using zonero::CountResult;
-using zonero::MakeClue;
-using zonero::PossibleColours;
-using zonero::SquareColours;
-using zonero::test::BoardFromRows;
+using test::BoardFromRows;
 
 // Every board that fills the unknown squares of `known` and obeys the rule and the clues,
 // found by trying all colours on every unknown square.
@@ -32,7 +26,7 @@ struct BruteForce {
 void Enumerate(Board& board, const std::vector<std::size_t>& unknown, std::size_t next,
                const std::vector<Clue>& clues, BruteForce& result) {
     if (next == unknown.size()) {
-        if (IsValidSecretBoard(board) && zonero::FitsClues(board, clues)) {
+        if (IsValidSecretBoard(board) && FitsClues(board, clues)) {
             ++result.boards;
             for (std::size_t index = 0; index < board.size(); ++index) {
                 result.colours[index] |= static_cast<std::uint8_t>(1u << (board[index] - 1));
@@ -66,7 +60,7 @@ bool Consistent(const Board& board, const std::vector<Clue>& clues, const Board&
             return false;
         }
     }
-    return IsValidSecretBoard(board) && zonero::FitsClues(board, clues);
+    return IsValidSecretBoard(board) && FitsClues(board, clues);
 }
 
 // The witnesses fit everything and say what the count says.
@@ -85,7 +79,7 @@ void ExpectWitnessesMatch(const CountResult& result, const std::vector<Clue>& cl
 }
 
 std::vector<Clue> RandomClues(const Board& secret, std::mt19937& random, std::size_t count) {
-    std::vector<Clue> clues = zonero::AllClues(secret);
+    std::vector<Clue> clues = AllClues(secret);
     std::shuffle(clues.begin(), clues.end(), random);
     clues.resize(count);
     return clues;
@@ -161,8 +155,8 @@ TEST(Solver, SecretAlwaysFitsItsOwnClues) {
         // Capped, so that few clues stay cheap: the secret's colours are never ruled out.
         const ColourAnswer colours = PossibleColours(clues, Board{}, {}, 200);
         for (std::size_t index = 0; index < secret.size(); ++index) {
-            EXPECT_TRUE(zonero::MayHold(colours.possible, index, secret[index]) ||
-                        zonero::MayHold(colours.unsettled, index, secret[index]))
+            EXPECT_TRUE(MayHold(colours.possible, index, secret[index]) ||
+                        MayHold(colours.unsettled, index, secret[index]))
                 << "square " << index;
             EXPECT_EQ(colours.possible[index] & colours.unsettled[index], 0) << index;
         }
@@ -185,10 +179,10 @@ TEST(Solver, TheSecretPassedInCountsAsOneBoardFound) {
 TEST(Solver, BoardsPassedInThatDoNotFitAreIgnored) {
     const Board secret = GenerateBoardFromSeed(1).board;
     const Board other = GenerateBoardFromSeed(2).board;
-    const std::vector<Clue> clues = zonero::AllClues(secret);
+    const std::vector<Clue> clues = AllClues(secret);
     Board broken = secret;
     std::swap(broken[0], broken[63]);
-    const std::vector<Board> offered = {other, broken, zonero::test::FilledBoard(1)};
+    const std::vector<Board> offered = {other, broken, test::FilledBoard(1)};
     const CountResult result = CountBoards(clues, Board{}, offered);
     EXPECT_EQ(result.count, BoardCount::Unique);
     ExpectWitnessesMatch(result, clues);
@@ -197,7 +191,7 @@ TEST(Solver, BoardsPassedInThatDoNotFitAreIgnored) {
 TEST(Solver, AllFortyNineCluesFixTheGeneratedBoards) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const Board secret = GenerateBoardFromSeed(seed).board;
-        const std::vector<Clue> clues = zonero::AllClues(secret);
+        const std::vector<Clue> clues = AllClues(secret);
         const CountResult result = CountBoards(clues);
         ExpectWitnessesMatch(result, clues);
         if (result.count != BoardCount::Unique) {
@@ -275,7 +269,7 @@ TEST(Solver, ACappedSearchLeavesPairsUnsettledAndNeverGuesses) {
     const ColourAnswer capped = PossibleColours(clues, Board{}, std::span(&secret, 1), 1);
     EXPECT_FALSE(capped.Complete());
     for (std::size_t index = 0; index < secret.size(); ++index) {
-        EXPECT_TRUE(zonero::MayHold(capped.possible, index, secret[index]));
+        EXPECT_TRUE(MayHold(capped.possible, index, secret[index]));
         EXPECT_EQ(capped.possible[index] & capped.unsettled[index], 0);
     }
 }
@@ -305,7 +299,7 @@ TEST(Solver, AskingForSomePairsAnswersThemAsAFullSearchWould) {
 TEST(Solver, GreedyClueReductionKeepsOnlyCluesThatAreNeeded) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         const Board secret = GenerateBoardFromSeed(seed).board;
-        const auto kept = zonero::ReduceClues(secret);
+        const auto kept = ReduceClues(secret);
         ASSERT_TRUE(kept.has_value());
         ASSERT_LT(kept->size(), 49u);
         const CountResult result = CountBoards(*kept);
@@ -321,3 +315,5 @@ TEST(Solver, GreedyClueReductionKeepsOnlyCluesThatAreNeeded) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -6,6 +6,8 @@
 
 #include "model/board_generator.h"
 
+namespace zonero {
+
 namespace {
 
 SquareMask Bits(std::initializer_list<std::size_t> indices) {
@@ -168,3 +170,5 @@ TEST(WorkingBoard, MasksFollowSwapsOfSquares) {
 }
 
 }  // namespace
+
+}  // namespace zonero

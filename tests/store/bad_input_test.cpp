@@ -24,18 +24,18 @@ std::string RandomBytes(std::size_t count) {
 // What three entries read as from a given file: integer Width (default 582), string
 // LastUser (default "Anonymous") and integer Scores/0 (default 1000).
 struct Readout {
-    int nWidth;
-    std::string strLastUser;
+    int width;
+    std::string lastUser;
     int nScore0;
 
     friend bool operator==(const Readout&, const Readout&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Readout& r) {
-    return out << "{" << r.nWidth << ", \"" << r.strLastUser << "\", " << r.nScore0 << "}";
+    return out << "{" << r.width << ", \"" << r.lastUser << "\", " << r.nScore0 << "}";
 }
 
-Readout ReadAll(const CSettingsStore& store) {
+Readout ReadAll(const SettingsStore& store) {
     return {store.GetProfileInt("Settings", "Width", 582),
             store.GetProfileString("Settings", "LastUser", "Anonymous"),
             store.GetProfileInt("Scores", "0", 1000)};
@@ -98,7 +98,7 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFileBytes(c.bytes);
-        const CSettingsStore store = Store();
+        const SettingsStore store = Store();
         EXPECT_EQ(ReadAll(store), c.expected);
         const auto before = store.Snapshot();
         ASSERT_TRUE(store.WriteProfileInt("Settings", "Probe", 1));
@@ -116,7 +116,7 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
 
 TEST_F(BadInputTest, ImmutableMarkerDoesNotBlockWrites) {
     WriteFileBytes("[Settings]\n!Width=700\nHeight=9\n");
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 800));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 800);
     EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), 9);
@@ -125,7 +125,7 @@ TEST_F(BadInputTest, ImmutableMarkerDoesNotBlockWrites) {
 TEST_F(BadInputTest, UnreadableFileReadsDefaultsAndIsNeverReplaced) {
     // A folder where the file belongs: open succeeds, read fails.
     std::filesystem::create_directories(m_file / "inside");
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", "Anonymous"), "Anonymous");
     EXPECT_FALSE(store.WriteProfileInt("Settings", "Width", 700));

@@ -28,7 +28,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
         std::ofstream blocker(m_folder);
         blocker << "not a folder";
     }
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     EXPECT_FALSE(store.WriteProfileInt("Settings", "Width", 700));
     EXPECT_FALSE(InsertHighScore(store, "Alice", 3));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
@@ -36,7 +36,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
 }
 
 TEST_F(FailedWriteTest, DiskFullMidWriteLosesNothing) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
     ASSERT_TRUE(InsertHighScore(store, "Alice", 7));
     const std::string before = FileBytes();

@@ -22,17 +22,17 @@ HighScoreRows Rows(const std::vector<HighScoreRow>& top) {
     return rows;
 }
 
-void StoreRows(const CSettingsStore& store, const HighScoreRows& rows) {
+void StoreRows(const SettingsStore& store, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        store.WriteProfileString("Names", HighScoreKey(r), rows[r].strName);
-        store.WriteProfileInt("Scores", HighScoreKey(r), rows[r].nScore);
+        store.WriteProfileString("Names", HighScoreKey(r), rows[r].name);
+        store.WriteProfileInt("Scores", HighScoreKey(r), rows[r].score);
     }
 }
 
 using HighScoreTableTest = StoreTest;
 
 TEST_F(HighScoreTableTest, EmptyTableReadsTenEmptyRowsAndEveryGameQualifies) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     EXPECT_EQ(ReadHighScores(store), Rows({}));
     EXPECT_TRUE(Qualifies(store, 0));
     EXPECT_TRUE(Qualifies(store, 49));
@@ -41,7 +41,7 @@ TEST_F(HighScoreTableTest, EmptyTableReadsTenEmptyRowsAndEveryGameQualifies) {
 }
 
 TEST_F(HighScoreTableTest, FirstEntryGoesToRowZeroAndWritesAllTwentyValues) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(InsertHighScore(store, "Alice", 12));
     EXPECT_EQ(ReadHighScores(store), Rows({{"Alice", 12}}));
     const auto entries = store.Snapshot();
@@ -53,15 +53,15 @@ TEST_F(HighScoreTableTest, FirstEntryGoesToRowZeroAndWritesAllTwentyValues) {
 }
 
 TEST_F(HighScoreTableTest, PartlyStoredRowsReadTheirDefaultsIndependently) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileString("Names", "2", "OnlyName");
     store.WriteProfileInt("Scores", "4", 17);
     store.WriteProfileString("Names", "7", "Broken");
     store.WriteProfileString("Scores", "7", "lots");
     HighScoreRows expected = Rows({});
-    expected[2].strName = "OnlyName";
-    expected[4].nScore = 17;
-    expected[7].strName = "Broken";
+    expected[2].name = "OnlyName";
+    expected[4].score = 17;
+    expected[7].name = "Broken";
     EXPECT_EQ(ReadHighScores(store), expected);
 }
 
@@ -69,7 +69,7 @@ TEST_F(HighScoreTableTest, InsertionKeepsOlderRowsAboveEqualScores) {
     struct Case {
         const char* what;
         std::vector<HighScoreRow> before;
-        int nHints;
+        int hints;
         std::vector<HighScoreRow> after;
     };
     const Case cases[] = {
@@ -110,19 +110,19 @@ TEST_F(HighScoreTableTest, InsertionKeepsOlderRowsAboveEqualScores) {
          {{"s", -3}, {"q", 2}, {"t", 2}, {"new", 4}, {"p", 9}, {"r", 1000}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InsertIntoHighScores(Rows(c.before), "new", c.nHints), Rows(c.after)) << c.what;
+        EXPECT_EQ(InsertIntoHighScores(Rows(c.before), "new", c.hints), Rows(c.after)) << c.what;
     }
 }
 
 TEST_F(HighScoreTableTest, StoredInsertionFollowsTheSameOrder) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     StoreRows(store, Rows({{"a", 5}, {"b", 8}, {"c", 8}, {"d", 10}}));
     ASSERT_TRUE(InsertHighScore(store, "Eve", 8));
     EXPECT_EQ(ReadHighScores(store), Rows({{"a", 5}, {"b", 8}, {"c", 8}, {"Eve", 8}, {"d", 10}}));
 }
 
 TEST_F(HighScoreTableTest, QualificationIsAgainstRowNineTakenUnsigned) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileInt("Scores", "9", 7);
     EXPECT_FALSE(Qualifies(store, 7));
     EXPECT_FALSE(Qualifies(store, 8));
@@ -140,7 +140,7 @@ TEST_F(HighScoreTableTest, QualificationIsAgainstRowNineTakenUnsigned) {
 }
 
 TEST_F(HighScoreTableTest, ResetWritesTenEmptyRowsAndKeepsOtherSettings) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileString("Settings", "LastUser", "Alice");
     InsertHighScore(store, "Alice", 3);
     InsertHighScore(store, "Bob", 1);
@@ -155,7 +155,7 @@ TEST_F(HighScoreTableTest, ResetWritesTenEmptyRowsAndKeepsOtherSettings) {
 }
 
 TEST_F(HighScoreTableTest, NamesAreStoredAsGiven) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     const std::string longName(45, 'x');
     const std::string awkward = " Zoë \"the\" [best]=1\\ ";
     InsertHighScore(store, longName, 4);

@@ -115,7 +115,7 @@ TEST_F(HostileFilesTest, WhatIsNoSettingsFileReadsAsDefaultsAndStays) {
         c.make();
         ::testing::internal::CaptureStderr();
         InChildWithin(20, [&] {
-            const CSettingsStore store = Store();
+            const SettingsStore store = Store();
             return store.GetProfileInt("Settings", "Width", 582) == 582 &&
                    !store.WriteProfileInt("Settings", "Width", 700) &&
                    store.GetProfileString("Settings", "LastUser", "Anonymous") == "Anonymous";
@@ -146,15 +146,15 @@ TEST_F(HostileFilesTest, ALockHeldElsewhereDelaysAWriteOnlyABoundedTime) {
 
     ::testing::internal::CaptureStderr();
     InChildWithin(30, [&] {
-        const CSettingsStore store = Store();
+        const SettingsStore store = Store();
         const auto start = std::chrono::steady_clock::now();
         const bool first = store.WriteProfileInt("Settings", "Width", 700);
         const auto firstWait = std::chrono::steady_clock::now() - start;
         const bool second = store.WriteProfileInt("Settings", "Height", 500);
         const auto secondWait = std::chrono::steady_clock::now() - start - firstWait;
         // The second wait is the shorter one whatever the machine's speed.
-        return !first && !second && firstWait >= CSettingsStore::kLockWait &&
-               secondWait < CSettingsStore::kLockWait;
+        return !first && !second && firstWait >= SettingsStore::kLockWait &&
+               secondWait < SettingsStore::kLockWait;
     });
     const std::string said = ::testing::internal::GetCapturedStderr();
     ::kill(holder, SIGKILL);
@@ -169,7 +169,7 @@ TEST_F(HostileFilesTest, ALockHeldElsewhereDelaysAWriteOnlyABoundedTime) {
 // Reads keep a parse only while the file is the same: every change from outside, by
 // another copy's replacement or by an edit in place, is seen by the next read.
 TEST_F(HostileFilesTest, ReadsSeeEveryChangeFromOutside) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 600));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 0), 600);
     ASSERT_TRUE(Store().WriteProfileInt("Settings", "Width", 610));

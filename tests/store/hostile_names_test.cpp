@@ -19,7 +19,7 @@ class HostileNamesTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        const CSettingsStore store = Store();
+        const SettingsStore store = Store();
         store.WriteProfileString("Settings", "LastUser", "Alice");
         store.WriteProfileInt("Settings", "Width", 700);
         InsertHighScore(store, "Alice", 5);
@@ -27,7 +27,7 @@ protected:
         m_baselineBytes = FileBytes();
     }
 
-    CSettingsStore::Entries m_baseline;
+    SettingsStore::Entries m_baseline;
     std::string m_baselineBytes;
 };
 
@@ -54,7 +54,7 @@ TEST_F(HostileNamesTest, AnyValueRoundTripsAndTouchesNothingElse) {
         "",
         std::string(1 << 20, 'm') + "\nend",
     };
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     for (const std::string& value : values) {
         SCOPED_TRACE(value.substr(0, 40));
         ASSERT_TRUE(store.WriteProfileString("Settings", "Probe", value));
@@ -101,7 +101,7 @@ TEST_F(HostileNamesTest, AnyNameRoundTripsAndAddressesNoOtherEntry) {
         {"Scores", "0 "},
         {std::string(300, 'S'), std::string(300, '/')},
     };
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.section) + " / " + testing::PrintToString(c.entry));
         ASSERT_TRUE(store.WriteProfileString(c.section, c.entry, "hostile"));
@@ -118,7 +118,7 @@ TEST_F(HostileNamesTest, AnyNameRoundTripsAndAddressesNoOtherEntry) {
         section->second.erase(entry);
         std::erase_if(entries, [](const auto& s) { return s.second.empty(); });
         EXPECT_EQ(entries, m_baseline);
-        ASSERT_TRUE(store.Transact([&](CSettingsStore::Entries& all) {
+        ASSERT_TRUE(store.Transact([&](SettingsStore::Entries& all) {
             all[c.section].erase(c.entry);
             std::erase_if(all, [](const auto& s) { return s.second.empty(); });
         }));
@@ -144,7 +144,7 @@ TEST_F(HostileNamesTest, UnstorableWritesFailAndLeaveTheFileAsItWas) {
         {"empty section", "", "LastUser", "x"},
         {"empty entry", "Settings", "", "x"},
     };
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(store.WriteProfileString(c.section, c.entry, c.value));

@@ -35,7 +35,7 @@ TEST_F(MultiProcessTest, TwoCopiesWritingAtOnceLoseNothing) {
     constexpr int kProcesses = 2;
     constexpr int kWritesEach = 150;
     constexpr int kGamesEach = 5;
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
 
     int startGate[2];
     ASSERT_EQ(pipe(startGate), 0);
@@ -77,7 +77,7 @@ TEST_F(MultiProcessTest, TwoCopiesWritingAtOnceLoseNothing) {
     }
     std::set<std::string> rowNames;
     for (const HighScoreRow& row : ReadHighScores(store)) {
-        rowNames.insert(row.strName);
+        rowNames.insert(row.name);
     }
     int lostGames = 0;
     for (int p = 0; p < kProcesses; ++p) {
@@ -98,7 +98,7 @@ TEST_F(MultiProcessTest, TwoCopiesWritingAtOnceLoseNothing) {
 
 TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
     constexpr int kRounds = 60;
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     // A large file widens the window in which a kill lands inside a write.
     const std::string filler(32 * 1024, 'f');
     ASSERT_TRUE(store.WriteProfileString("Filler", "Big", filler));

@@ -8,10 +8,12 @@
 #include "store/settings_entries.h"
 #include "store/settings_file_format.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::store::ParseSettingsText;
-using zonero::store::ParseSettingsTextThroughWx;
+using store::ParseSettingsText;
+using store::ParseSettingsTextThroughWx;
 
 // Plain files are read in one pass; whatever the text, the result must be what
 // wxFileConfig makes of it. Texts are built from lines that sit on and just off the
@@ -117,7 +119,7 @@ TEST(PlainReadingTest, EditedPlainFilesReadBackThroughWxFileConfig) {
             }
         }
         std::erase_if(wanted, [](const auto& section) { return section.second.empty(); });
-        const auto rewritten = zonero::store::RewriteSettingsText(text, wanted);
+        const auto rewritten = store::RewriteSettingsText(text, wanted);
         ASSERT_TRUE(rewritten.has_value()) << text;
         ASSERT_EQ(ParseSettingsTextThroughWx(*rewritten), wanted) << "from:\n"
                                                                   << text << "to:\n"
@@ -138,3 +140,5 @@ TEST(PlainReadingTest, EditedPlainFilesReadBackThroughWxFileConfig) {
 }
 
 }  // namespace
+
+}  // namespace zonero

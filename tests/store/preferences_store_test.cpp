@@ -71,7 +71,7 @@ TEST_F(PreferencesStoreTest, TwoCopiesClosingInTurnKeepBothChanges) {
          [](const Preferences& p) { return !p.highlightMode; }},
     };
     for (const Case& c : cases) {
-        const CSettingsStore store = Store();
+        const SettingsStore store = Store();
         const Preferences readByA = LoadPreferences(store);
         const Preferences readByB = LoadPreferences(store);
         Preferences nowA = readByA;
@@ -102,7 +102,7 @@ TEST_F(PreferencesStoreTest, WritesEverySettingOnAFirstRunAndKeepsTheStoredForm)
 
 // A submitted score and the name offered next time change together or not at all.
 TEST_F(PreferencesStoreTest, AScoreAndTheLastUserAreStoredInOneWrite) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(EnterHighScore(store, "Alice", 12));
     EXPECT_EQ(ReadHighScores(store)[0], (HighScoreRow{"Alice", 12}));
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", "Anonymous"), "Alice");

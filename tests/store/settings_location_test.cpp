@@ -14,9 +14,9 @@ namespace zonero::test {
 namespace {
 
 // Sets or unsets one environment variable for the life of the object.
-class CScopedEnv {
+class ScopedEnv {
 public:
-    CScopedEnv(const char* name, const char* value) : m_name(name) {
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
         if (const char* old = std::getenv(name)) {
             m_old = old;
         }
@@ -26,15 +26,15 @@ public:
             setenv(name, value, 1);
         }
     }
-    ~CScopedEnv() {
+    ~ScopedEnv() {
         if (m_old) {
             setenv(m_name, m_old->c_str(), 1);
         } else {
             unsetenv(m_name);
         }
     }
-    CScopedEnv(const CScopedEnv&) = delete;
-    CScopedEnv& operator=(const CScopedEnv&) = delete;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     const char* m_name;
@@ -44,7 +44,7 @@ private:
 const std::filesystem::path kTail = std::filesystem::path("Feldane Software") / "Zonero.conf";
 
 TEST(SettingsLocation, FollowsXdgConfigHomeOnlyWhenAbsolute) {
-    const CScopedEnv home("HOME", "/home/tester");
+    const ScopedEnv home("HOME", "/home/tester");
     struct Case {
         const char* xdg;
         const char* expected;
@@ -56,8 +56,8 @@ TEST(SettingsLocation, FollowsXdgConfigHomeOnlyWhenAbsolute) {
         {"~/config", "/home/tester/.config"},
     };
     for (const Case& c : cases) {
-        const CScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
-        EXPECT_EQ(CSettingsStore::DefaultPath().lexically_normal(),
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(SettingsStore::DefaultPath().lexically_normal(),
                   (std::filesystem::path(c.expected) / kTail).lexically_normal())
             << (c.xdg == nullptr ? "unset" : c.xdg);
     }
@@ -67,10 +67,10 @@ TEST(SettingsLocation, WithoutHomeUsesThePasswordDatabase) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
     const std::filesystem::path expected = std::filesystem::path(user->pw_dir) / ".config" / kTail;
-    const CScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
     for (const char* homeValue : {static_cast<const char*>(nullptr), "", "relative"}) {
-        const CScopedEnv home("HOME", homeValue);
-        EXPECT_EQ(CSettingsStore::DefaultPath(), expected);
+        const ScopedEnv home("HOME", homeValue);
+        EXPECT_EQ(SettingsStore::DefaultPath(), expected);
     }
 }
 
@@ -79,8 +79,8 @@ TEST(SettingsLocation, ProfileRootsItselfAtTheDefaultPathAndFollowsLaterRoots) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const CSettingsStore& first = Profile();
-        bool ok = first.Path() == CSettingsStore::DefaultPath();
+        const SettingsStore& first = Profile();
+        bool ok = first.Path() == SettingsStore::DefaultPath();
         RootSettingsStore("/somewhere/else.conf");
         ok = ok && &Profile() == &first && first.Path() == "/somewhere/else.conf";
         _exit(ok ? 0 : 1);

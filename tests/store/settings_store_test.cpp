@@ -16,7 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST_F(StoreTest, FirstRunReadsEveryDefaultAndCreatesNothing) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kWidth, 582), 582);
     EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kHeight, 451), 451);
     EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kMaximized, 0), 0);
@@ -30,7 +30,7 @@ TEST_F(StoreTest, FirstRunReadsEveryDefaultAndCreatesNothing) {
 }
 
 TEST_F(StoreTest, WritesReadBackAndCreateThePrivateFolder) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
     ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", -5));
     ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
@@ -48,7 +48,7 @@ TEST_F(StoreTest, WritesReadBackAndCreateThePrivateFolder) {
 }
 
 TEST_F(StoreTest, FileIsPlainTextInWxFileConfigForm) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileInt("Settings", "Width", 700);
     store.WriteProfileString("Settings", "LastUser", "Alice Smith");
     store.WriteProfileString("Names", "0", "Bob");
@@ -56,7 +56,7 @@ TEST_F(StoreTest, FileIsPlainTextInWxFileConfigForm) {
 }
 
 TEST_F(StoreTest, EveryCallReadsTheFileAnew) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileInt("Settings", "Width", 700);
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 700);
     WriteFileBytes("[Settings]\nWidth=640\n");
@@ -68,7 +68,7 @@ TEST_F(StoreTest, EveryCallReadsTheFileAnew) {
 }
 
 TEST_F(StoreTest, NamesMatchWithoutRegardToCase) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileInt("Settings", "Width", 700);
     store.WriteProfileInt("SETTINGS", "width", 800);
     EXPECT_EQ(store.GetProfileInt("settings", "WIDTH", 582), 800);
@@ -82,7 +82,7 @@ TEST_F(StoreTest, HandEditsAndCommentsSurviveAWrite) {
     WriteFileBytes(
         "# my settings\n[Settings]\n; window\nwidth = 640\nLastUser=\"  Zoe  \"\n\n"
         "[Other]\nKeep=me\n");
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
     ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", 500));
     // wxFileConfig drops blank lines; comments, order and spelling stay.
@@ -93,9 +93,9 @@ TEST_F(StoreTest, HandEditsAndCommentsSurviveAWrite) {
 }
 
 TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileInt("Scores", "0", 5);
-    ASSERT_TRUE(store.Transact([](CSettingsStore::Entries& entries) {
+    ASSERT_TRUE(store.Transact([](SettingsStore::Entries& entries) {
         const int n = ReadProfileInt(entries, "Scores", "0", 1000);
         SetProfileInt(entries, "Scores", "0", n + 1);
         SetProfileString(entries, "Names", "0", "Carol");
@@ -106,9 +106,9 @@ TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
 }
 
 TEST_F(StoreTest, WriteInsideATransactionFailsInsteadOfDeadlocking) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     bool nestedResult = true;
-    ASSERT_TRUE(store.Transact([&](CSettingsStore::Entries& entries) {
+    ASSERT_TRUE(store.Transact([&](SettingsStore::Entries& entries) {
         nestedResult = store.WriteProfileInt("Settings", "Width", 1);
         SetProfileInt(entries, "Settings", "Height", 2);
     }));
@@ -118,7 +118,7 @@ TEST_F(StoreTest, WriteInsideATransactionFailsInsteadOfDeadlocking) {
 }
 
 TEST_F(StoreTest, UnchangedTransactionLeavesTheFileAlone) {
-    const CSettingsStore store = Store();
+    const SettingsStore store = Store();
     store.WriteProfileInt("Settings", "Width", 700);
     struct stat first {};
     ::stat(m_file.c_str(), &first);

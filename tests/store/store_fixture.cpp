@@ -14,7 +14,7 @@ namespace {
 int s_nLogMessages = 0;
 int s_nAsserts = 0;
 
-class CCountingLog final : public wxLog {
+class CountingLog final : public wxLog {
 protected:
     void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {
         ++s_nLogMessages;
@@ -26,7 +26,7 @@ void CountAssert(const wxString&, int, const wxString&, const wxString&, const w
 }
 
 // Catches what wxWidgets would show a user: log messages and assertion dialogs.
-class CWxWatch final : public ::testing::Environment {
+class WxWatch final : public ::testing::Environment {
 public:
     void SetUp() override {
         m_previousLog = wxLog::SetActiveTarget(&m_log);
@@ -38,13 +38,13 @@ public:
     }
 
 private:
-    CCountingLog m_log;
+    CountingLog m_log;
     wxLog* m_previousLog = nullptr;
     wxAssertHandler_t m_previousAssert = nullptr;
 };
 
 [[maybe_unused]] ::testing::Environment* const s_wxWatch =
-    ::testing::AddGlobalTestEnvironment(new CWxWatch);  // gtest owns environments
+    ::testing::AddGlobalTestEnvironment(new WxWatch);  // gtest owns environments
 
 }  // namespace
 
@@ -59,16 +59,16 @@ void StoreTest::SetUp() {
     IsolateUserDirs();
     m_temporary.emplace("zonero-store");
     m_root = m_temporary->Path();
-    m_nLogsBefore = EscapedWxLogMessages();
-    m_nAssertsBefore = FiredWxAsserts();
+    m_logsBefore = EscapedWxLogMessages();
+    m_assertsBefore = FiredWxAsserts();
     m_folder = m_root / "Feldane Software";
     m_file = m_folder / "Zonero.conf";
 }
 
 void StoreTest::TearDown() {
     m_temporary.reset();
-    EXPECT_EQ(EscapedWxLogMessages(), m_nLogsBefore) << "wxLog output reached the user";
-    EXPECT_EQ(FiredWxAsserts(), m_nAssertsBefore) << "a wxWidgets assertion fired";
+    EXPECT_EQ(EscapedWxLogMessages(), m_logsBefore) << "wxLog output reached the user";
+    EXPECT_EQ(FiredWxAsserts(), m_assertsBefore) << "a wxWidgets assertion fired";
 }
 
 void StoreTest::WriteFileBytes(std::string_view bytes) const {

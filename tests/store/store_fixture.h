@@ -24,7 +24,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CSettingsStore Store() const { return CSettingsStore(m_file); }
+    SettingsStore Store() const { return SettingsStore(m_file); }
     void WriteFileBytes(std::string_view bytes) const;
     std::string FileBytes() const;
     // Temporary files of the store's writers left in the folder.
@@ -32,8 +32,8 @@ protected:
 
     std::optional<TemporaryFolder> m_temporary;
     std::filesystem::path m_root;
-    int m_nLogsBefore = 0;
-    int m_nAssertsBefore = 0;
+    int m_logsBefore = 0;
+    int m_assertsBefore = 0;
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
 };

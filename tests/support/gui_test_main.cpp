@@ -11,6 +11,8 @@
 #include "store/settings_store.h"
 #include "tests/support/isolated_home.h"
 
+using namespace zonero;
+
 namespace {
 
 // A failed toolkit assertion is a test failure here, not a message box that nobody
@@ -34,7 +36,7 @@ void MakeToolkitComplaintsFatal(char** argv) {
     // No second start: the test's output check still sees any complaint.
 }
 
-class CGuiTestApp : public wxApp {
+class GuiTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
@@ -44,9 +46,9 @@ public:
 int main(int argc, char** argv) {
     MakeToolkitComplaintsFatal(argv);
     zonero::test::IsolateUserDirs();
-    RootSettingsStore(CSettingsStore::DefaultPath());
+    RootSettingsStore(SettingsStore::DefaultPath());
     ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new CGuiTestApp);  // wx owns the instance and deletes it on cleanup
+    wxApp::SetInstance(new GuiTestApp);  // wx owns the instance and deletes it on cleanup
     if (!wxEntryStart(argc, argv)) {
         return 1;
     }

@@ -2,6 +2,8 @@
 
 #include "tests/support/isolated_home.h"
 
+using namespace zonero;
+
 int main(int argc, char** argv) {
     zonero::test::IsolateUserDirs();
     ::testing::InitGoogleTest(&argc, argv);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "dialogs/app_icon.h"
-#include "dialogs/dib_header.h"
+#include "dialogs/logic/dib_header.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
+
+namespace zonero {
 
 namespace {
 
@@ -47,17 +49,17 @@ TEST(Pictures, EachIsAnEightBitBmpWithAFullColourTable) {
         const auto bytes = res::BitmapBytes(picture.id);
         const auto header = ReadDibHeader(bytes);
         ASSERT_TRUE(header.has_value());
-        EXPECT_EQ(header->nHeaderSize, 40u);  // BITMAPINFOHEADER
-        EXPECT_EQ(header->nWidth, picture.width);
-        EXPECT_EQ(std::abs(header->nHeight), picture.height);
-        EXPECT_EQ(header->nBitCount, 8);
-        EXPECT_TRUE(header->nClrUsed == 0 || header->nClrUsed == 256) << header->nClrUsed;
+        EXPECT_EQ(header->headerSize, 40u);  // BITMAPINFOHEADER
+        EXPECT_EQ(header->width, picture.width);
+        EXPECT_EQ(std::abs(header->height), picture.height);
+        EXPECT_EQ(header->bitCount, 8);
+        EXPECT_TRUE(header->coloursUsed == 0 || header->coloursUsed == 256) << header->coloursUsed;
         // 256 table entries of four bytes lie between the headers and the pixels, and
         // every row of pixels is there.
-        EXPECT_EQ(header->nPixelOffset, 14u + 40u + 256u * 4u);
+        EXPECT_EQ(header->pixelOffset, 14u + 40u + 256u * 4u);
         const std::size_t stride = (static_cast<std::size_t>(picture.width) + 3) / 4 * 4;
         EXPECT_GE(bytes.size(),
-                  header->nPixelOffset + stride * static_cast<std::size_t>(picture.height));
+                  header->pixelOffset + stride * static_cast<std::size_t>(picture.height));
         EXPECT_EQ(ReadColourTable(bytes, *header, 256).size(), 256u);
 
         const wxImage image = Decode(picture.id);
@@ -114,3 +116,5 @@ TEST(DibHeader, RejectsWhatIsNoBmp) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -10,14 +10,16 @@
 #include <functional>
 #include <memory>
 
-#include "dialogs/about_dlg.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/dialog_builder.h"
-#include "dialogs/high_score_dlg.h"
-#include "dialogs/rules_dlg.h"
-#include "dialogs/settings_dlg.h"
+#include "dialogs/high_score_dialog.h"
+#include "dialogs/rules_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
+
+namespace zonero {
 
 namespace {
 
@@ -51,36 +53,38 @@ void ExpectTextsFit(wxWindow& dlg) {
 }
 
 TEST(TextFit, SettingsDialog) {
-    CSettingsDlg dlg(nullptr);
+    SettingsDialog dlg(nullptr);
     dlg.Show();
     ExpectTextsFit(dlg);
 }
 
 TEST(TextFit, HighScoresDialogWithUsualNames) {
-    zonero::test::ClearStore();
+    test::ClearStore();
     Profile().WriteProfileString("Names", "0", "Alexandra Smith");
     Profile().WriteProfileInt("Scores", "0", 49);
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     dlg.Show();
     ExpectTextsFit(dlg);
     EXPECT_EQ(GetControlText(&dlg, res::IDC_HIGH_SCORE_NAMES).BeforeFirst('\n'), "Alexandra Smith");
-    zonero::test::ClearStore();
+    test::ClearStore();
 }
 
 TEST(TextFit, AboutBoxWithEachCredit) {
-    CAboutDlg dlg(nullptr);
+    AboutDialog dlg(nullptr);
     dlg.Show();
     for (int credit = 0; credit < 3; ++credit) {
         SCOPED_TRACE(dlg.GetCreditId());
         ExpectTextsFit(dlg);
-        zonero::test::SendMouse(dlg, wxEVT_RIGHT_DOWN);
+        test::SendMouse(dlg, wxEVT_RIGHT_DOWN);
     }
 }
 
 TEST(TextFit, RulesDialogButton) {
-    CRulesDlg dlg(nullptr);
+    RulesDialog dlg(nullptr);
     dlg.Show();
     ExpectTextsFit(dlg);
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -10,22 +10,24 @@
 #include <wx/stopwatch.h>
 
 #include "dialogs/modal_runner.h"
-#include "dialogs/settings_dlg.h"
+#include "dialogs/settings_dialog.h"
+#include "drawing/colour_codes.h"
 #include "model/clue_reduction.h"
 #include "model/clue_verdict.h"
-#include "panel/colour_codes.h"
 #include "res/resource_ids.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "view/board_layout.h"
-#include "view/zonero_view.h"
+#include "view/board_view.h"
+#include "view/geometry/board_layout.h"
+
+namespace zonero {
 
 namespace {
 
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PumpEvents;
-using zonero::test::SharedBoard;
-using zonero::test::SharedBoardSource;
+using test::ClearStore;
+using test::FramePtr;
+using test::PumpEvents;
+using test::SharedBoard;
+using test::SharedBoardSource;
 
 const wxString kReady = "Ready";
 const wxString kFixed = "The clues fix the board";
@@ -39,7 +41,7 @@ protected:
     void SetUp() override {
         ClearStore();
         game.NewGame(SharedBoard());
-        frame.reset(new CMainFrame(game, SharedBoardSource()));
+        frame.reset(new MainFrame(game, SharedBoardSource()));
         frame->Show();
         PumpEvents(50);
     }
@@ -71,8 +73,8 @@ protected:
 
     // Sets the aid's box in the Settings dialog and presses OK.
     void SetAidInDialog(bool on) {
-        CScopedModalHook hook([&](wxDialog& dlg) {
-            dynamic_cast<CSettingsDlg&>(dlg).m_bCluesFixBoard = on ? 1 : 0;
+        ScopedModalHook hook([&](wxDialog& dlg) {
+            dynamic_cast<SettingsDialog&>(dlg).m_cluesFixBoard = on ? 1 : 0;
             return wxID_OK;
         });
         wxCommandEvent command(wxEVT_MENU, res::ID_SETTINGS);
@@ -82,7 +84,7 @@ protected:
 
     // Pixels of the square's colour area that are not its painted colour.
     int MarkPixels(int column, int row) {
-        CZoneroView& view = frame->GetView();
+        BoardView& view = frame->GetView();
         const wxSize size = view.GetClientSize();
         wxBitmap bitmap(size.x, size.y);
         wxImage image;
@@ -105,7 +107,7 @@ protected:
         return other;
     }
 
-    zonero::Game game;  // outlives the frame, whose windows show it
+    Game game;  // outlives the frame, whose windows show it
     FramePtr frame;
 };
 
@@ -117,7 +119,7 @@ TEST_F(ClueAidTest, OffByDefaultItSaysNothingAndStartsNoThread) {
     PumpUntil([&] { return watch.Time() > 300; });
     EXPECT_EQ(Message(), kReady);
     EXPECT_FALSE(frame->GetClueJudge().HasThread());
-    EXPECT_EQ(frame->GetView().GetRuledOut(), zonero::SquareColours{});
+    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
     EXPECT_EQ(MarkPixels(0, 0), 0);
 }
 
@@ -137,7 +139,7 @@ TEST_F(ClueAidTest, AfterEachHintTheMessageSaysWhetherTheCluesFixTheBoard) {
     wxCommandEvent newGame(wxEVT_MENU, res::ID_FILE_NEW);
     frame->ProcessWindowEvent(newGame);
     EXPECT_EQ(Message(), kReady);
-    EXPECT_EQ(frame->GetView().GetRuledOut(), zonero::SquareColours{});
+    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
 }
 
 TEST_F(ClueAidTest, TheAnswersOfAnOldGameAreDropped) {
@@ -149,7 +151,7 @@ TEST_F(ClueAidTest, TheAnswersOfAnOldGameAreDropped) {
     const wxStopWatch watch;
     PumpUntil([&] { return watch.Time() > 1000; });
     EXPECT_EQ(Message(), kReady);
-    EXPECT_EQ(frame->GetView().GetRuledOut(), zonero::SquareColours{});
+    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
 }
 
 TEST_F(ClueAidTest, TurnedOnMidGameItJudgesTheCluesSoFarAndTurnedOffItIsSilent) {
@@ -159,12 +161,12 @@ TEST_F(ClueAidTest, TurnedOnMidGameItJudgesTheCluesSoFarAndTurnedOffItIsSilent) 
     SetAidInDialog(true);
     EXPECT_TRUE(frame->GetPreferences().cluesFixBoard);
     ASSERT_TRUE(WaitForMessage(kFixed)) << Message();
-    EXPECT_NE(frame->GetView().GetRuledOut(), zonero::SquareColours{});
+    EXPECT_NE(frame->GetView().GetRuledOut(), SquareColours{});
 
     SetAidInDialog(false);
     EXPECT_FALSE(frame->GetPreferences().cluesFixBoard);
     EXPECT_EQ(Message(), kReady);
-    EXPECT_EQ(frame->GetView().GetRuledOut(), zonero::SquareColours{});
+    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
     game.AskHint(0, 0);
     const wxStopWatch watch;
     PumpUntil([&] { return watch.Time() > 300; });
@@ -176,7 +178,7 @@ TEST_F(ClueAidTest, TurnedOnMidGameItJudgesTheCluesSoFarAndTurnedOffItIsSilent) 
 TEST_F(ClueAidTest, APaintedSquareNoBoardAllowsIsMarked) {
     frame->GetPreferences().cluesFixBoard = true;
     const Board& secret = SharedBoard();
-    const zonero::Clue clue = zonero::MakeClue(secret, 2, 2);
+    const Clue clue = MakeClue(secret, 2, 2);
     ColourCode absent = 0;
     for (ColourCode code = 1; code <= kColourCount; ++code) {
         if (std::find(clue.colours.begin(), clue.colours.end(), code) == clue.colours.end()) {
@@ -242,3 +244,5 @@ TEST_F(ClueAidTest, ClosingTheWindowWhileTheCluesAreJudgedIsSafe) {
 }
 
 }  // namespace
+
+}  // namespace zonero

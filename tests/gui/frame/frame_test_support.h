@@ -17,7 +17,7 @@
 #include "model/game.h"
 #include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
-#include "view/zonero_view.h"
+#include "view/board_view.h"
 
 namespace zonero::test {
 
@@ -47,7 +47,7 @@ inline const Board& SharedBoard() {
 }
 
 // New Game's board source for a test frame: the shared board, ready at once.
-inline CMainFrame::SecretSource SharedBoardSource() {
+inline MainFrame::SecretSource SharedBoardSource() {
     return [] {
         std::promise<Board> ready;
         ready.set_value(SharedBoard());
@@ -56,13 +56,13 @@ inline CMainFrame::SecretSource SharedBoardSource() {
 }
 
 // A game for tests whose frame needs none of its own; each such test starts it anew.
-inline zonero::Game& SharedGame() {
-    static zonero::Game game;
+inline Game& SharedGame() {
+    static Game game;
     return game;
 }
 
 // Paints the whole guess through the game's moves, as a player would.
-inline void PaintGuess(zonero::Game& game, const Board& guess) {
+inline void PaintGuess(Game& game, const Board& guess) {
     for (int i = 0; i < kBoardSide; ++i) {
         for (int j = 0; j < kBoardSide; ++j) {
             game.PaintSquare(i, j, guess[SquareIndex(i, j)]);
@@ -72,12 +72,12 @@ inline void PaintGuess(zonero::Game& game, const Board& guess) {
 
 // Destroys a frame at once rather than at the next idle time.
 struct FrameDeleter {
-    void operator()(CMainFrame* frame) const { delete frame; }
+    void operator()(MainFrame* frame) const { delete frame; }
 };
-using FramePtr = std::unique_ptr<CMainFrame, FrameDeleter>;
+using FramePtr = std::unique_ptr<MainFrame, FrameDeleter>;
 
 // Lays the view out as its paint does, so that points map to squares.
-inline void RenderView(CZoneroView& view) {
+inline void RenderView(BoardView& view) {
     const wxSize size = view.GetClientSize();
     wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1));
     wxMemoryDC dc(bitmap);

@@ -4,36 +4,38 @@
 #include <wx/checkbox.h>
 #include <wx/uiaction.h>
 
-#include "dialogs/high_score_dlg.h"
+#include "dialogs/high_score_dialog.h"
 #include "dialogs/modal_runner.h"
-#include "dialogs/settings_dlg.h"
+#include "dialogs/settings_dialog.h"
 #include "frame/score_table/high_score_table.h"
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "tests/support/real_keys.h"
-#include "view/zonero_view.h"
+#include "view/board_view.h"
+
+namespace zonero {
 
 namespace {
 
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PumpEvents;
-using zonero::test::PumpUntil;
-using zonero::test::RealKeys;
+using test::ClearStore;
+using test::FramePtr;
+using test::PumpEvents;
+using test::PumpUntil;
+using test::RealKeys;
 
 class KeyboardSafetyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearStore();
-        game.NewGame(zonero::test::SharedBoard());
-        frame.reset(new CMainFrame(game, zonero::test::SharedBoardSource()));
+        game.NewGame(test::SharedBoard());
+        frame.reset(new MainFrame(game, test::SharedBoardSource()));
         frame->Show();
         PumpUntil([&] { return wxWindow::FindFocus() == &frame->GetView(); });
     }
 
-    zonero::Game game;
+    Game game;
     FramePtr frame;
 };
 
@@ -48,7 +50,7 @@ TEST_F(KeyboardSafetyTest, EnterAndSpaceNeverSubmit) {
         EXPECT_FALSE(frame->GetView().IsRevealed()) << key;
     }
     // After a hint and a painted square, as after a click elsewhere on the board.
-    zonero::test::RenderView(frame->GetView());
+    test::RenderView(frame->GetView());
     const BoardLayout& layout = frame->GetView().GetLayout();
     const int x = layout.board.left + 3 * layout.squareSize / 2;
     const int y = layout.board.top + 3 * layout.squareSize / 2;
@@ -78,7 +80,7 @@ TEST_F(KeyboardSafetyTest, TabReachesSubmitWhoseEnterSubmits) {
 }
 
 TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
-    CScopedModalHook answer([](wxDialog&) { return wxID_OK; });
+    ScopedModalHook answer([](wxDialog&) { return wxID_OK; });
     RealKeys keys(frame->GetView());
     keys.Press('h');
     for (int j = 0; j < kBoardSide; ++j) {
@@ -96,8 +98,8 @@ TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
     keys.Press(WXK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return frame->GetView().IsRevealed(); }, 1000));
     const HighScoreRows rows = ReadHighScores(Profile());
-    EXPECT_EQ(rows[0].nScore, 1);
-    EXPECT_EQ(rows[0].strName, "Anonymous");
+    EXPECT_EQ(rows[0].score, 1);
+    EXPECT_EQ(rows[0].name, "Anonymous");
 }
 
 TEST_F(KeyboardSafetyTest, UndoRedoAndClearKeysTakeBackPaintingOnly) {
@@ -130,9 +132,9 @@ protected:
 
 TEST_F(DialogFocusTest, EnterInHighScoresClosesItAndKeepsTheTable) {
     ASSERT_TRUE(InsertHighScore(Profile(), "Alice", 3));
-    CHighScoreDlg dlg(nullptr);
+    HighScoreDialog dlg(nullptr);
     wxWindow* focused = nullptr;
-    const int rc = zonero::test::RunModalAnswered(dlg, [&](wxDialog& d) {
+    const int rc = test::RunModalAnswered(dlg, [&](wxDialog& d) {
         PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
         focused = wxWindow::FindFocus();
         RealKeys keys(d);
@@ -142,16 +144,16 @@ TEST_F(DialogFocusTest, EnterInHighScoresClosesItAndKeepsTheTable) {
     EXPECT_EQ(focused, dlg.FindWindow(wxID_OK));
     EXPECT_EQ(rc, wxID_OK);
     const HighScoreRows rows = ReadHighScores(Profile());
-    EXPECT_EQ(rows[0].strName, "Alice");
-    EXPECT_EQ(rows[0].nScore, 3);
+    EXPECT_EQ(rows[0].name, "Alice");
+    EXPECT_EQ(rows[0].score, 3);
 }
 
 TEST_F(DialogFocusTest, SettingsOpensWithOkFocusedSoSpaceFlipsNoBox) {
-    CSettingsDlg dlg(nullptr);
+    SettingsDialog dlg(nullptr);
     wxWindow* focused = nullptr;
     bool before = false;
     bool after = true;
-    const int rc = zonero::test::RunModalAnswered(dlg, [&](wxDialog& d) {
+    const int rc = test::RunModalAnswered(dlg, [&](wxDialog& d) {
         PumpUntil([&] { return wxWindow::FindFocus() != nullptr; });
         focused = wxWindow::FindFocus();
         auto* box = wxDynamicCast(d.FindWindow(res::IDC_GRAPHICAL_HINT_MODE), wxCheckBox);
@@ -167,3 +169,5 @@ TEST_F(DialogFocusTest, SettingsOpensWithOkFocusedSoSpaceFlipsNoBox) {
 }
 
 }  // namespace
+
+}  // namespace zonero

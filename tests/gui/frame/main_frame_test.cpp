@@ -11,38 +11,40 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/high_score_dlg.h"
+#include "dialogs/high_score_dialog.h"
+#include "dialogs/logic/settings_change.h"
 #include "dialogs/modal_runner.h"
-#include "dialogs/settings_change.h"
-#include "dialogs/settings_dlg.h"
-#include "frame/good_job_dlg.h"
+#include "dialogs/settings_dialog.h"
+#include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/score_table/high_score_table.h"
 #include "model/clue_building.h"
-#include "panel/clue_list_box.h"
+#include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "store/profile_keys.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "view/board_view.h"
 #include "view/label_metrics.h"
-#include "view/zonero_view.h"
+
+namespace zonero {
 
 namespace {
 
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PaintGuess;
-using zonero::test::PumpEvents;
-using zonero::test::SharedBoard;
-using zonero::test::SharedBoardSource;
+using test::ClearStore;
+using test::FramePtr;
+using test::PaintGuess;
+using test::PumpEvents;
+using test::SharedBoard;
+using test::SharedBoardSource;
 
 // Reports maximised as a window manager would; without one the toolkit cannot maximise.
-class CFakeMaximizedFrame : public CMainFrame {
+class FakeMaximizedFrame : public MainFrame {
 public:
-    using CMainFrame::CMainFrame;
-    bool IsMaximized() const override { return m_bFakeMaximized; }
-    bool m_bFakeMaximized = false;
+    using MainFrame::MainFrame;
+    bool IsMaximized() const override { return m_fakeMaximized; }
+    bool m_fakeMaximized = false;
 };
 
 class MainFrameTest : public ::testing::Test {
@@ -50,7 +52,7 @@ protected:
     void SetUp() override {
         ClearStore();
         game.NewGame(SharedBoard());
-        frame.reset(new CMainFrame(game, SharedBoardSource()));
+        frame.reset(new MainFrame(game, SharedBoardSource()));
     }
 
     void AddClues(int count) {
@@ -74,7 +76,7 @@ protected:
 
     wxString Pane(int index) { return frame->GetStatusBar()->GetStatusText(index); }
 
-    zonero::Game game;  // outlives the frame, whose windows show it
+    Game game;  // outlives the frame, whose windows show it
     FramePtr frame;
 };
 
@@ -90,7 +92,7 @@ TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {
 TEST_F(MainFrameTest, StoredSizeIsTheOuterSize) {
     Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
     Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
-    frame.reset(new CMainFrame(game, SharedBoardSource()));
+    frame.reset(new MainFrame(game, SharedBoardSource()));
     frame->Show();
     PumpEvents(300);
     EXPECT_EQ(frame->GetSize(), wxSize(640, 480));
@@ -154,7 +156,7 @@ TEST_F(MainFrameTest, HintPaneIsAsWideAsItsText) {
         dc.SetFont(bar->GetFont());
         const int textWidth = dc.GetTextExtent(Pane(1)).x;
         wxRect field;
-        ASSERT_TRUE(bar->GetFieldRect(CMainFrame::kHintsPane, field));
+        ASSERT_TRUE(bar->GetFieldRect(MainFrame::kHintsPane, field));
         const int grip = bar->GetClientSize().y;
         EXPECT_EQ(field.width, textWidth + 2 * 2 + grip) << Pane(1);
     }
@@ -236,8 +238,8 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
     for (const auto& c : cases) {
         std::optional<SettingsDialogFields> offered;
         {
-            CScopedModalHook hook([&](wxDialog& dlg) {
-                auto& settings = dynamic_cast<CSettingsDlg&>(dlg);
+            ScopedModalHook hook([&](wxDialog& dlg) {
+                auto& settings = dynamic_cast<SettingsDialog&>(dlg);
                 offered = settings.GetFields();
                 settings.SetFields(c.answer);
                 return c.exit;
@@ -245,7 +247,7 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
             SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
         }
         ASSERT_TRUE(offered.has_value());
-        const zonero::Preferences& prefs = frame->GetPreferences();
+        const Preferences& prefs = frame->GetPreferences();
         const InterfaceSettings now{prefs.textMode ? 1 : 0, prefs.highlightMode ? 1 : 0,
                                     prefs.swapButtons ? 1 : 0, prefs.alwaysOnTop ? 1 : 0};
         EXPECT_EQ(now, c.expected) << "exit " << c.exit;
@@ -254,8 +256,8 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
 
 TEST_F(MainFrameTest, HighScoreFromTheMenuShowsTheTableDialog) {
     int shown = 0;
-    CScopedModalHook hook([&](wxDialog& dlg) {
-        EXPECT_NE(dynamic_cast<CHighScoreDlg*>(&dlg), nullptr);
+    ScopedModalHook hook([&](wxDialog& dlg) {
+        EXPECT_NE(dynamic_cast<HighScoreDialog*>(&dlg), nullptr);
         ++shown;
         return wxID_OK;
     });
@@ -369,7 +371,7 @@ TEST_F(MainFrameTest, SubmitButtonIsEnabledExactlyWhileNotRevealed) {
     PumpEvents(100);
     EXPECT_TRUE(submit->IsEnabled());
     {
-        CScopedModalHook noDialog([](wxDialog&) { return wxID_OK; });
+        ScopedModalHook noDialog([](wxDialog&) { return wxID_OK; });
         Click(res::IDC_SUBMIT_GUESS);
     }
     PumpEvents(100);
@@ -439,7 +441,7 @@ protected:
                     {false, box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle()});
                 return wxID_OK;
             }
-            auto& goodJob = dynamic_cast<CGoodJobDlg&>(dlg);
+            auto& goodJob = dynamic_cast<GoodJobDialog&>(dlg);
             goodJob.CallAfter([this, &goodJob, typed, exit, keystrokes] {
                 Play(goodJob, typed, exit, keystrokes);
             });
@@ -448,7 +450,7 @@ protected:
     }
 
     // The user inside the dialog's modal loop.
-    void Play(CGoodJobDlg& goodJob, const wxString& typed, int exit, int keystrokes) {
+    void Play(GoodJobDialog& goodJob, const wxString& typed, int exit, int keystrokes) {
         auto* edit = wxStaticCast(goodJob.FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
         seen.push_back({true, goodJob.FindWindow(res::IDC_GOOD_JOB_MESSAGE)->GetLabel(),
                         goodJob.GetTitle(), 0});
@@ -485,7 +487,7 @@ protected:
 
     std::vector<SeenDialog> seen;
     wxString offered;
-    std::optional<CScopedModalHook> hook;
+    std::optional<ScopedModalHook> hook;
 };
 
 TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
@@ -496,7 +498,7 @@ TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
     Click(res::IDC_SUBMIT_GUESS);
     EXPECT_TRUE(frame->GetView().IsRevealed());
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(ReadHighScores(Profile())[0].strName, "Nobody");
+    EXPECT_EQ(ReadHighScores(Profile())[0].name, "Nobody");
 }
 
 TEST_F(SubmitTest, RightGuessEntersTheTableUnderTheTypedName) {
@@ -509,9 +511,9 @@ TEST_F(SubmitTest, RightGuessEntersTheTableUnderTheTypedName) {
     EXPECT_EQ(seen[0].text, "You finished using only 12 hints");
     EXPECT_EQ(offered, "Anonymous");
     const auto rows = ReadHighScores(Profile());
-    EXPECT_EQ(rows[0].strName, "Zed");
-    EXPECT_EQ(rows[0].nScore, 12);
-    EXPECT_EQ(rows[1].strName, "Nobody");
+    EXPECT_EQ(rows[0].name, "Zed");
+    EXPECT_EQ(rows[0].score, 12);
+    EXPECT_EQ(rows[1].name, "Nobody");
     EXPECT_EQ(LastUser(), "Zed");
 }
 
@@ -527,8 +529,8 @@ TEST_F(SubmitTest, NextDialogOffersTheLastName) {
     Answer("", wxID_OK);
     SubmitRight(0);
     EXPECT_EQ(offered, "Previous");
-    EXPECT_EQ(ReadHighScores(Profile())[0].strName, "Previous");
-    EXPECT_EQ(ReadHighScores(Profile())[0].nScore, 0);
+    EXPECT_EQ(ReadHighScores(Profile())[0].name, "Previous");
+    EXPECT_EQ(ReadHighScores(Profile())[0].score, 0);
 }
 
 TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
@@ -538,8 +540,8 @@ TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
         Answer("Typed but cancelled", exit);
         SubmitRight(5);
         const auto rows = ReadHighScores(Profile());
-        EXPECT_EQ(rows[0].strName, "Kept") << exit;
-        EXPECT_EQ(rows[0].nScore, 5);
+        EXPECT_EQ(rows[0].name, "Kept") << exit;
+        EXPECT_EQ(rows[0].score, 5);
         EXPECT_EQ(LastUser(), "Kept");
     }
 }
@@ -547,7 +549,7 @@ TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
 TEST_F(SubmitTest, NameIsCutToThirtyCharacters) {
     Answer("", wxID_OK, 45);
     SubmitRight(3);
-    EXPECT_EQ(ReadHighScores(Profile())[0].strName, std::string(30, 'w'));
+    EXPECT_EQ(ReadHighScores(Profile())[0].name, std::string(30, 'w'));
     EXPECT_EQ(LastUser(), std::string(30, 'w'));
 }
 
@@ -582,12 +584,12 @@ TEST_F(MainFrameTest, CloseStoresTheNormalSize) {
 }
 
 TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
-    auto* fake = new CFakeMaximizedFrame(game, SharedBoardSource());
+    auto* fake = new FakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
     fake->Show();
     PumpEvents(500);
     const wxSize normal = fake->GetSize();
-    fake->m_bFakeMaximized = true;
+    fake->m_fakeMaximized = true;
     fake->SetSize(0, 0, 1600, 1150);
     PumpEvents(500);
     ASSERT_EQ(fake->GetSize(), wxSize(1600, 1150));
@@ -605,13 +607,13 @@ TEST_F(MainFrameTest, StartedMaximizedRestoresTheStoredSize) {
     Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
     Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
     Profile().WriteProfileInt(profile::kSettings, profile::kMaximized, 1);
-    auto* fake = new CFakeMaximizedFrame(game, SharedBoardSource());
+    auto* fake = new FakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
-    fake->m_bFakeMaximized = true;
+    fake->m_fakeMaximized = true;
     fake->Show();
     fake->SetSize(0, 0, 1600, 1150);
     PumpEvents(500);
-    fake->m_bFakeMaximized = false;
+    fake->m_fakeMaximized = false;
     fake->SetSize(0, 0, 120, 90);
     PumpEvents(800);
     EXPECT_EQ(fake->GetSize(), wxSize(640, 480));
@@ -627,7 +629,7 @@ protected:
 
     // The board as the view lays it out at its present size.
     BoardLayout Layout() {
-        zonero::test::RenderView(frame->GetView());
+        test::RenderView(frame->GetView());
         return frame->GetView().GetLayout();
     }
 };
@@ -704,7 +706,7 @@ TEST_F(WidthRuleTest, PureMoveThenBottomDragKeepsTheNewPlace) {
 TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
     Profile().WriteProfileInt(profile::kSettings, profile::kTextMode, 1);
     Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 1);
-    frame.reset(new CMainFrame(game, SharedBoardSource()));
+    frame.reset(new MainFrame(game, SharedBoardSource()));
     EXPECT_TRUE(frame->GetPreferences().textMode);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());
 
@@ -744,3 +746,5 @@ TEST_F(MainFrameTest, UndoRedoAndClearCommandsChangeOnlyThePainting) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -14,24 +14,26 @@
 
 #include "dialogs/modal_runner.h"
 #include "frame/game_texts.h"
-#include "frame/good_job_dlg.h"
+#include "frame/good_job_dialog.h"
 #include "frame/main_frame.h"
 #include "model/board_generator.h"
 #include "model/board_supply.h"
 #include "model/clue_building.h"
-#include "panel/clue_list_box.h"
+#include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "view/board_layout.h"
+#include "view/geometry/board_layout.h"
+
+namespace zonero {
 
 namespace {
 
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PumpEvents;
-using zonero::test::RenderView;
+using test::ClearStore;
+using test::FramePtr;
+using test::PumpEvents;
+using test::RenderView;
 
 // Everything a revealed game must keep unchanged.
 struct GameSnapshot {
@@ -43,7 +45,7 @@ struct GameSnapshot {
 
 class Monkey {
 public:
-    Monkey(CMainFrame& frame, const zonero::Game& game, unsigned seed)
+    Monkey(MainFrame& frame, const Game& game, unsigned seed)
         : m_frame(frame), m_view(frame.GetView()), m_game(game), m_rng(seed) {}
 
     int steps = 0;
@@ -215,7 +217,7 @@ private:
 
     GameSnapshot Snapshot() {
         GameSnapshot shot{m_game.Guess(), {}, {}};
-        CClueListBox& list = m_frame.GetClueList();
+        ClueList& list = m_frame.GetClueList();
         for (std::size_t k = 0; k < list.GetEntryCount(); ++k) {
             shot.clues.emplace_back(list.GetEntry(k).View());
         }
@@ -233,7 +235,7 @@ private:
             ASSERT_EQ(m_frame.GetPanel().Tally(code).GetCount(), painted)
                 << "tally " << code << " at step " << steps;
         }
-        CClueListBox& list = m_frame.GetClueList();
+        ClueList& list = m_frame.GetClueList();
         ASSERT_LE(list.GetEntryCount(), 49u);
         std::set<std::string> keys;
         for (std::size_t k = 0; k < list.GetEntryCount(); ++k) {
@@ -245,29 +247,28 @@ private:
         }
     }
 
-    CMainFrame& m_frame;
-    CZoneroView& m_view;
-    const zonero::Game& m_game;
+    MainFrame& m_frame;
+    BoardView& m_view;
+    const Game& m_game;
     std::mt19937 m_rng;
 };
 
 TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
     ClearStore();
     // Each game on a new board, from seeds instead of the clock so that no game waits.
-    zonero::BoardSupply boards(
-        [seed = 1u]() mutable { return GenerateBoardFromSeed(seed++).board; });
-    zonero::Game game;
+    BoardSupply boards([seed = 1u]() mutable { return GenerateBoardFromSeed(seed++).board; });
+    Game game;
     game.NewGame(boards.TakeNext());
-    FramePtr frame(new CMainFrame(game, [&boards] { return boards.TakeNext(); }));
+    FramePtr frame(new MainFrame(game, [&boards] { return boards.TakeNext(); }));
     frame->Show();
     PumpEvents(300);
     RenderView(frame->GetView());
 
     // Every dialog is answered at once: OK, Escape or the close box, at random.
     int dialogs = 0;
-    CScopedModalHook answer([&dialogs](wxDialog& dlg) -> int {
+    ScopedModalHook answer([&dialogs](wxDialog& dlg) -> int {
         ++dialogs;
-        if (auto* goodJob = dynamic_cast<CGoodJobDlg*>(&dlg)) {
+        if (auto* goodJob = dynamic_cast<GoodJobDialog*>(&dlg)) {
             goodJob->CallAfter([goodJob, way = dialogs % 3] {
                 if (way == 0) {
                     wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
@@ -301,7 +302,7 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         if (k % 500 == 0) {
             wxTheApp->ProcessIdle();
             const auto hints = static_cast<int>(frame->GetClueList().GetEntryCount());
-            ASSERT_EQ(frame->GetStatusBar()->GetStatusText(CMainFrame::kHintsPane),
+            ASSERT_EQ(frame->GetStatusBar()->GetStatusText(MainFrame::kHintsPane),
                       wxString(HintsPaneText(hints)));
         }
     }
@@ -315,3 +316,5 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
 }
 
 }  // namespace
+
+}  // namespace zonero

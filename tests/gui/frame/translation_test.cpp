@@ -18,22 +18,23 @@
 #include "app/document_files.h"
 #include "app/translations.h"
 #include "dialogs/modal_runner.h"
-#include "dialogs/rules_dlg.h"
-#include "frame/good_job_dlg.h"
+#include "dialogs/rules_dialog.h"
+#include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
 
+namespace zonero {
+
 namespace {
 
-using zonero::SetUpTranslations;
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PumpEvents;
-using zonero::test::SharedBoardSource;
-using zonero::test::SharedGame;
+using test::ClearStore;
+using test::FramePtr;
+using test::PumpEvents;
+using test::SharedBoardSource;
+using test::SharedGame;
 
 // The language variables as a user's session sets them, restored afterwards.
 class ScopedLanguage {
@@ -66,18 +67,18 @@ private:
     std::vector<std::optional<std::string>> m_saved;
 };
 
-wxString MenuItemLabel(CMainFrame& frame, int command) {
+wxString MenuItemLabel(MainFrame& frame, int command) {
     return frame.GetMenuBar()->FindItem(MenuItemIdOf(command))->GetItemLabel();
 }
 
-wxString ButtonLabel(CMainFrame& frame, int id) {
+wxString ButtonLabel(MainFrame& frame, int id) {
     return frame.GetPanel().FindControl(id)->GetLabel();
 }
 
 TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     ClearStore();
     const ScopedLanguage german("de_DE.UTF-8");
-    FramePtr frame(new CMainFrame(SharedGame(), SharedBoardSource()));
+    FramePtr frame(new MainFrame(SharedGame(), SharedBoardSource()));
     wxMenuBar* bar = frame->GetMenuBar();
     EXPECT_EQ(bar->GetMenuLabel(0), "&Spiel");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Hilfe");
@@ -93,7 +94,7 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     std::vector<wxString> titles;
     std::vector<wxString> checkBoxes;
     {
-        CScopedModalHook hook([&](wxDialog& dlg) {
+        ScopedModalHook hook([&](wxDialog& dlg) {
             titles.push_back(dlg.GetTitle());
             for (wxWindow* child : dlg.GetChildren()) {
                 if (auto* box = dynamic_cast<wxCheckBox*>(child)) {
@@ -113,7 +114,7 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
               "„/nonexistent/game.znr“ kann nicht geöffnet werden.\nDie Datei gibt es nicht.");
 
-    const wxString rules = CRulesDlg::RulesText();
+    const wxString rules = RulesDialog::RulesText();
     EXPECT_TRUE(rules.StartsWith("ZIEL:")) << rules.utf8_string().substr(0, 40);
     EXPECT_NE(rules.Find(wxString::FromUTF8("„Lösung prüfen“")), wxNOT_FOUND);
 }
@@ -122,11 +123,11 @@ TEST(TranslationTest, UnknownLanguageAndCLocaleStayEnglish) {
     for (const char* lang : {"C.UTF-8", "xx_YY.UTF-8", "en_GB.UTF-8"}) {
         ClearStore();
         const ScopedLanguage other(lang);
-        FramePtr frame(new CMainFrame(SharedGame(), SharedBoardSource()));
+        FramePtr frame(new MainFrame(SharedGame(), SharedBoardSource()));
         EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), "&Game") << lang;
         EXPECT_EQ(MenuItemLabel(*frame, res::ID_APP_EXIT), "E&xit") << lang;
         EXPECT_EQ(ButtonLabel(*frame, res::IDC_SUBMIT_GUESS), "Submit Guess") << lang;
-        EXPECT_TRUE(CRulesDlg::RulesText().StartsWith("OBJECTIVE:\n\n")) << lang;
+        EXPECT_TRUE(RulesDialog::RulesText().StartsWith("OBJECTIVE:\n\n")) << lang;
     }
 }
 
@@ -141,20 +142,20 @@ struct Session {
 
 Session PlaySession() {
     ClearStore();
-    zonero::Game& game = SharedGame();
-    game.NewGame(zonero::test::SharedBoard());
+    Game& game = SharedGame();
+    game.NewGame(test::SharedBoard());
     Session session;
     {
-        FramePtr frame(new CMainFrame(game, SharedBoardSource()));
+        FramePtr frame(new MainFrame(game, SharedBoardSource()));
         frame->Show();
         PumpEvents(300);
-        CScopedModalHook hook([&](wxDialog& dlg) {
-            auto& goodJob = dynamic_cast<CGoodJobDlg&>(dlg);
+        ScopedModalHook hook([&](wxDialog& dlg) {
+            auto& goodJob = dynamic_cast<GoodJobDialog&>(dlg);
             session.caption = goodJob.GetTitle();
-            session.message = goodJob.m_strMessage;
+            session.message = goodJob.m_message;
             return wxID_OK;  // the offered name, as the user leaves it
         });
-        zonero::test::PaintGuess(game, game.Secret());
+        test::PaintGuess(game, game.Secret());
         wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
         wxCommandEvent click(wxEVT_BUTTON, res::IDC_SUBMIT_GUESS);
         click.SetEventObject(submit);
@@ -187,3 +188,5 @@ TEST(TranslationTest, SettingsFileIsTheSameInGermanAndEnglish) {
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -1,6 +1,6 @@
 // The main window's smallest and largest size: the formulas, and the real window started
 // from hostile stored sizes.
-#include "frame/window_size_limits.h"
+#include "frame/sizing/window_size_limits.h"
 
 #include <climits>
 
@@ -12,22 +12,19 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "view/board_layout.h"
+#include "view/board_view.h"
+#include "view/geometry/board_layout.h"
 #include "view/label_metrics.h"
-#include "view/zonero_view.h"
+
+namespace zonero {
 
 namespace {
 
-using zonero::ClampWindowSize;
-using zonero::kMinimumSquareSize;
-using zonero::MinimumClientSize;
-using zonero::PixelSize;
-using zonero::PlaceWindow;
-using zonero::test::ClearStore;
-using zonero::test::FramePtr;
-using zonero::test::PumpEvents;
-using zonero::test::SharedBoardSource;
-using zonero::test::SharedGame;
+using test::ClearStore;
+using test::FramePtr;
+using test::PumpEvents;
+using test::SharedBoardSource;
+using test::SharedGame;
 
 TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
     struct Case {
@@ -116,7 +113,7 @@ protected:
     FramePtr StartWith(int width, int height) {
         Profile().WriteProfileInt(profile::kSettings, profile::kWidth, width);
         Profile().WriteProfileInt(profile::kSettings, profile::kHeight, height);
-        FramePtr frame(new CMainFrame(SharedGame(), SharedBoardSource()));
+        FramePtr frame(new MainFrame(SharedGame(), SharedBoardSource()));
         frame->Show();
         PumpEvents(400);
         return frame;
@@ -144,7 +141,7 @@ TEST_F(StoredSizeTest, HostileStoredSizesAreMadeFitBeforeUseAndBeforeStoring) {
         EXPECT_TRUE(work.Contains(rect))
             << what << ": " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
         // The whole board and the whole panel show.
-        zonero::test::RenderView(frame->GetView());
+        test::RenderView(frame->GetView());
         const BoardLayout layout = frame->GetView().GetLayout();
         EXPECT_GE(layout.squareSize, kMinimumSquareSize) << what;
         EXPECT_LE(layout.board.right, frame->GetView().GetClientSize().x) << what;
@@ -164,8 +161,10 @@ TEST_F(StoredSizeTest, UserCannotShrinkTheWindowBelowTheMinimum) {
     EXPECT_GE(frame->GetSize().x, minimum.x);
     EXPECT_GE(frame->GetSize().y, minimum.y);
     // The panel keeps its width and stays right of the board.
-    zonero::test::RenderView(frame->GetView());
+    test::RenderView(frame->GetView());
     EXPECT_LE(frame->GetView().GetLayout().board.right, frame->GetPanel().GetPosition().x);
 }
 
 }  // namespace
+
+}  // namespace zonero

@@ -270,7 +270,7 @@ TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
 }
 
 TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
-    CColourTally& green = panel->Tally(2);
+    ColourTally& green = panel->Tally(2);
     EXPECT_EQ(green.GetId(), res::IDC_TALLY_GREEN);
     EXPECT_EQ(green.GetColourCode(), 2);
     const wxSize size = green.GetClientSize();
@@ -379,11 +379,11 @@ TEST_F(CluePanelTest, ListReachesDownThePanel) {
 }
 
 TEST(AlwaysOnTopTest, ViewAppliesTheSettingWhenShown) {
-    zonero::Game game;
-    zonero::Preferences prefs;
+    Game game;
+    Preferences prefs;
     prefs.alwaysOnTop = true;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
-    new CZoneroView(frame, game, prefs);
+    new BoardView(frame, game, prefs);
     EXPECT_FALSE(frame->HasFlag(wxSTAY_ON_TOP));
     frame->Show();
     wxTheApp->Yield();

@@ -14,11 +14,11 @@
 #include "dialogs/dialog_builder.h"
 #include "model/game.h"
 #include "model/preferences.h"
-#include "panel/clue_list_box.h"
+#include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "store/settings_store.h"
-#include "view/zonero_view.h"
+#include "view/board_view.h"
 
 namespace zonero::test {
 
@@ -26,7 +26,7 @@ inline wxColour PixelAt(const wxImage& image, int x, int y) {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
 }
 
-inline wxImage RenderView(CZoneroView& view) {
+inline wxImage RenderView(BoardView& view) {
     const wxSize size = view.GetClientSize();
     wxBitmap bitmap(size.x, size.y, 24);
     {
@@ -55,11 +55,11 @@ protected:
 
     void MakeFrame() {
         // Every window starts from the settings' defaults, whatever earlier tests left.
-        Profile().Transact([](CSettingsStore::Entries& entries) { entries.clear(); });
+        Profile().Transact([](SettingsStore::Entries& entries) { entries.clear(); });
         frame = new wxFrame(nullptr, wxID_ANY, "Zonero test", wxPoint(20, 20), wxSize(800, 500));
         frame->SetOwnFont(DialogFont());
-        panel = new CCluePanel(frame, game, prefs);
-        view = new CZoneroView(frame, game, prefs);
+        panel = new CluePanel(frame, game, prefs);
+        view = new BoardView(frame, game, prefs);
         view->SetSize(0, 0, kViewWidth, kViewHeight);
         panel->SetSize(kViewWidth, 0, panel->GetPanelWidth(), kViewHeight);
         frame->Show();
@@ -75,7 +75,7 @@ protected:
         }
     }
 
-    CClueListBox& List() { return panel->ClueList(); }
+    ClueList& List() { return panel->List(); }
     int Count(ColourCode code) { return panel->Tally(code).GetCount(); }
 
     // Centre of square (i, j) in view coordinates.
@@ -109,11 +109,11 @@ protected:
         }
     }
 
-    zonero::Game game;  // both outlive the windows that show them
-    zonero::Preferences prefs;
+    Game game;  // both outlive the windows that show them
+    Preferences prefs;
     wxFrame* frame = nullptr;
-    CCluePanel* panel = nullptr;
-    CZoneroView* view = nullptr;
+    CluePanel* panel = nullptr;
+    BoardView* view = nullptr;
 };
 
 }  // namespace zonero::test

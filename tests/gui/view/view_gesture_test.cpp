@@ -273,7 +273,7 @@ TEST_F(ViewGestureTest, SubmittedBoardIgnoresThePointerUntilNewGame) {
 }
 
 TEST_F(ViewGestureTest, NoPointIsOnTheBoardBeforeTheFirstPaint) {
-    auto* fresh = new CZoneroView(frame, game, prefs);
+    auto* fresh = new BoardView(frame, game, prefs);
     fresh->SetSize(0, 0, kViewWidth, kViewHeight);
     EXPECT_EQ(fresh->GetLayout().squareSize, 0);
     SendMouse(fresh, wxEVT_LEFT_DOWN, 200, 200);

@@ -1,0 +1,86 @@
+#include "dialogs/about_dialog.h"
+
+#include <wx/button.h>
+#include <wx/statbmp.h>
+
+#include "dialogs/app_icon.h"
+#include "dialogs/dialog_builder.h"
+#include "dialogs/logic/version_text.h"
+#include "dialogs/palette_bitmap_window.h"
+#include "dialogs/translated_text.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+namespace zonero {
+
+namespace {
+
+constexpr int kIconSize = 32;
+
+}  // namespace
+
+int NextCreditId(int creditId) {
+    switch (creditId) {
+        case res::IDB_CREDIT_FIRST:
+            return res::IDB_CREDIT_SECOND;
+        case res::IDB_CREDIT_SECOND:
+            return res::IDB_CREDIT_THIRD;
+        default:
+            return res::IDB_CREDIT_FIRST;
+    }
+}
+
+AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
+    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_ABOUTBOX);
+    CreateTemplateDialog(*this, parent, tmpl);
+    for (const res::ControlTemplate& control : tmpl.controls) {
+        if (control.kind == res::ControlKind::Icon) {
+            const wxRect rc = DialogUnitsToRect(this, control);
+            new wxStaticBitmap(this, wxID_ANY, AppIconBitmap(kIconSize), rc.GetPosition(),
+                               wxSize(kIconSize, kIconSize));
+        }
+    }
+    SetControlText(this, res::IDC_VERSION_TEXT, wxString::FromUTF8(ProductVersionText()));
+
+    m_picture = new PaletteBitmapWindow;
+    m_picture->Create(this, 10, 10, 100, 100, false, true);
+
+    // The texts and the icon take mouse presses of their own here; a right press on them
+    // counts as one on the box. The picture hands its presses to the box itself, and the
+    // OK button keeps its own.
+    Bind(wxEVT_RIGHT_DOWN, &AboutDialog::OnRightPress, this);
+    Bind(wxEVT_RIGHT_DCLICK, &AboutDialog::OnRightPress, this);
+    for (wxWindow* child : GetChildren()) {
+        if (child != m_picture && !dynamic_cast<wxButton*>(child)) {
+            child->Bind(wxEVT_RIGHT_DOWN, &AboutDialog::OnRightPress, this);
+            child->Bind(wxEVT_RIGHT_DCLICK, &AboutDialog::OnRightPress, this);
+        }
+    }
+    Bind(wxEVT_SHOW, &AboutDialog::OnShowWindow, this);
+}
+
+void AboutDialog::ShowCredit() {
+    m_picture->LoadBitmapResource(m_creditId);
+    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::LoadString(m_creditId)));
+}
+
+void AboutDialog::AdvanceCredit() {
+    m_creditId = NextCreditId(m_creditId);
+    ShowCredit();
+}
+
+void AboutDialog::OnRightPress(wxMouseEvent& event) {
+    AdvanceCredit();
+    event.Skip();
+}
+
+void AboutDialog::OnShowWindow(wxShowEvent& event) {
+    event.Skip();
+    // Only as the box appears: loading on the way out could only repeat a failure's message.
+    if (event.IsShown()) {
+        ShowCredit();
+    }
+}
+
+}  // namespace zonero

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxMouseEvent;
+class wxShowEvent;
+
+namespace zonero {
+
+class PaletteBitmapWindow;
+
+// "About Zonero": the icon, name and version, the maker's notice, and a credits corner,
+// a picture with a text beside it. Each press of the right button anywhere on the box
+// (its texts, icon and picture included; not its OK button) steps to the next credit,
+// 141, 148, 149 and round again; each opening starts at 141.
+class AboutDialog : public wxDialog {
+public:
+    explicit AboutDialog(wxWindow* parent);
+
+    int GetCreditId() const { return m_creditId; }
+    PaletteBitmapWindow* GetPicture() const { return m_picture; }
+
+private:
+    void ShowCredit();
+    void AdvanceCredit();
+    void OnRightPress(wxMouseEvent& event);
+    void OnShowWindow(wxShowEvent& event);
+
+    int m_creditId = 141;
+    PaletteBitmapWindow* m_picture = nullptr;  // a child window: the box owns it
+};
+
+// The credit after `creditId`: 141 -> 148 -> 149 -> 141; anything else -> 141.
+int NextCreditId(int creditId);
+
+}  // namespace zonero

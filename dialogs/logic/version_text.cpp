@@ -1,0 +1,20 @@
+#include "dialogs/logic/version_text.h"
+
+#include "res/version.h"
+
+namespace zonero {
+
+std::string FormatVersionText(const std::array<int, 4>& productVersion) {
+    std::string text = "Version " + std::to_string(productVersion[0]) + ".";
+    for (std::size_t i = 1; i < productVersion.size(); ++i) {
+        text += std::to_string(productVersion[i]);
+    }
+    return text;
+}
+
+std::string ProductVersionText() {
+    return FormatVersionText({res::kProductVersion[0], res::kProductVersion[1],
+                              res::kProductVersion[2], res::kProductVersion[3]});
+}
+
+}  // namespace zonero

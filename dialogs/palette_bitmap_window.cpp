@@ -1,0 +1,171 @@
+#include "dialogs/palette_bitmap_window.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <wx/dcclient.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/translation.h>
+
+#include "dialogs/logic/dib_header.h"
+#include "dialogs/message_box.h"
+#include "res/bitmaps.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+namespace zonero {
+
+namespace {
+
+std::optional<bool>& PaletteDisplayOverride() {
+    static std::optional<bool> value;
+    return value;
+}
+
+// The 6 x 6 x 6 colour cube plus a ramp of greys: a palette that serves any picture.
+wxPalette MakeHalftonePalette() {
+    std::vector<unsigned char> red;
+    std::vector<unsigned char> green;
+    std::vector<unsigned char> blue;
+    for (int r = 0; r < 6; ++r) {
+        for (int g = 0; g < 6; ++g) {
+            for (int b = 0; b < 6; ++b) {
+                red.push_back(static_cast<unsigned char>(r * 51));
+                green.push_back(static_cast<unsigned char>(g * 51));
+                blue.push_back(static_cast<unsigned char>(b * 51));
+            }
+        }
+    }
+    for (int i = 1; i <= 20; ++i) {
+        const auto grey = static_cast<unsigned char>(i * 12);
+        red.push_back(grey);
+        green.push_back(grey);
+        blue.push_back(grey);
+    }
+    return wxPalette(static_cast<int>(red.size()), red.data(), green.data(), blue.data());
+}
+
+wxPalette MakeTablePalette(const std::vector<std::array<std::uint8_t, 3>>& table) {
+    std::vector<unsigned char> red;
+    std::vector<unsigned char> green;
+    std::vector<unsigned char> blue;
+    for (const auto& [r, g, b] : table) {
+        red.push_back(r);
+        green.push_back(g);
+        blue.push_back(b);
+    }
+    return wxPalette(static_cast<int>(table.size()), red.data(), green.data(), blue.data());
+}
+
+}  // namespace
+
+bool PaletteBitmapWindow::IsPaletteDisplay() {
+    if (const auto& forced = PaletteDisplayOverride()) {
+        return *forced;
+    }
+    return wxDisplayDepth() <= 8;
+}
+
+void PaletteBitmapWindow::SetPaletteDisplayForTesting(std::optional<bool> paletteDisplay) {
+    PaletteDisplayOverride() = paletteDisplay;
+}
+
+bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy, bool clientEdge,
+                                 bool fitToBitmap) {
+    if (parent == nullptr) {
+        return false;
+    }
+    // The picture covers what it draws; nothing is erased first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    const long style = (clientEdge ? wxBORDER_SUNKEN : wxBORDER_NONE) | wxFULL_REPAINT_ON_RESIZE;
+    if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy), style)) {
+        return false;
+    }
+    m_fitToBitmap = fitToBitmap;
+    Bind(wxEVT_PAINT, &PaletteBitmapWindow::OnPaint, this);
+    for (const auto type :
+         {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK}) {
+        Bind(type, &PaletteBitmapWindow::OnPress, this);
+    }
+    return true;
+}
+
+void PaletteBitmapWindow::LoadBitmapResource(int id) {
+    m_resourceId = id;
+    ReleaseBitmap();
+
+    const std::span<const unsigned char> bytes = res::BitmapBytes(id);
+    const std::optional<DibHeader> header = ReadDibHeader(bytes);
+    wxImage image;
+    if (header) {
+        const wxLogNull quiet;  // a failure is reported below, once, in the program's words
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        image.LoadFile(stream, wxBITMAP_TYPE_BMP);
+    }
+    if (!image.IsOk()) {
+        ShowMessageBox(_("Bitmap Failed to Load"),
+                       wxString::FromUTF8(res::LoadString(res::IDS_APP_NAME)), wxOK, this);
+        return;
+    }
+    m_bitmap = wxBitmap(image);
+
+    m_paletteChoice = ChoosePalette(IsPaletteDisplay(), header->bitCount, header->coloursUsed);
+    switch (m_paletteChoice.kind) {
+        case PaletteKind::None:
+            break;
+        case PaletteKind::ColourTable:
+            m_palette = MakeTablePalette(ReadColourTable(
+                bytes, *header, static_cast<std::size_t>(m_paletteChoice.entryCount)));
+            break;
+        case PaletteKind::Halftone:
+            m_palette = MakeHalftonePalette();
+            break;
+    }
+
+    m_sizeBitmap = m_bitmap.GetSize();
+    if (m_fitToBitmap) {
+        SetSize(m_sizeBitmap);
+        Raise();
+    }
+    Refresh();
+    Update();
+}
+
+void PaletteBitmapWindow::ReleaseBitmap() {
+    m_bitmap = wxBitmap();
+    m_palette = wxPalette();
+    m_paletteChoice = {};
+}
+
+void PaletteBitmapWindow::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (!m_bitmap.IsOk()) {
+        return;
+    }
+    if (m_palette.IsOk()) {
+        dc.SetPalette(m_palette);
+    }
+    dc.DrawBitmap(m_bitmap, 0, 0, false);
+}
+
+void PaletteBitmapWindow::OnPress(wxMouseEvent& event) {
+    // The picture's window has no double clicks of its own: a quick second press is
+    // another press, for the parent as for the picture.
+    const wxEventType type =
+        event.LeftDown() || event.LeftDClick() ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN;
+    if (wxWindow* parent = GetParent()) {
+        // The point stays in this window's coordinates, as the parent has always had it.
+        wxMouseEvent forwarded(event);
+        forwarded.SetEventType(type);
+        forwarded.SetEventObject(parent);
+        forwarded.SetId(parent->GetId());
+        parent->GetEventHandler()->ProcessEvent(forwarded);
+    }
+    event.Skip();
+}
+
+}  // namespace zonero

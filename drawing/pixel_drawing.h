@@ -1,0 +1,26 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/dc.h>
+
+namespace zonero {
+
+// Pixel-exact drawing on a DC that antialiases (Cairo on GTK3): everything is made of
+// filled rectangles with whole-pixel edges, which stay exact.
+
+// Fills left <= x < right, top <= y < bottom; nothing when empty.
+void FillPixels(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour);
+
+// A 1-pixel horizontal or vertical line from (x1, y1) towards (x2, y2), covering the
+// first point and every pixel up to the second, but not the second itself.
+void DrawPixelLine(wxDC& dc, int x1, int y1, int x2, int y2, const wxColour& colour);
+
+// A filled rectangle whose 1-pixel black outline lies on its own edge pixels.
+void DrawOutlinedRect(wxDC& dc, int left, int top, int right, int bottom, const wxColour& fill);
+
+// A dotted frame along the rectangle's edge pixels, every other pixel set.
+void DrawDottedFrame(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour);
+
+wxColour InvertColour(const wxColour& colour);
+
+}  // namespace zonero

@@ -1,0 +1,41 @@
+#include "frame/sizing/window_size_limits.h"
+
+#include <algorithm>
+
+namespace zonero {
+
+PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel) {
+    const int board = 8 * kMinimumSquareSize;
+    const int topMargin = (7 * font.lineHeight) / 4;
+    const int leftMargin = (7 * font.widestChar) / 4;
+    return {leftMargin + board + panel.width, std::max(topMargin + board, panel.height)};
+}
+
+namespace {
+
+int ClampExtent(int stored, int minimum, int available) {
+    return std::max(std::min(stored, available), minimum);
+}
+
+// Where a span of `extent` starting at `start` moves to lie inside [areaStart,
+// areaStart + areaExtent); a span longer than the area starts at the area's start.
+int MoveInside(int start, int extent, int areaStart, int areaExtent) {
+    const int lastStart = areaStart + areaExtent - extent;
+    return std::max(std::min(start, lastStart), areaStart);
+}
+
+}  // namespace
+
+PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, WindowRect workArea) {
+    return {ClampExtent(stored.width, minimum.width, workArea.width),
+            ClampExtent(stored.height, minimum.height, workArea.height)};
+}
+
+WindowRect PlaceWindow(PixelSize size, WindowRect screen, WindowRect workArea) {
+    const int x = screen.x + (screen.width - size.width) / 2;
+    const int y = screen.y + (screen.height - size.height) / 2;
+    return {MoveInside(x, size.width, workArea.x, workArea.width),
+            MoveInside(y, size.height, workArea.y, workArea.height), size.width, size.height};
+}
+
+}  // namespace zonero

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/sizing/width_rule.h"
+
+namespace zonero {
+
+// How small and how large the main window may be. Free of any window so that it tests
+// without a display; frame_size_limits.h applies it to the real window.
+
+// The smallest square, in pixels, that a mouse still hits and paints comfortably.
+inline constexpr int kMinimumSquareSize = 16;
+
+struct PixelSize {
+    int width, height;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// The smallest client area that shows the whole board at kMinimumSquareSize with its
+// label margins, and the whole clue panel beside it.
+PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel);
+
+// A stored outer size made fit for use: raised to `minimum`, then lowered to the work
+// area (the screen less the desktop's panels). Where the work area is smaller than the
+// minimum the minimum wins: a window that shows everything beats one that fits.
+PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, WindowRect workArea);
+
+// An outer rectangle of `size` centred on `screen`, then moved as little as needed to lie
+// inside `workArea` (as far as it fits: its top-left corner stays inside).
+WindowRect PlaceWindow(PixelSize size, WindowRect screen, WindowRect workArea);
+
+}  // namespace zonero

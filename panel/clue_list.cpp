@@ -1,0 +1,212 @@
+#include "panel/clue_list.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "drawing/colour_codes.h"
+#include "drawing/pixel_drawing.h"
+#include "panel/geometry/clue_list_geometry.h"
+
+namespace zonero {
+
+wxBEGIN_EVENT_TABLE(ClueList, wxVListBox)
+    EVT_PAINT(ClueList::OnPaint)
+    EVT_LEFT_DOWN(ClueList::OnLeftDown)
+    EVT_LEFT_DCLICK(ClueList::OnLeftDown)
+    EVT_KEY_DOWN(ClueList::OnKeyDown)
+    EVT_SET_FOCUS(ClueList::OnFocusChange)
+    EVT_KILL_FOCUS(ClueList::OnFocusChange)
+wxEND_EVENT_TABLE()
+
+namespace {
+wxColour WindowColour() {
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+}
+
+}  // namespace
+
+ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                   Game& game, const Preferences& preferences)
+    : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE), m_game(game), m_preferences(preferences) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(WindowColour());
+
+    // Rows are as high as a line of the default GUI font, whatever font draws them.
+    wxClientDC dc(this);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const wxFontMetrics metrics = dc.GetFontMetrics();
+    m_rowHeight = std::max(metrics.ascent + metrics.descent, 1);
+    m_game.AddListener(*this);
+    SetItemCount(m_game.Clues().size());
+}
+
+ClueList::~ClueList() {
+    m_game.RemoveListener(*this);
+}
+
+void ClueList::OnGameChanged(GameChange change, int) {
+    switch (change) {
+        case GameChange::NewGame:
+            m_caretRow = -1;
+            SetItemCount(0);
+            ScrollToRow(0);
+            // The toolkit's list repaints nothing when its row count changes.
+            Refresh();
+            return;
+        case GameChange::ClueAdded:
+            SetSelection(wxNOT_FOUND);
+            SetItemCount(m_game.Clues().size());
+            MoveCaret(static_cast<int>(m_game.Clues().size()) - 1);
+            Refresh();
+            return;
+        case GameChange::GuessSquare:
+            // The unpainted flags follow the guess.
+            Refresh(false);
+            return;
+        case GameChange::Submitted:
+            return;
+    }
+}
+
+std::size_t ClueList::GetEntryCount() const {
+    return m_game.Clues().size();
+}
+
+ClueEntry ClueList::GetEntry(std::size_t index) const {
+    const Clue& clue = m_game.Clues().at(index);
+    return MakeClueEntry(clue, m_game.HasUnpaintedSquare(clue));
+}
+
+void ClueList::SetCaretRow(std::size_t index) {
+    if (index >= m_game.Clues().size()) {
+        return;
+    }
+    MoveCaret(static_cast<int>(index));
+}
+
+void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+    if (n >= m_game.Clues().size()) {
+        return;
+    }
+    const ClueEntry entry = GetEntry(n);
+    const wxRect inner = wxRect(rect).Deflate(2);
+    const bool red = m_preferences.highlightMode && entry.HasUnpaintedSquare();
+    dc.SetTextForeground(red ? wxColour(255, 0, 0)
+                             : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    dc.SetTextBackground(WindowColour());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+
+    if (m_preferences.textMode) {
+        wxDCClipper clip(dc, inner);
+        dc.DrawText(wxString::FromAscii(entry.text.data(), ClueEntry::kKeyLength),
+                    inner.GetTopLeft());
+        return;
+    }
+
+    const int labelWidth = dc.GetTextExtent("MMMM").x + dc.GetTextExtent("0").x;
+    {
+        const wxRect label(inner.x, inner.y, labelWidth, dc.GetCharHeight());
+        wxDCClipper clip(dc, label);
+        dc.DrawText(wxString::FromAscii(entry.text.data(), 5), label.GetTopLeft());
+    }
+    const int side = inner.height;
+    for (int k = 0; k < 4; ++k) {
+        const int left = inner.x + labelWidth + k * side;
+        DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side,
+                         ColourOfDigit(entry.text[7 + static_cast<std::size_t>(k)]));
+    }
+}
+
+wxCoord ClueList::OnMeasureItem(size_t) const {
+    return m_rowHeight;
+}
+
+void ClueList::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
+
+void ClueList::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    Render(dc);
+}
+
+void ClueList::Render(wxDC& dc) {
+    const wxSize client = GetClientSize();
+    FillPixels(dc, 0, 0, client.x, client.y, WindowColour());
+    dc.SetFont(GetFont());
+    const std::size_t first = GetVisibleRowsBegin();
+    const std::size_t end = std::min(GetVisibleRowsEnd(), m_game.Clues().size());
+    for (std::size_t row = first; row < end; ++row) {
+        const int top = static_cast<int>(row - first) * m_rowHeight;
+        OnDrawItem(dc, wxRect(0, top, client.x, m_rowHeight), row);
+    }
+    if (HasFocus()) {
+        const wxRect frame = FocusFrameRect();
+        DrawDottedFrame(dc, frame.GetLeft(), frame.GetTop(), frame.GetRight() + 1,
+                        frame.GetBottom() + 1,
+                        wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    }
+}
+
+wxRect ClueList::FocusFrameRect() const {
+    // An empty list shows the frame where its first row would be.
+    const int row = std::max(m_caretRow, 0);
+    const int first = static_cast<int>(GetVisibleRowsBegin());
+    return {0, (row - first) * m_rowHeight, GetClientSize().x, m_rowHeight};
+}
+
+void ClueList::OnLeftDown(wxMouseEvent& event) {
+    SetFocus();
+    const int row = VirtualHitTest(event.GetY());
+    if (row != wxNOT_FOUND && row < static_cast<int>(m_game.Clues().size())) {
+        MoveCaret(row);
+    }
+}
+
+void ClueList::OnKeyDown(wxKeyEvent& event) {
+    const int count = static_cast<int>(m_game.Clues().size());
+    const int page = std::max(GetClientSize().y / m_rowHeight, 1);
+    int row = m_caretRow;
+    switch (event.GetKeyCode()) {
+        case WXK_UP:
+            --row;
+            break;
+        case WXK_DOWN:
+            ++row;
+            break;
+        case WXK_PAGEUP:
+            row -= page;
+            break;
+        case WXK_PAGEDOWN:
+            row += page;
+            break;
+        case WXK_HOME:
+            row = 0;
+            break;
+        case WXK_END:
+            row = count - 1;
+            break;
+        default:
+            event.Skip();  // Tab and the rest keep their usual meaning
+            return;
+    }
+    if (count > 0) {
+        MoveCaret(std::clamp(row, 0, count - 1));
+    }
+}
+
+void ClueList::OnFocusChange(wxFocusEvent& event) {
+    Refresh(false);
+    event.Skip();
+}
+
+void ClueList::MoveCaret(int row) {
+    m_caretRow = row;
+    const int first = FirstRowShowing(row, static_cast<int>(GetVisibleRowsBegin()),
+                                      GetClientSize().y, m_rowHeight);
+    ScrollToRow(static_cast<std::size_t>(first));
+    Refresh(false);
+}
+
+}  // namespace zonero

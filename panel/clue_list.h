@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <wx/vlbox.h>
+
+#include "model/clue_entry.h"
+#include "model/game.h"
+#include "model/preferences.h"
+
+namespace zonero {
+
+// The list of the game's clues beside the board: one row per asked area, drawn as text or
+// as the area's label followed by four colour squares. Rows are never selected; a caret
+// row with a dotted focus frame shows where the keyboard is, and a new clue becomes it.
+class ClueList : public wxVListBox, private GameListener {
+public:
+    // Drawn as text or squares, and open clues in red or not, as the preferences say.
+    ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, Game& game,
+             const Preferences& preferences);
+    ~ClueList() override;
+
+    std::size_t GetEntryCount() const;  // the hint count
+    // Row `index` as it is shown: the clue's text and its unpainted flag.
+    ClueEntry GetEntry(std::size_t index) const;
+
+    void SetCaretRow(std::size_t index);  // scrolls that row fully into view
+    // The caret row, or -1 when the list has none.
+    int GetCaretRow() const { return m_caretRow; }
+
+    // The whole paint: the visible rows and, with the focus, the dotted focus frame.
+    void Render(wxDC& dc);
+
+    // Draws row `n` into `rect` (the full row rectangle) as a paint would.
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+    wxCoord OnMeasureItem(size_t n) const override;
+    // Draws nothing: the list has no selection to show.
+    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
+
+private:
+    void OnGameChanged(GameChange change, int square) override;
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void MoveCaret(int row);
+    wxRect FocusFrameRect() const;
+
+    Game& m_game;
+    const Preferences& m_preferences;
+    int m_caretRow = -1;
+    wxCoord m_rowHeight = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace zonero

@@ -1,0 +1,139 @@
+#include "dialogs/about_dialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "dialogs/dialog_builder.h"
+#include "dialogs/logic/version_text.h"
+#include "dialogs/palette_bitmap_window.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
+
+namespace zonero {
+
+namespace {
+
+using test::SendMouse;
+
+wxWindow* StaticTextLabelled(wxWindow& dlg, const wxString& label) {
+    for (wxWindow* child : dlg.GetChildren()) {
+        if (dynamic_cast<wxStaticText*>(child) && child->GetLabel() == label) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+wxWindow* Icon(wxWindow& dlg) {
+    for (wxWindow* child : dlg.GetChildren()) {
+        if (dynamic_cast<wxStaticBitmap*>(child)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The credit shown: the box's number, the picture loaded and the text beside it agree.
+int ShownCredit(AboutDialog& dlg) {
+    const int id = dlg.GetCreditId();
+    EXPECT_EQ(dlg.GetPicture()->GetResourceId(), id);
+    EXPECT_TRUE(dlg.GetPicture()->HasBitmap());
+    EXPECT_EQ(GetControlText(&dlg, res::IDC_CREDIT_TEXT), wxString::FromUTF8(res::LoadString(id)));
+    return id;
+}
+
+TEST(VersionText, JoinsTheLastThreeNumbersWithoutSeparators) {
+    EXPECT_EQ(FormatVersionText({1, 2, 0, 5}), "Version 1.205");
+    EXPECT_EQ(FormatVersionText({1, 1, 3, 0}), "Version 1.130");
+    EXPECT_EQ(FormatVersionText({12, 0, 10, 7}), "Version 12.0107");
+}
+
+TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
+    AboutDialog dlg(nullptr);
+    EXPECT_EQ(dlg.GetTitle(), "About Zonero");
+    EXPECT_EQ(GetControlText(&dlg, res::IDC_VERSION_TEXT), "Version 1.130");
+    EXPECT_NE(StaticTextLabelled(dlg, "Zonero"), nullptr);
+    const res::ControlTemplate& notice = res::GetDialogTemplate(res::IDD_ABOUTBOX).controls[3];
+    EXPECT_NE(StaticTextLabelled(dlg, wxString::FromUTF8(notice.text)), nullptr);
+    wxWindow* icon = Icon(dlg);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(wxStaticCast(icon, wxStaticBitmap)->GetBitmap().IsOk());
+    EXPECT_EQ(icon->GetPosition(), dlg.ConvertDialogToPixels(wxPoint(112, 18)));
+
+    dlg.Show();
+    EXPECT_EQ(ShownCredit(dlg), res::IDB_CREDIT_FIRST);
+    EXPECT_EQ(GetControlText(&dlg, res::IDC_CREDIT_TEXT),
+              "      With a little help\n      from my friends....");
+    // The picture sits at pixel (10, 10), fitted to the 137 x 185 portrait.
+    EXPECT_EQ(dlg.GetPicture()->GetRect(), wxRect(10, 10, 137, 185));
+}
+
+TEST(AboutDlg, RightPressesAnywhereStepThroughTheCredits) {
+    AboutDialog dlg(nullptr);
+    dlg.Show();
+    wxWindow* const targets[] = {
+        &dlg,                                  // the box itself
+        dlg.FindWindow(res::IDC_CREDIT_TEXT),  // a static text
+        StaticTextLabelled(dlg, "Zonero"),     // another
+        Icon(dlg),                             // the icon
+        dlg.GetPicture(),                      // the picture hands it on
+        dlg.FindWindow(res::IDC_VERSION_TEXT),
+    };
+    const int cycle[] = {res::IDB_CREDIT_SECOND, res::IDB_CREDIT_THIRD, res::IDB_CREDIT_FIRST};
+    int step = 0;
+    for (wxWindow* target : targets) {
+        ASSERT_NE(target, nullptr);
+        SCOPED_TRACE(target->GetClassInfo()->GetClassName());
+        SendMouse(*target, wxEVT_RIGHT_DOWN);
+        EXPECT_EQ(ShownCredit(dlg), cycle[step++ % 3]);
+    }
+}
+
+TEST(AboutDlg, LeftPressesAndTheOkButtonChangeNothing) {
+    AboutDialog dlg(nullptr);
+    dlg.Show();
+    for (wxWindow* target : {static_cast<wxWindow*>(&dlg), dlg.FindWindow(res::IDC_CREDIT_TEXT),
+                             Icon(dlg), static_cast<wxWindow*>(dlg.GetPicture())}) {
+        SendMouse(*target, wxEVT_LEFT_DOWN);
+        SendMouse(*target, wxEVT_LEFT_DCLICK);
+        SendMouse(*target, wxEVT_MIDDLE_DOWN);
+    }
+    SendMouse(*dlg.FindWindow(wxID_OK), wxEVT_RIGHT_DOWN);
+    EXPECT_EQ(ShownCredit(dlg), res::IDB_CREDIT_FIRST);
+}
+
+TEST(AboutDlg, ADoubleClickAdvancesTwoCredits) {
+    // The toolkit reports a double click as a press followed by a double-click event.
+    AboutDialog dlg(nullptr);
+    dlg.Show();
+    for (wxWindow* target : {static_cast<wxWindow*>(&dlg), dlg.FindWindow(res::IDC_CREDIT_TEXT),
+                             static_cast<wxWindow*>(dlg.GetPicture())}) {
+        const int before = dlg.GetCreditId();
+        SendMouse(*target, wxEVT_RIGHT_DOWN);
+        SendMouse(*target, wxEVT_RIGHT_DCLICK);
+        EXPECT_EQ(ShownCredit(dlg), NextCreditId(NextCreditId(before)));
+    }
+}
+
+TEST(AboutDlg, EveryOpeningStartsAtTheFirstCredit) {
+    for (int opening = 0; opening < 2; ++opening) {
+        AboutDialog dlg(nullptr);
+        int first = 0;
+        int afterPress = 0;
+        test::RunModalAnswered(dlg, [&](wxDialog& d) {
+            first = ShownCredit(dlg);
+            SendMouse(d, wxEVT_RIGHT_DOWN);
+            afterPress = ShownCredit(dlg);
+            test::ClickButton(d, wxID_OK);
+        });
+        EXPECT_EQ(first, res::IDB_CREDIT_FIRST);
+        EXPECT_EQ(afterPress, res::IDB_CREDIT_SECOND);
+    }
+}
+
+}  // namespace
+
+}  // namespace zonero

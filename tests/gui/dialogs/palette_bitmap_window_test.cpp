@@ -1,0 +1,165 @@
+#include "dialogs/palette_bitmap_window.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <memory>
+#include <vector>
+
+#include "dialogs/message_box.h"
+#include "res/resource_ids.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
+
+namespace zonero {
+
+namespace {
+
+using test::SendMouse;
+
+struct Press {
+    wxEventType type;
+    wxPoint point;
+    wxObject* source;
+};
+
+// A shown frame with a panel that records the mouse presses it is handed.
+class PaletteBitmapWndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "picture test", wxPoint(0, 0), wxSize(400, 300));
+        m_panel = new wxPanel(m_frame, wxID_ANY);
+        for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN,
+                                wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK}) {
+            m_panel->Bind(type, [this](wxMouseEvent& e) {
+                m_presses.push_back({e.GetEventType(), e.GetPosition(), e.GetEventObject()});
+            });
+        }
+        m_frame->Show();
+    }
+    void TearDown() override {
+        PaletteBitmapWindow::SetPaletteDisplayForTesting(std::nullopt);
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    PaletteBitmapWindow* MakePicture(int x, int y, int cx, int cy, bool fit) {
+        auto* picture = new PaletteBitmapWindow;
+        EXPECT_TRUE(picture->Create(m_panel, x, y, cx, cy, false, fit));
+        return picture;
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_panel = nullptr;
+    std::vector<Press> m_presses;
+};
+
+TEST_F(PaletteBitmapWndTest, WithFittingOnTakesThePicturesSizeAtItsPlace) {
+    for (const wxSize start : {wxSize(1, 1), wxSize(100, 100)}) {
+        PaletteBitmapWindow* picture = MakePicture(20, 30, start.x, start.y, true);
+        EXPECT_FALSE(picture->HasBitmap());
+        picture->LoadBitmapResource(res::IDB_CREDIT_SECOND);
+        EXPECT_TRUE(picture->HasBitmap());
+        EXPECT_EQ(picture->GetBitmapSize(), wxSize(137, 185));
+        EXPECT_EQ(picture->GetRect(), wxRect(20, 30, 137, 185));
+        picture->LoadBitmapResource(res::IDB_SPLASH);
+        EXPECT_EQ(picture->GetRect(), wxRect(20, 30, 250, 220));
+    }
+}
+
+TEST_F(PaletteBitmapWndTest, WithFittingOffKeepsItsOwnSize) {
+    PaletteBitmapWindow* picture = MakePicture(5, 5, 60, 40, false);
+    picture->LoadBitmapResource(res::IDB_SPLASH);
+    EXPECT_TRUE(picture->HasBitmap());
+    EXPECT_EQ(picture->GetBitmapSize(), wxSize(250, 220));
+    EXPECT_EQ(picture->GetSize(), wxSize(60, 40));
+}
+
+TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchangedInSize) {
+    struct Shown {
+        wxString message;
+        wxString caption;
+        long style;
+        wxWindow* parent;
+    };
+    std::vector<Shown> shown;
+    const ScopedMessageBoxHandler answer(
+        [&](const wxString& message, const wxString& caption, long style, wxWindow* parent) {
+            shown.push_back({message, caption, style, parent});
+            return wxOK;
+        });
+    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
+    picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
+    ASSERT_TRUE(shown.empty());
+    picture->LoadBitmapResource(4242);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "Bitmap Failed to Load");
+    EXPECT_EQ(shown[0].caption, "Zonero");
+    EXPECT_EQ(shown[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+    EXPECT_EQ(shown[0].parent, picture);
+    EXPECT_EQ(picture->GetResourceId(), 4242);
+    EXPECT_FALSE(picture->HasBitmap());  // the previous picture is gone too
+    EXPECT_EQ(picture->GetSize(), wxSize(137, 185));
+}
+
+TEST_F(PaletteBitmapWndTest, HandsLeftAndRightPressesToItsParentInItsOwnCoordinates) {
+    PaletteBitmapWindow* picture = MakePicture(40, 50, 1, 1, true);
+    picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
+    SendMouse(*picture, wxEVT_LEFT_DOWN, wxPoint(5, 7));
+    SendMouse(*picture, wxEVT_RIGHT_DOWN, wxPoint(100, 150));
+    SendMouse(*picture, wxEVT_MIDDLE_DOWN, wxPoint(1, 1));
+    // No double clicks of its own: the second press of one is a press for the parent.
+    SendMouse(*picture, wxEVT_RIGHT_DCLICK, wxPoint(9, 9));
+    SendMouse(*picture, wxEVT_LEFT_DCLICK, wxPoint(8, 8));
+    ASSERT_EQ(m_presses.size(), 4u);
+    const Press expected[] = {
+        {wxEVT_LEFT_DOWN, wxPoint(5, 7), m_panel},
+        {wxEVT_RIGHT_DOWN, wxPoint(100, 150), m_panel},
+        {wxEVT_RIGHT_DOWN, wxPoint(9, 9), m_panel},
+        {wxEVT_LEFT_DOWN, wxPoint(8, 8), m_panel},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(m_presses[i].type, expected[i].type) << i;
+        EXPECT_EQ(m_presses[i].point, expected[i].point) << i;
+        EXPECT_EQ(m_presses[i].source, expected[i].source) << i;
+    }
+}
+
+TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay) {
+    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
+    // This platform's displays show any colour.
+    EXPECT_FALSE(PaletteBitmapWindow::IsPaletteDisplay());
+    picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
+    EXPECT_EQ(picture->GetPaletteChoice().kind, PaletteKind::None);
+    EXPECT_FALSE(picture->GetPicturePalette().IsOk());
+
+    PaletteBitmapWindow::SetPaletteDisplayForTesting(true);
+    picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
+    EXPECT_EQ(picture->GetPaletteChoice(), (PaletteChoice{PaletteKind::ColourTable, 256}));
+    const wxPalette& palette = picture->GetPicturePalette();
+    ASSERT_TRUE(palette.IsOk());
+    EXPECT_EQ(palette.GetColoursCount(), 256);
+    unsigned char r = 0;
+    unsigned char g = 0;
+    unsigned char b = 0;
+    ASSERT_TRUE(palette.GetRGB(200, &r, &g, &b));
+    EXPECT_EQ(r, 200);  // the credits' tables are ramps of grey
+    EXPECT_EQ(g, 200);
+    EXPECT_EQ(b, 200);
+
+    // A failed load lets go of the palette with the picture.
+    const ScopedMessageBoxHandler answer(
+        [](const wxString&, const wxString&, long, wxWindow*) { return wxOK; });
+    picture->LoadBitmapResource(1);
+    EXPECT_FALSE(picture->GetPicturePalette().IsOk());
+}
+
+TEST_F(PaletteBitmapWndTest, NeedsAParent) {
+    const auto picture = std::make_unique<PaletteBitmapWindow>();
+    EXPECT_FALSE(picture->Create(nullptr, 0, 0, 10, 10, false, true));
+}
+
+}  // namespace
+
+}  // namespace zonero

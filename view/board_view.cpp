@@ -1,0 +1,337 @@
+#include "view/board_view.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+
+#include "drawing/pixel_drawing.h"
+#include "view/always_on_top.h"
+#include "view/board_keys.h"
+#include "view/board_painter.h"
+#include "view/geometry/guess_painting.h"
+
+namespace zonero {
+
+wxBEGIN_EVENT_TABLE(BoardView, wxWindow)
+    EVT_PAINT(BoardView::OnPaint)
+    EVT_RIGHT_UP(BoardView::OnRButtonUp)
+    EVT_LEFT_DOWN(BoardView::OnLButtonDown)
+    EVT_LEFT_UP(BoardView::OnLButtonUp)
+    EVT_MOTION(BoardView::OnMouseMove)
+    EVT_RIGHT_DOWN(BoardView::OnRButtonDown)
+    EVT_MOUSE_CAPTURE_LOST(BoardView::OnCaptureLost)
+    EVT_SHOW(BoardView::OnShowWindow)
+    EVT_KEY_DOWN(BoardView::OnKeyDown)
+wxEND_EVENT_TABLE()
+
+namespace {
+// Long enough to see which area a key asked, short enough not to hold up play.
+constexpr int kHintFlashMilliseconds = 300;
+
+wxRect ToWxRect(const PixelRect& r) {
+    return {r.left, r.top, r.Width(), r.Height()};
+}
+
+}  // namespace
+
+BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preferences)
+    : m_game(game), m_preferences(preferences) {
+    // Every paint covers the whole view, so the toolkit never erases it first; a change
+    // of size repaints all of it, as the board follows the height.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+           wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+    SetOwnFont(LabelFont());
+    SetOwnBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    // A child shown with its frame gets no show event of its own, so the frame's is
+    // watched as well.
+    if (wxWindow* top = wxGetTopLevelParent(this); top != nullptr && top != this) {
+        top->Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
+    }
+    SetToolTip(kBoardKeysTip);
+    m_hintFlashTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
+    m_game.AddListener(*this);
+}
+
+BoardView::~BoardView() {
+    m_game.RemoveListener(*this);
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+}
+
+void BoardView::Render(wxDC& dc) {
+    dc.SetFont(GetFont());
+    if (!m_metricsFont.IsOk() || m_metricsFont != GetFont()) {
+        m_metricsFont = GetFont();
+        m_labelMetrics = MeasureLabelMetrics(dc);
+    }
+    const wxSize client = GetClientSize();
+    m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
+                                  m_labelMetrics.widestChar);
+
+    FillPixels(dc, 0, 0, client.x, client.y, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    const HintArea highlight = m_selecting || m_hintFlashing ? m_selection : HintArea{};
+    // Only a submitted board shows anything of the secret; before that the secret may
+    // still be in preparation, and painting must never wait for it.
+    const bool revealed = m_game.IsSubmitted();
+    PaintBoard(dc, m_layout,
+               {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight,
+                m_ruledOut});
+    if (m_cursorShown) {
+        PaintBoardCursor(dc, m_layout, m_cursor);
+    }
+    PaintLabels(dc, m_layout);
+}
+
+void BoardView::OnGameChanged(GameChange change, int square) {
+    switch (change) {
+        case GameChange::NewGame:
+            MoveCursorTo({}, false);
+            RefreshBoard();
+            return;
+        case GameChange::GuessSquare:
+            RefreshSquare({square / kBoardSide, square % kBoardSide});
+            return;
+        case GameChange::Submitted:
+            RefreshBoard();
+            return;
+        case GameChange::ClueAdded:
+            return;
+    }
+}
+
+void BoardView::SetRuledOut(const SquareColours& ruledOut) {
+    if (ruledOut != m_ruledOut) {
+        m_ruledOut = ruledOut;
+        RefreshBoard();
+    }
+}
+
+void BoardView::RefreshBoard() {
+    RefreshRect(ToWxRect(m_layout.board), false);
+}
+
+void BoardView::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    Render(dc);
+}
+
+void BoardView::OnLButtonDown(wxMouseEvent& event) {
+    SetFocus();
+    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
+        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
+    }
+    if (m_game.IsSubmitted()) {
+        return;
+    }
+    if (m_preferences.swapButtons) {
+        PressSquare(event.GetX(), event.GetY());
+    } else {
+        BeginHintSelection(event.GetX(), event.GetY());
+    }
+}
+
+void BoardView::OnLButtonUp(wxMouseEvent& event) {
+    if (m_game.IsSubmitted()) {
+        return;
+    }
+    if (m_preferences.swapButtons) {
+        PaintSquare(event.GetX(), event.GetY());
+    } else {
+        EndHintSelection();
+    }
+}
+
+void BoardView::OnRButtonDown(wxMouseEvent& event) {
+    SetFocus();
+    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
+        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
+    }
+    if (m_game.IsSubmitted()) {
+        return;
+    }
+    if (m_preferences.swapButtons) {
+        BeginHintSelection(event.GetX(), event.GetY());
+    } else {
+        PressSquare(event.GetX(), event.GetY());
+    }
+}
+
+void BoardView::OnRButtonUp(wxMouseEvent& event) {
+    if (m_game.IsSubmitted()) {
+        return;
+    }
+    if (m_preferences.swapButtons) {
+        EndHintSelection();
+    } else {
+        PaintSquare(event.GetX(), event.GetY());
+    }
+}
+
+void BoardView::OnMouseMove(wxMouseEvent& event) {
+    if (m_game.IsSubmitted()) {
+        return;
+    }
+    if (HasCapture() && m_selecting) {
+        TrackHintSelection(event.GetX(), event.GetY());
+    } else {
+        event.Skip();
+    }
+}
+
+void BoardView::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    // Another window took the pointer: the gesture ends without a clue, and its
+    // highlight goes with it.
+    m_selecting = false;
+    InvertArea(m_selection);
+}
+
+void BoardView::OnShowWindow(wxShowEvent& event) {
+    event.Skip();
+    // The board holds the keyboard from the start, so that no stray Enter or Space
+    // reaches "Submit Guess".
+    if (event.IsShown()) {
+        SetFocus();
+    }
+    if (m_preferences.alwaysOnTop) {
+        ApplyAlwaysOnTop(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this)), true);
+    }
+}
+
+void BoardView::OnKeyDown(wxKeyEvent& event) {
+    const BoardKey key = BoardKeyOf(event.GetKeyCode(), event.ControlDown() || event.AltDown());
+    switch (key.action) {
+        case BoardKeyAction::None:
+            event.Skip();
+            return;
+        case BoardKeyAction::Ignore:
+            return;
+        case BoardKeyAction::MoveCursor:
+            MoveCursorTo(MoveBoardCursor(m_cursor, key), true);
+            return;
+        case BoardKeyAction::Paint:
+            MoveCursorTo(m_cursor, true);
+            ChangeGuessSquare(m_cursor, key.colour);
+            return;
+        case BoardKeyAction::Step:
+            MoveCursorTo(m_cursor, true);
+            ChangeGuessSquare(
+                m_cursor,
+                NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
+            return;
+        case BoardKeyAction::Hint:
+            MoveCursorTo(m_cursor, true);
+            AskHintByKey();
+            return;
+    }
+}
+
+void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
+    const BoardSquare old = m_cursor;
+    const bool wasShown = m_cursorShown;
+    m_cursor = square;
+    m_cursorShown = shown;
+    if (wasShown) {
+        RefreshSquare(old);
+    }
+    if (shown) {
+        RefreshSquare(square);
+    }
+}
+
+void BoardView::RefreshSquare(BoardSquare square) {
+    if (m_layout.squareSize > 0) {
+        RefreshRect(ToWxRect(GetSquareRect(m_layout, square.column, square.row)), false);
+    }
+}
+
+void BoardView::AskHintByKey() {
+    // A submitted game takes no hints, and a mouse gesture in progress owns the area.
+    if (m_game.IsSubmitted() || m_selecting) {
+        return;
+    }
+    const BoardSquare corner = HintCornerAt(m_cursor);
+    InvertArea(m_selection);
+    m_selection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
+    AddClue();
+    m_hintFlashing = true;
+    InvertArea(m_selection);
+    m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
+}
+
+void BoardView::OnHintFlashTimer(wxTimerEvent&) {
+    m_hintFlashing = false;
+    InvertArea(m_selection);
+}
+
+void BoardView::BeginHintSelection(int x, int y) {
+    if (!IsOnBoard(m_layout, x, y)) {
+        return;
+    }
+    const HintArea old = m_selection;
+    const bool wasSelecting = m_selecting;
+    m_selection = SnapToArea(m_layout, x, y);
+    m_selecting = true;
+    if (wasSelecting) {
+        InvertArea(old);
+    }
+    InvertArea(m_selection);
+    if (!HasCapture()) {
+        CaptureMouse();
+    }
+}
+
+void BoardView::TrackHintSelection(int x, int y) {
+    const HintArea old = m_selection;
+    m_selection = SnapToArea(m_layout, x, y);
+    if (m_selection != old) {
+        InvertArea(old);
+        InvertArea(m_selection);
+    }
+}
+
+void BoardView::EndHintSelection() {
+    if (!HasCapture()) {
+        return;
+    }
+    // After a lost capture the gesture is over: its release asks nothing.
+    if (m_selecting && !m_selection.IsNone()) {
+        AddClue();
+    }
+    m_selecting = false;
+    InvertArea(m_selection);
+    ReleaseMouse();
+}
+
+void BoardView::PressSquare(int x, int y) {
+    if (IsOnBoard(m_layout, x, y)) {
+        m_pressedPoint = SquareFromPoint(m_layout, x, y);
+    }
+}
+
+void BoardView::PaintSquare(int x, int y) {
+    // Before any painting press on the board there is no square to step or copy from.
+    if (!IsOnBoard(m_layout, x, y) || !m_pressedPoint) {
+        return;
+    }
+    const BoardSquare target = SquareFromPoint(m_layout, x, y);
+    ChangeGuessSquare(target, PaintedColour(m_game.Guess(), target, *m_pressedPoint));
+}
+
+void BoardView::ChangeGuessSquare(BoardSquare square, ColourCode colour) {
+    m_game.PaintSquare(square.column, square.row, colour);
+}
+
+void BoardView::AddClue() {
+    m_game.AskHint(m_selection.left, m_selection.top);
+}
+
+void BoardView::InvertArea(const HintArea& area) {
+    if (!area.IsNone()) {
+        RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
+    }
+}
+
+}  // namespace zonero

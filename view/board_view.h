@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "model/game.h"
+#include "model/preferences.h"
+#include "model/solver.h"
+#include "view/geometry/board_layout.h"
+#include "view/geometry/hint_area.h"
+#include "view/label_metrics.h"
+
+namespace zonero {
+
+// The board: the guess with its bevelled squares, the labels A..H and 1..8, the discs of
+// a submitted game; asks hints with one mouse button and paints the guess with the other
+// (or with keys). It draws from the game and changes it only through its moves; it keeps
+// nothing of the game but the state of a gesture. Which button does what, and whether the
+// window stays on top, come from the preferences.
+class BoardView : public wxWindow, private GameListener {
+public:
+    BoardView(wxWindow* parent, Game& game, const Preferences& preferences);
+    ~BoardView() override;
+
+    bool AcceptsFocus() const override { return true; }
+
+    void Render(wxDC& dc);  // the whole paint: layout + board + labels (+ highlight)
+    bool IsRevealed() const { return m_game.IsSubmitted(); }
+
+    bool GetSwapButtons() const { return m_preferences.swapButtons; }
+    Game& GetGame() { return m_game; }
+
+    // Geometry of the last paint; an empty board before the first.
+    const BoardLayout& GetLayout() const { return m_layout; }
+    // The area last selected (kept after its gesture), and whether its gesture runs.
+    const HintArea& GetSelection() const { return m_selection; }
+    bool IsSelecting() const { return m_selecting; }
+    // The keyboard's square, and whether it is drawn (only once a key has moved it, until
+    // the mouse is used again).
+    BoardSquare GetCursor() const { return m_cursor; }
+    bool IsCursorShown() const { return m_cursorShown; }
+
+    // The colours the clues rule out per square, from the last answer of the aid; a
+    // painted square in one of them is marked. All clear while the aid is off.
+    void SetRuledOut(const SquareColours& ruledOut);
+    const SquareColours& GetRuledOut() const { return m_ruledOut; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void OnRButtonDown(wxMouseEvent& event);
+    void OnRButtonUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnShowWindow(wxShowEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnHintFlashTimer(wxTimerEvent& event);
+    void OnGameChanged(GameChange change, int square) override;
+
+    void BeginHintSelection(int x, int y);
+    void TrackHintSelection(int x, int y);
+    void EndHintSelection();
+    void PressSquare(int x, int y);
+    void PaintSquare(int x, int y);
+    void ChangeGuessSquare(BoardSquare square, ColourCode colour);
+    void AskHintByKey();
+    void MoveCursorTo(BoardSquare square, bool shown);
+    void RefreshSquare(BoardSquare square);
+    void AddClue();
+    void RefreshBoard();
+    // Repaints the area's squares; the highlight itself is drawn by the paint.
+    void InvertArea(const HintArea& area);
+
+    Game& m_game;
+    HintArea m_selection;
+    BoardLayout m_layout;  // S = 0 until the first paint: nothing is on the board
+    const Preferences& m_preferences;
+    std::optional<BoardSquare> m_pressedPoint;  // none before the first painting press
+    bool m_selecting = false;                   // a hint gesture holds the capture
+    BoardSquare m_cursor;
+    bool m_cursorShown = false;
+    // A hint asked by key shows its area for a moment, as a mouse press would.
+    wxTimer m_hintFlashTimer;
+    bool m_hintFlashing = false;
+    // Measuring the widest character takes a text extent per character: done once per
+    // label font rather than at every paint.
+    wxFont m_metricsFont;
+    LabelMetrics m_labelMetrics;
+    SquareColours m_ruledOut{};
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace zonero

@@ -1,0 +1,44 @@
+#include "view/geometry/board_layout.h"
+
+namespace zonero {
+
+BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar) {
+    BoardLayout layout;
+    layout.client = {0, 0, clientWidth, clientHeight};
+    layout.board = layout.client;
+    layout.board.top += lineHeight * 7 / 4;
+    const int labelWidth = widestChar * 7 / 4;
+    layout.board.left += labelWidth;
+    layout.squareSize = (layout.client.bottom - layout.board.top) / 8;
+    const int widthSquare = (layout.client.right - layout.board.left) / 8;
+    if (widthSquare < layout.squareSize) {
+        layout.squareSize = widthSquare;
+    }
+    const int spare = layout.client.right - (layout.board.left + 8 * layout.squareSize);
+    if (layout.squareSize > 0 && spare > 0) {
+        layout.board.left += spare / 2;
+    }
+    layout.rowLabelLeft = layout.board.left - labelWidth;
+    layout.board.right = layout.board.left + 8 * layout.squareSize;
+    layout.board.bottom = layout.board.top + 8 * layout.squareSize;
+    return layout;
+}
+
+bool IsOnBoard(const BoardLayout& layout, int x, int y) {
+    const PixelRect& b = layout.board;
+    return b.left < x && x < b.right && b.top < y && y < b.bottom;
+}
+
+BoardSquare SquareFromPoint(const BoardLayout& layout, int x, int y) {
+    const int s = layout.squareSize;
+    return {(x - layout.board.left) / s, (y - layout.board.top) / s};
+}
+
+PixelRect GetSquareRect(const BoardLayout& layout, int column, int row) {
+    const int s = layout.squareSize;
+    const int left = layout.board.left + column * s;
+    const int top = layout.board.top + row * s;
+    return {left, top, left + s, top + s};
+}
+
+}  // namespace zonero

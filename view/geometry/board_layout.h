@@ -1,0 +1,52 @@
+#pragma once
+
+namespace zonero {
+
+// The board's geometry, recomputed from the label font and the client size at every
+// paint. All divisions truncate toward zero.
+
+// A pixel rectangle covering left <= x < right and top <= y < bottom.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Column and row of one square, 0..7 each.
+struct BoardSquare {
+    int column = 0;
+    int row = 0;
+    bool operator==(const BoardSquare&) const = default;
+};
+
+struct BoardLayout {
+    PixelRect client;
+    PixelRect board;
+    int squareSize = 0;    // S; 0 or less when the view is too small for a board
+    int rowLabelLeft = 0;  // the row labels stand between this and the board's left edge
+    bool operator==(const BoardLayout&) const = default;
+};
+
+// lineHeight is the label font's character height plus external leading, widestChar the
+// width of its widest character. The board starts 7/4 of each below the top and right of
+// the row labels; the square size follows the client height, and the width too where the
+// view is narrower than that board, so that nothing beside the view ever covers a part of
+// the board. In a view wider than the board with its labels (maximised, full screen),
+// both stand centred across the view's width.
+BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar);
+
+// Strictly inside the board: a point on its outermost left column or top row, or on its
+// right or bottom edge, is not on it.
+bool IsOnBoard(const BoardLayout& layout, int x, int y);
+
+// Only meaningful where IsOnBoard holds.
+BoardSquare SquareFromPoint(const BoardLayout& layout, int x, int y);
+
+PixelRect GetSquareRect(const BoardLayout& layout, int column, int row);
+
+}  // namespace zonero

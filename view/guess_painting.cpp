@@ -1,8 +1,0 @@
-#include "view/guess_painting.h"
-
-ColourCode PaintedColour(const Board& guess, BoardSquare target, BoardSquare pressed) {
-    if (pressed == target) {
-        return NextColourCode(guess[SquareIndex(target.column, target.row)]);
-    }
-    return guess[SquareIndex(pressed.column, pressed.row)];
-}
