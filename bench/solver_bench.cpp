@@ -9,6 +9,7 @@
 
 #include "model/board_generator.h"
 #include "model/clue_reduction.h"
+#include "model/clue_verdict.h"
 #include "model/solver.h"
 
 namespace zonero {
@@ -79,14 +80,15 @@ double MicrosOf(Work&& work) {
     return ThreadMicros() - start;
 }
 
-enum Query { kCountAsTheGame = 0, kCountCold = 1, kCountAndColours = 2 };
+enum Query { kCountAsTheGame = 0, kCountCold = 1, kCountAndColours = 2, kAidVerdict = 3 };
 
 // One pass over every realistic clue set, each query timed on its own, next to the same
 // number of literal generation runs, so that the spreads compare on one machine. The
 // counters are microseconds of processor time.
 //   0: CountBoards as the game asks it, with the secret as one board already found;
 //   1: CountBoards with nothing but the clues;
-//   2: as 0, then PossibleColours with the witnesses, its search capped at kChoiceCap.
+//   2: as 0, then PossibleColours with the witnesses, its search capped at kChoiceCap;
+//   3: JudgeClues, the whole question of the game's aid after a hint.
 void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
     const auto& sets = RealisticClueSets();
     const auto query = static_cast<Query>(state.range(0));
@@ -99,6 +101,11 @@ void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
         unsettled = 0;
         for (const ClueSet& set : sets) {
             const std::span<const Board> secret(&set.secret, query == kCountCold ? 0 : 1);
+            if (query == kAidVerdict) {
+                queries.push_back(
+                    MicrosOf([&] { benchmark::DoNotOptimize(JudgeClues(set.clues, set.secret)); }));
+                continue;
+            }
             queries.push_back(MicrosOf([&] {
                 const CountResult count = CountBoards(set.clues, Board{}, secret);
                 benchmark::DoNotOptimize(count.count);
@@ -135,6 +142,7 @@ BENCHMARK(BM_QuerySpreadAgainstGeneration)
     ->Arg(kCountAsTheGame)
     ->Arg(kCountCold)
     ->Arg(kCountAndColours)
+    ->Arg(kAidVerdict)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

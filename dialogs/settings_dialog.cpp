@@ -20,6 +20,7 @@ constexpr std::pair<int, int SettingsDialog::*> kExchange[] = {
     {res::IDC_HINT_HIGHLIGHTING, &SettingsDialog::m_hintHighlightingMode},
     {res::IDC_COLOUR_SYMBOLS, &SettingsDialog::m_colourSymbols},
     {res::IDC_RESUME_GAME, &SettingsDialog::m_resumeGame},
+    {res::IDC_CLUES_FIX_BOARD, &SettingsDialog::m_cluesFixBoard},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace zonero {
 
-// "Zonero Configuration": check boxes for the interface settings. The caller fills
+// "Zonero Configuration": check boxes for the interface settings and the aid. The caller fills
 // the fields before running the dialog and reads them after OK; Cancel, Escape and the
 // close box leave them as they were.
 class SettingsDialog : public wxDialog {
@@ -21,6 +21,8 @@ public:
     int m_hintHighlightingMode = 0;
     int m_colourSymbols = 0;
     int m_resumeGame = 0;
+    // Box 1032, below the four: the deduction aid, not one of the interface settings.
+    int m_cluesFixBoard = 0;
 
     SettingsDialogFields GetFields() const;
     void SetFields(const SettingsDialogFields& fields);

@@ -71,7 +71,11 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
       m_nextSecret(std::move(nextSecret)),
       m_preferencesAsRead(LoadPreferences(Profile())),
       m_preferences(m_preferencesAsRead),
-      m_settleTimer(this) {
+      m_settleTimer(this),
+      m_clueJudge([this](std::uint64_t generation, const ClueVerdict& verdict) {
+          // On the judge's thread: the answer travels to the window's own.
+          CallAfter([this, generation, verdict] { OnClueVerdict(generation, verdict); });
+      }) {
     // Dialog units, and with them the panel's layout, follow the top-level window's font.
     // An own font is not inherited, so the view keeps its label font.
     SetOwnFont(DialogFont());
@@ -121,6 +125,60 @@ void MainFrame::OnGameChanged(GameChange change, int) {
     if (change == GameChange::NewGame || change == GameChange::ClueAdded) {
         UpdateHintsPane();
     }
+    if (change == GameChange::NewGame) {
+        ForgetAid();
+    } else if (change == GameChange::ClueAdded && m_preferences.cluesFixBoard) {
+        AskClueJudge();
+    }
+}
+
+wxString MainFrame::RestingMessage() const {
+    switch (m_aidMessage) {
+        case AidMessage::Fixed:
+            return _("The clues fix the board");
+        case AidMessage::Several:
+            return _("More than one board fits the clues");
+        case AidMessage::None:
+            break;
+    }
+    return IdleMessage();
+}
+
+void MainFrame::ShowAidMessage(AidMessage message) {
+    if (message == m_aidMessage) {
+        return;
+    }
+    m_aidMessage = message;
+    // A menu's or a control's prompt keeps the pane until it ends.
+    if (m_menuWidened || m_promptControl != nullptr) {
+        m_aidMessagePending = true;
+        return;
+    }
+    SetStatusText(RestingMessage(), 0);
+}
+
+void MainFrame::AskClueJudge() {
+    if (m_game.Clues().empty()) {
+        return;
+    }
+    // Until the answer comes the pane rests: the last answer was for fewer clues. The
+    // marks stay, since more clues only rule out more.
+    ShowAidMessage(AidMessage::None);
+    m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
+}
+
+void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdict) {
+    if (!m_clueJudge.IsCurrent(generation) || !m_preferences.cluesFixBoard) {
+        return;
+    }
+    ShowAidMessage(verdict.fixed ? AidMessage::Fixed : AidMessage::Several);
+    m_view->SetRuledOut(verdict.ruledOut);
+}
+
+void MainFrame::ForgetAid() {
+    m_clueJudge.Forget();
+    ShowAidMessage(AidMessage::None);
+    m_view->SetRuledOut({});
 }
 
 ClueList& MainFrame::GetClueList() {
@@ -161,8 +219,9 @@ void MainFrame::AttachPanelPrompts() {
 }
 
 void MainFrame::EndPanelPrompt() {
-    SetStatusText(IdleMessage(), 0);
+    SetStatusText(RestingMessage(), 0);
     m_promptControl = nullptr;
+    m_aidMessagePending = false;
 }
 
 void MainFrame::SetHintsPane(const wxString& text) {
@@ -207,6 +266,11 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
     if (m_promptControl != nullptr &&
         !m_promptControl->GetScreenRect().Contains(wxGetMousePosition())) {
         EndPanelPrompt();
+    }
+    // After a menu has closed, and the toolkit has put back what the pane said before.
+    if (m_aidMessagePending && !m_menuWidened && m_promptControl == nullptr) {
+        m_aidMessagePending = false;
+        SetStatusText(RestingMessage(), 0);
     }
     event.Skip();
 }
@@ -272,6 +336,7 @@ void MainFrame::OnSettings(wxCommandEvent&) {
         m_preferences.colourSymbols ? 1 : 0, m_preferences.resumeGame ? 1 : 0};
     SettingsDialog dlg(this);
     dlg.SetFields(FieldsForDialog(current));
+    dlg.m_cluesFixBoard = m_preferences.cluesFixBoard ? 1 : 0;
     if (RunModal(dlg) != wxID_OK) {
         return;
     }
@@ -292,6 +357,15 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     m_preferences.alwaysOnTop = change.next.alwaysOnTop != 0;
     m_preferences.colourSymbols = change.next.colourSymbols != 0;
     m_preferences.resumeGame = change.next.resumeGame != 0;
+    const bool aid = dlg.m_cluesFixBoard != 0;
+    if (aid != m_preferences.cluesFixBoard) {
+        m_preferences.cluesFixBoard = aid;
+        if (aid) {
+            AskClueJudge();  // the clues so far
+        } else {
+            ForgetAid();
+        }
+    }
 }
 
 void MainFrame::OnHighScore(wxCommandEvent&) {

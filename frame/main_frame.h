@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "model/clue_judge.h"
 #include "model/game.h"
 #include "model/preferences.h"
 
@@ -42,6 +43,9 @@ public:
 
     static constexpr int kHintsPane = 1;
 
+    // The deduction aid's questions; its thread starts with the first one.
+    const ClueJudge& GetClueJudge() const { return m_clueJudge; }
+
 private:
     void OnGameChanged(GameChange change, int square) override;
     // A menu item's choice and state, passed on as its command (see main_menu.h).
@@ -65,6 +69,16 @@ private:
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
     void OnClearGuess(wxCommandEvent& event);
+
+    // What the message pane says while nothing else shows there.
+    enum class AidMessage { None, Fixed, Several };
+    wxString RestingMessage() const;
+    void ShowAidMessage(AidMessage message);
+    // Has the clues so far judged; marks and the last answer stay until the new one.
+    void AskClueJudge();
+    void OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdict);
+    // Drops the aid's question, answer and marks.
+    void ForgetAid();
 
     void CreateStatusPanes();
     void AttachPanelPrompts();
@@ -103,6 +117,11 @@ private:
     bool m_ruleApplied = false;        // the last size change was the rule's own
     bool m_restoreStoredSize = false;  // started maximised: no normal size seen yet
     bool m_leftNormalState = false;    // maximised or minimised since the last settle
+
+    AidMessage m_aidMessage = AidMessage::None;
+    bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
+    // Last: destroyed first, so that its thread has ended before anything it reports to.
+    ClueJudge m_clueJudge;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -14,6 +14,7 @@ struct Preferences {
     bool maximized = false;
     bool colourSymbols = false;  // a symbol on each colour square, for play without colour
     bool resumeGame = false;     // an unfinished game is kept at exit and continued at start
+    bool cluesFixBoard = false;  // say after each hint whether the clues leave one board
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

@@ -1,6 +1,7 @@
 #include "model/solver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/clue_keeping_swaps.h"
 #include "model/solver_search.h"
@@ -52,9 +53,10 @@ std::vector<ColourMasks> ConsistentOnes(std::span<const Board> boards, std::span
 }  // namespace
 
 CountResult CountBoards(std::span<const Clue> clues, const Board& known,
-                        std::span<const Board> boardsFound) {
+                        std::span<const Board> boardsFound, std::stop_token stop) {
     CountResult result;
     BoardSearch search(clues, known);
+    search.StopWhen(std::move(stop));
     ColourMasks start{};
     if (!search.Start(start)) {
         return result;
@@ -83,10 +85,11 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known,
 
 ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                              std::span<const Board> boardsFound, std::uint64_t choiceLimit,
-                             const SquareColours& asked) {
+                             const SquareColours& asked, std::stop_token stop) {
     ColourAnswer answer;
     BoardSearch search(clues, known);
     search.LimitChoices(choiceLimit);
+    search.StopWhen(std::move(stop));
     ColourMasks start{};
     if (!search.Start(start)) {
         return answer;

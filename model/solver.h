@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "model/board.h"
@@ -25,9 +26,10 @@ using SquareColours = std::array<std::uint8_t, 64>;
 
 // `known` holds 1..4 where a square's code is given and 0 where it is not. Consistent
 // boards the caller already has, such as the secret the clues came from, spare the search
-// for them; boards that do not fit are ignored.
+// for them; boards that do not fit are ignored. Once `stop` is requested the search ends
+// soon, and its answer means nothing.
 CountResult CountBoards(std::span<const Clue> clues, const Board& known = {},
-                        std::span<const Board> boardsFound = {});
+                        std::span<const Board> boardsFound = {}, std::stop_token stop = {});
 
 // Per square and colour, whether some consistent board has it. Exact over all consistent
 // boards unless a cap on the search's choices stopped it first; then the pairs it could
@@ -56,9 +58,10 @@ inline constexpr SquareColours kEveryColour = [] {
 // every colour they show, and guide it towards boards like them. `choiceLimit` 0 means no
 // cap. Only the pairs in `asked` are searched for, such as the colours painted on a
 // guess; the others come back possible when a board found shows them, else unsettled.
+// Once `stop` is requested, every pair not yet settled comes back unsettled, soon.
 ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known = {},
                              std::span<const Board> boardsFound = {}, std::uint64_t choiceLimit = 0,
-                             const SquareColours& asked = kEveryColour);
+                             const SquareColours& asked = kEveryColour, std::stop_token stop = {});
 
 constexpr bool MayHold(const SquareColours& colours, std::size_t index, ColourCode code) {
     return (colours[index] & (1u << (code - 1))) != 0;

@@ -317,6 +317,9 @@ bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& prefer
     // budgets growing in the Luby sequence. A descent that ends within its budget has
     // looked at everything, which keeps the answer exact.
     for (std::uint64_t run = 1; found.size() < limit; ++run) {
+        if (m_stop.stop_requested()) {
+            return false;
+        }
         m_budget = kChoicesPerRun * LubyTerm(run);
         if (choiceLimit != 0) {
             if (m_choices >= choiceLimit) {
@@ -391,7 +394,7 @@ bool BoardSearch::NarrowByTrials(ColourMasks& m) const {
 
 BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred,
                                           std::size_t limit, std::vector<ColourMasks>& found) {
-    if (m_budget == 0) {
+    if (m_budget == 0 || m_stop.stop_requested()) {
         return Descent::OutOfChoices;
     }
     --m_budget;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "model/board.h"
@@ -54,6 +56,8 @@ public:
 
     // Caps the choices of all later searches together; 0 means no cap.
     void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
+    // Once `stop` is requested, every search ends at its next choice as if out of choices.
+    void StopWhen(std::stop_token stop) { m_stop = std::move(stop); }
 
 private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
@@ -81,6 +85,7 @@ private:
     std::uint64_t m_budget = 0;
     std::uint64_t m_choiceLimit = 0;
     bool m_trials = true;
+    std::stop_token m_stop;
     // Breaks ties between choices; a fixed start keeps every answer repeatable.
     std::uint32_t m_random = 0x9e3779b9u;
 };

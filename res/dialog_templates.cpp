@@ -45,8 +45,12 @@ constexpr std::array kSettingsControls = {
     ControlTemplate{IDC_ALWAYS_ON_TOP, K::CheckBox, N_("Alway On Top"), 16, 43, 80, 9},
     ControlTemplate{IDC_HINT_HIGHLIGHTING, K::CheckBox, N_("Hint Highlighting Mode"), 16, 31, 89,
                     10},
-    ControlTemplate{IDC_COLOUR_SYMBOLS, K::CheckBox, N_("Colour Symbols"), 16, 67, 89, 10},
-    ControlTemplate{IDC_RESUME_GAME, K::CheckBox, N_("Resume the unfinished game"), 16, 79, 152,
+    // The rows below the buttons stand 14 units apart: grown to the toolkit's height, boxes
+    // 12 apart would reach into each other.
+    ControlTemplate{IDC_CLUES_FIX_BOARD, K::CheckBox, N_("Tell me when the clues fix the board"),
+                    16, 57, 152, 10},
+    ControlTemplate{IDC_COLOUR_SYMBOLS, K::CheckBox, N_("Colour Symbols"), 16, 71, 89, 10},
+    ControlTemplate{IDC_RESUME_GAME, K::CheckBox, N_("Resume the unfinished game"), 16, 85, 152,
                     10},
 };
 
@@ -70,7 +74,7 @@ const std::array kTemplates = {
     DialogTemplate{IDD_ABOUTBOX, N_("About Zonero"), 214, 127, kAboutControls},
     DialogTemplate{IDD_CLUE_PANEL, "", 122, 136, kPanelControls},
     DialogTemplate{IDD_RULES, N_("Zonero Rules"), 292, 238, kRulesControls},
-    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 96, kSettingsControls},
+    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 102, kSettingsControls},
     DialogTemplate{IDD_HIGH_SCORES, N_("High Scores"), 123, 133, kHighScoreControls},
     DialogTemplate{IDD_GOOD_JOB, N_("Good Job!"), 186, 49, kGoodJobControls},
 };

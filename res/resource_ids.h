@@ -72,6 +72,7 @@ inline constexpr int IDC_HINT_HIGHLIGHTING = 1031;
 inline constexpr int IDC_CREDIT_TEXT = 1032;
 inline constexpr int IDC_COLOUR_SYMBOLS = 1033;
 inline constexpr int IDC_RESUME_GAME = 1034;
+inline constexpr int IDC_CLUES_FIX_BOARD = 1032;  // in another dialog than the credit text
 
 // Strings without a command of their own.
 inline constexpr int IDS_APP_NAME = 57344;

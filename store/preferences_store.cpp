@@ -52,6 +52,8 @@ Preferences LoadPreferences(const SettingsStore& store) {
     preferences.colourSymbols =
         ReadYesNo(entries, profile::kColourSymbols, profile::kDefaultColourSymbols);
     preferences.resumeGame = ReadYesNo(entries, profile::kResumeGame, profile::kDefaultResumeGame);
+    preferences.cluesFixBoard =
+        ReadYesNo(entries, profile::kCluesFixBoard, profile::kDefaultCluesFixBoard);
     return preferences;
 }
 
@@ -67,6 +69,7 @@ bool SavePreferences(const SettingsStore& store, const Preferences& asRead,
         SetProfileInt(entries, profile::kSettings, profile::kMaximized, now.maximized ? 1 : 0);
         WriteIfToggled(entries, profile::kColourSymbols, asRead.colourSymbols, now.colourSymbols);
         WriteIfToggled(entries, profile::kResumeGame, asRead.resumeGame, now.resumeGame);
+        WriteIfToggled(entries, profile::kCluesFixBoard, asRead.cluesFixBoard, now.cluesFixBoard);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "view/board_painter.h"
 
+#include <algorithm>
+
 #include <wx/brush.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
@@ -7,6 +9,7 @@
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
+#include "model/clue_verdict.h"
 #include "view/geometry/guess_painting.h"
 
 namespace zonero {
@@ -51,6 +54,34 @@ void PaintSymbol(wxDC& dc, const PixelRect& r, ColourCode code, Tone tone) {
                      tone(SymbolInk(ColourOfCode(code))));
 }
 
+// The mark on a painted square whose colour no board allows, in the ink that stands out
+// on that colour; never a disc, which means "revealed". A cross in the middle, drawn as
+// steps of filled squares to be exact with antialiasing on; beside a colour symbol (blue's
+// is a cross too) a block in the top right corner instead.
+void PaintRuledOutMark(wxDC& dc, const PixelRect& area, ColourCode code, bool besideSymbol,
+                       Tone tone) {
+    const wxColour mark = tone(SymbolInk(ColourOfCode(code)));
+    const int side = std::min(area.Width(), area.Height()) / 2;
+    if (side < 3) {
+        return;
+    }
+    if (besideSymbol) {
+        const int block = std::max(2, side / 3);
+        FillPixels(dc, area.right - 1 - block, area.top + 1, area.right - 1, area.top + 1 + block,
+                   mark);
+        return;
+    }
+    const int thickness = std::max(1, side / 8);
+    const int left = area.left + (area.Width() - side) / 2;
+    const int top = area.top + (area.Height() - side) / 2;
+    for (int step = 0; step + thickness <= side; ++step) {
+        const int down = top + step;
+        const int up = top + side - thickness - step;
+        FillPixels(dc, left + step, down, left + step + thickness, down + thickness, mark);
+        FillPixels(dc, left + step, up, left + step + thickness, up + thickness, mark);
+    }
+}
+
 void PaintSquare(wxDC& dc, PixelRect r, std::size_t k, const BoardPicture& picture, Tone tone) {
     const ColourCode guess = picture.guess[k];
     const ColourCode secret = picture.secret[k];
@@ -69,6 +100,9 @@ void PaintSquare(wxDC& dc, PixelRect r, std::size_t k, const BoardPicture& pictu
         FillPixels(dc, r.left, r.top, r.right, r.bottom, tone(ColourOfCode(guess)));
         if (picture.colourSymbols && !disc) {
             PaintSymbol(dc, r, guess, tone);
+        }
+        if (!picture.revealed && IsRuledOut(picture.ruledOut, k, guess)) {
+            PaintRuledOutMark(dc, r, guess, picture.colourSymbols, tone);
         }
     }
     if (disc) {

@@ -3,6 +3,7 @@
 #include <wx/dc.h>
 
 #include "model/board.h"
+#include "model/solver.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 
@@ -16,6 +17,9 @@ struct BoardPicture {
     HintArea highlight;  // shown inverted; none for no highlight
     // Each painted colour, and each disc, carries the shape of its colour.
     bool colourSymbols = false;
+    // Per square, the colours no board fitting the clues allows: a square painted in one
+    // of them gets a cross. Nothing while the aid is off or the board is revealed.
+    SquareColours ruledOut{};
 };
 
 // The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, and

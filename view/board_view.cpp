@@ -97,7 +97,7 @@ void BoardView::Render(wxDC& dc) {
     const bool revealed = m_game.IsSubmitted();
     PaintBoard(dc, m_layout,
                {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight,
-                m_preferences.colourSymbols});
+                m_preferences.colourSymbols, m_ruledOut});
     if (m_cursorShown) {
         PaintBoardCursor(dc, m_layout, m_cursor);
     }
@@ -118,6 +118,13 @@ void BoardView::OnGameChanged(GameChange change, int square) {
             return;
         case GameChange::ClueAdded:
             return;
+    }
+}
+
+void BoardView::SetRuledOut(const SquareColours& ruledOut) {
+    if (ruledOut != m_ruledOut) {
+        m_ruledOut = ruledOut;
+        RefreshBoard();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/game.h"
 #include "model/preferences.h"
+#include "model/solver.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 #include "view/label_metrics.h"
@@ -43,6 +44,11 @@ public:
     // the mouse is used again).
     BoardSquare GetCursor() const { return m_cursor; }
     bool IsCursorShown() const { return m_cursorShown; }
+
+    // The colours the clues rule out per square, from the last answer of the aid; a
+    // painted square in one of them is marked. All clear while the aid is off.
+    void SetRuledOut(const SquareColours& ruledOut);
+    const SquareColours& GetRuledOut() const { return m_ruledOut; }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -87,6 +93,7 @@ private:
     // Measuring the widest character takes a text extent per character: done once per
     // label font rather than at every paint.
     LabelMetrics m_labelMetrics;
+    SquareColours m_ruledOut{};
 
     wxDECLARE_EVENT_TABLE();
 };

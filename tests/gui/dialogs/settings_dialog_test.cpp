@@ -103,7 +103,7 @@ TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
     const res::ControlTemplate& c =
         res::GetControlTemplate(res::IDD_SETTINGS, res::IDC_COLOUR_SYMBOLS);
     EXPECT_EQ(c.x, 16);
-    EXPECT_EQ(c.y, 67);
+    EXPECT_EQ(c.y, 71);
     for (const int id : std::span(kBoxes).first(4)) {
         EXPECT_GT(symbols->GetPosition().y, Box(dlg, id)->GetRect().GetBottom()) << id;
     }

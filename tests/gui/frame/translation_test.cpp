@@ -110,6 +110,7 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     EXPECT_EQ(checkBoxes,
               (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
                                      "Immer im Vordergrund", "Hinweise hervorheben",
+                                     "Sagen, wenn die Hinweise das Brett festlegen",
                                      "Farbsymbole zeigen", "Das unvollendete Spiel fortsetzen"}));
 
     EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,

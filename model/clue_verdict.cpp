@@ -1,0 +1,44 @@
+#include "model/clue_verdict.h"
+
+namespace zonero {
+
+namespace {
+
+constexpr std::uint8_t kAllColours = 0xf;
+
+std::uint8_t CodeBit(ColourCode code) {
+    return static_cast<std::uint8_t>(1u << (code - 1));
+}
+
+}  // namespace
+
+std::optional<ClueVerdict> JudgeClues(std::span<const Clue> clues, const Board& secret,
+                                      std::stop_token stop) {
+    const CountResult count = CountBoards(clues, Board{}, std::span(&secret, 1), stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    ClueVerdict verdict;
+    if (count.count == BoardCount::Unique) {
+        // The one board is the only colour each square may have: no further search.
+        verdict.fixed = true;
+        const Board& only = count.witnesses.front();
+        for (std::size_t index = 0; index < only.size(); ++index) {
+            verdict.ruledOut[index] =
+                static_cast<std::uint8_t>(kAllColours & ~CodeBit(only[index]));
+        }
+        return verdict;
+    }
+    const ColourAnswer colours =
+        PossibleColours(clues, Board{}, count.witnesses, kVerdictChoiceCap, kEveryColour, stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < verdict.ruledOut.size(); ++index) {
+        verdict.ruledOut[index] = static_cast<std::uint8_t>(
+            kAllColours & ~(colours.possible[index] | colours.unsettled[index]));
+    }
+    return verdict;
+}
+
+}  // namespace zonero
