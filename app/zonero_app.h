@@ -30,9 +30,6 @@ public:
     int OnRun() override;
     int FilterEvent(wxEvent& event) override;
 
-    Game& GetGame() { return m_game; }
-    MainFrame* GetMainFrame() const { return m_mainFrame.get(); }
-
 private:
     void RootStore();
     void CreateMainWindow();

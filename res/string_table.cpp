@@ -65,15 +65,6 @@ const std::string& LoadString(int id) {
     return it == table.end() ? empty : it->second;
 }
 
-std::string PromptOf(const std::string& str) {
-    return str.substr(0, str.find('\n'));
-}
-
-std::string TooltipOf(const std::string& str) {
-    const auto pos = str.find('\n');
-    return pos == std::string::npos ? std::string() : str.substr(pos + 1);
-}
-
 }  // namespace res
 
 }  // namespace zonero

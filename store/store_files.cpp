@@ -11,20 +11,8 @@
 #include <thread>
 
 #include "base/atomic_file.h"
-#include "base/regular_file.h"
 
 namespace zonero::store {
-
-std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file) {
-    FileBytes read = ReadRegularFile(file, kMaxSettingsFileBytes);
-    if (read.error == ENOENT) {
-        return std::string();
-    }
-    if (read.error != 0) {
-        return std::nullopt;
-    }
-    return std::move(read.bytes);
-}
 
 bool MakeFolder(const std::filesystem::path& folder) {
     std::filesystem::path partial;

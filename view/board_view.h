@@ -32,7 +32,6 @@ public:
     bool IsRevealed() const { return m_game.IsSubmitted(); }
 
     bool GetSwapButtons() const { return m_preferences.swapButtons; }
-    Game& GetGame() { return m_game; }
 
     // Geometry at the current size and font; an empty board before the view has a size.
     const BoardLayout& GetLayout() const { return m_layout; }
