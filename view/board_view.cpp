@@ -138,32 +138,23 @@ void BoardView::OnPaint(wxPaintEvent&) {
 }
 
 void BoardView::OnLButtonDown(wxMouseEvent& event) {
-    SetFocus();
-    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
-        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
-    }
-    if (m_game.IsSubmitted()) {
-        return;
-    }
-    if (m_preferences.swapButtons) {
-        PressSquare(event.GetX(), event.GetY());
-    } else {
-        BeginHintSelection(event.GetX(), event.GetY());
-    }
+    OnButtonDown(event, m_preferences.swapButtons);
 }
 
 void BoardView::OnLButtonUp(wxMouseEvent& event) {
-    if (m_game.IsSubmitted()) {
-        return;
-    }
-    if (m_preferences.swapButtons) {
-        PaintSquare(event.GetX(), event.GetY());
-    } else {
-        EndHintSelection();
-    }
+    OnButtonUp(event, m_preferences.swapButtons);
 }
 
 void BoardView::OnRButtonDown(wxMouseEvent& event) {
+    OnButtonDown(event, !m_preferences.swapButtons);
+}
+
+void BoardView::OnRButtonUp(wxMouseEvent& event) {
+    OnButtonUp(event, !m_preferences.swapButtons);
+}
+
+// One button paints the guess and the other asks hints; which is which is a preference.
+void BoardView::OnButtonDown(const wxMouseEvent& event, bool paints) {
     SetFocus();
     if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
         MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
@@ -171,21 +162,21 @@ void BoardView::OnRButtonDown(wxMouseEvent& event) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (m_preferences.swapButtons) {
-        BeginHintSelection(event.GetX(), event.GetY());
-    } else {
+    if (paints) {
         PressSquare(event.GetX(), event.GetY());
+    } else {
+        BeginHintSelection(event.GetX(), event.GetY());
     }
 }
 
-void BoardView::OnRButtonUp(wxMouseEvent& event) {
+void BoardView::OnButtonUp(const wxMouseEvent& event, bool paints) {
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (m_preferences.swapButtons) {
-        EndHintSelection();
-    } else {
+    if (paints) {
         PaintSquare(event.GetX(), event.GetY());
+    } else {
+        EndHintSelection();
     }
 }
 

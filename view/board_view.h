@@ -56,6 +56,8 @@ private:
     void OnLButtonUp(wxMouseEvent& event);
     void OnRButtonDown(wxMouseEvent& event);
     void OnRButtonUp(wxMouseEvent& event);
+    void OnButtonDown(const wxMouseEvent& event, bool paints);
+    void OnButtonUp(const wxMouseEvent& event, bool paints);
     void OnMouseMove(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnShowWindow(wxShowEvent& event);

@@ -45,25 +45,7 @@ case $moves in
 esac
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended while being played"
-case $how in
-  exit)
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" alt+g
-    sleep 0.5
-    xdotool key x ;;
-  TERM|HUP) kill -"$how" "$pid" ;;
-esac
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    fail "the program did not end"
-fi
-status=0
-wait "$pid" || status=$?
-[ "$status" = 0 ] || fail "the program exited with status $status"
+end_program "$how"
 INNER
 
 run() {

@@ -23,27 +23,11 @@ wait_for_main_window
 sleep 1
 xdotool windowsize --sync "$window" 700 500
 sleep 0.5
-case $how in
-  exit)
+if [ "$how" = exit ]; then
     xdotool mousemove 100 100 click 1
     sleep 0.3
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" alt+g
-    sleep 0.5
-    xdotool key x ;;
-  TERM|HUP) kill -"$how" "$pid" ;;
-esac
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    fail "the program did not end"
 fi
-status=0
-wait "$pid" || status=$?
-[ "$status" = 0 ] || fail "the program exited with status $status"
+end_program "$how"
 INNER
 
 for how in exit TERM HUP; do
