@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_folder.h"
 #include "model/game.h"
 #include "model/saved_game_format.h"
 #include "store/saved_game_file.h"
-#include "tests/support/temporary_folder.h"
 
 using namespace zonero;
 
@@ -26,7 +26,7 @@ namespace {
     std::abort();
 }
 
-// One folder for the whole run, in memory when /dev/shm is there.
+// The file each input is written to, in the run's folder.
 std::filesystem::path& GameFile() {
     static std::filesystem::path s_file;
     return s_file;
@@ -43,12 +43,7 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // In memory where it can be. The folder goes at exit, through which libFuzzer ends a run.
-    static const test::TemporaryFolder s_folder("zonero-fuzz",
-                                                std::filesystem::is_directory("/dev/shm")
-                                                    ? std::filesystem::path("/dev/shm")
-                                                    : std::filesystem::temp_directory_path());
-    GameFile() = s_folder / "unfinished-game";
+    GameFile() = fuzz::FuzzFolder() / "unfinished-game";
     return 0;
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_folder.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
-#include "tests/support/temporary_folder.h"
 
 using namespace zonero;
 
@@ -42,7 +42,7 @@ void FailOnAssert(const wxString&, int, const wxString&, const wxString& cond, c
     Fail("a wxWidgets assertion fired");
 }
 
-// One folder for the whole run, in memory when /dev/shm is there: every write syncs.
+// The file each input is written to, in the run's folder.
 std::filesystem::path& StoreFile() {
     static std::filesystem::path s_file;
     return s_file;
@@ -73,12 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static FailingLog s_log;
     wxLog::SetActiveTarget(&s_log);
     wxSetAssertHandler(FailOnAssert);
-    // In memory where it can be. The folder goes at exit, through which libFuzzer ends a run.
-    static const test::TemporaryFolder s_folder("zonero-fuzz",
-                                                std::filesystem::is_directory("/dev/shm")
-                                                    ? std::filesystem::path("/dev/shm")
-                                                    : std::filesystem::temp_directory_path());
-    StoreFile() = s_folder / "Zonero.conf";
+    StoreFile() = fuzz::FuzzFolder() / "Zonero.conf";
     return 0;
 }
 

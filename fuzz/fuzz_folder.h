@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "tests/support/temporary_folder.h"
+
+namespace zonero::fuzz {
+
+// One folder for the whole run, in memory where /dev/shm is there, since every write
+// syncs. It goes at exit, through which libFuzzer ends a run.
+inline const std::filesystem::path& FuzzFolder() {
+    static const test::TemporaryFolder s_folder("zonero-fuzz",
+                                                std::filesystem::is_directory("/dev/shm")
+                                                    ? std::filesystem::path("/dev/shm")
+                                                    : std::filesystem::temp_directory_path());
+    return s_folder.Path();
+}
+
+}  // namespace zonero::fuzz
