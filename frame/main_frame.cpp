@@ -65,6 +65,30 @@ wxString AppTitle() {
 
 }  // namespace
 
+// Bound before anything else binds the frame's events: the handlers bound later, such as
+// the size limits' and the application's, see each event first.
+void MainFrame::BindOwnEvents() {
+    Bind(wxEVT_MENU, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
+    Bind(wxEVT_BUTTON, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
+    Bind(wxEVT_BUTTON, &MainFrame::OnSubmitGuess, this, res::IDC_SUBMIT_GUESS);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSubmitGuess, this, res::IDC_SUBMIT_GUESS);
+    Bind(wxEVT_MENU, &MainFrame::OnSettings, this, res::ID_SETTINGS);
+    Bind(wxEVT_MENU, &MainFrame::OnHighScore, this, res::ID_HIGH_SCORE);
+    Bind(wxEVT_MENU, &MainFrame::OnAppExit, this, res::ID_APP_EXIT);
+    Bind(wxEVT_MENU, &MainFrame::OnUndo, this, res::ID_EDIT_UNDO);
+    Bind(wxEVT_MENU, &MainFrame::OnRedo, this, res::ID_EDIT_REDO);
+    Bind(wxEVT_MENU, &MainFrame::OnClearGuess, this, res::ID_CLEAR_GUESS);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
+    Bind(wxEVT_MOVE, &MainFrame::OnMove, this);
+    Bind(wxEVT_SHOW, &MainFrame::OnShow, this);
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
+    Bind(wxEVT_MENU_OPEN, &MainFrame::OnMenuOpen, this);
+    Bind(wxEVT_MENU_CLOSE, &MainFrame::OnMenuClose, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
+    Bind(wxEVT_TIMER, &MainFrame::OnSettleTimer, this, m_settleTimer.GetId());
+}
+
 MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     : wxFrame(nullptr, wxID_ANY, AppTitle()),
       m_game(game),
@@ -76,6 +100,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
           // On the judge's thread: the answer travels to the window's own.
           CallAfter([this, generation, verdict] { OnClueVerdict(generation, verdict); });
       }) {
+    BindOwnEvents();
     // Dialog units, and with them the panel's layout, follow the top-level window's font.
     // An own font is not inherited, so the view keeps its label font.
     SetOwnFont(DialogFont());
@@ -108,7 +133,6 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
         m_restoreStoredSize = true;
     }
 
-    Bind(wxEVT_TIMER, &MainFrame::OnSettleTimer, this, m_settleTimer.GetId());
     SetIcons(AppIconBundle());
 
     m_game.AddListener(*this);
@@ -541,26 +565,5 @@ void MainFrame::ApplyWidthRule() {
         SetSizeForRule(m_settledRect);
     }
 }
-
-wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
-    EVT_MENU(res::ID_FILE_NEW, MainFrame::OnNewGame)
-    EVT_BUTTON(res::ID_FILE_NEW, MainFrame::OnNewGame)
-    EVT_BUTTON(res::IDC_SUBMIT_GUESS, MainFrame::OnSubmitGuess)
-    EVT_UPDATE_UI(res::IDC_SUBMIT_GUESS, MainFrame::OnUpdateSubmitGuess)
-    EVT_MENU(res::ID_SETTINGS, MainFrame::OnSettings)
-    EVT_MENU(res::ID_HIGH_SCORE, MainFrame::OnHighScore)
-    EVT_MENU(res::ID_APP_EXIT, MainFrame::OnAppExit)
-    EVT_CLOSE(MainFrame::OnClose)
-    EVT_SIZE(MainFrame::OnSize)
-    EVT_MOVE(MainFrame::OnMove)
-    EVT_SHOW(MainFrame::OnShow)
-    EVT_IDLE(MainFrame::OnIdle)
-    EVT_MENU_OPEN(MainFrame::OnMenuOpen)
-    EVT_MENU_CLOSE(MainFrame::OnMenuClose)
-    EVT_CHAR_HOOK(MainFrame::OnCharHook)
-    EVT_MENU(res::ID_EDIT_UNDO, MainFrame::OnUndo)
-    EVT_MENU(res::ID_EDIT_REDO, MainFrame::OnRedo)
-    EVT_MENU(res::ID_CLEAR_GUESS, MainFrame::OnClearGuess)
-wxEND_EVENT_TABLE()
 
 }  // namespace zonero

@@ -49,6 +49,7 @@ public:
 private:
     void OnGameChanged(GameChange change, int square) override;
     // A menu item's choice and state, passed on as its command (see main_menu.h).
+    void BindOwnEvents();
     void OnMenuItem(wxCommandEvent& event);
     void OnUpdateMenuItem(wxUpdateUIEvent& event);
     void OnNewGame(wxCommandEvent& event);
@@ -122,8 +123,6 @@ private:
     bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
     // Last: destroyed first, so that its thread has ended before anything it reports to.
     ClueJudge m_clueJudge;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace zonero

@@ -24,6 +24,7 @@ wxBEGIN_EVENT_TABLE(BoardView, wxWindow)
     EVT_MOUSE_CAPTURE_LOST(BoardView::OnCaptureLost)
     EVT_SHOW(BoardView::OnShowWindow)
     EVT_KEY_DOWN(BoardView::OnKeyDown)
+    EVT_TIMER(BoardView::kHintFlashTimerId, BoardView::OnHintFlashTimer)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -51,8 +52,7 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
         top->Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     }
     SetToolTip(kBoardKeysTip);
-    m_hintFlashTimer.SetOwner(this);
-    Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
+    m_hintFlashTimer.SetOwner(this, kHintFlashTimerId);
     m_game.AddListener(*this);
 }
 
