@@ -229,6 +229,44 @@ TEST_F(BoardSymbolsTest, SymbolsGrowWithTheSquares) {
     EXPECT_LT(InkBox(mask, small.width).width, InkBox(Expected(large, 3), large.width).width);
 }
 
+// The aid's mark on a square whose colour no board allows is a cross, and so is blue's
+// symbol: beside the symbols the mark is a block in the colour area's top right corner,
+// clear of the symbol, which stays whole.
+TEST_F(BoardSymbolsTest, RuledOutMarkStandsBesideTheSymbol) {
+    SquareColours ruledOut{};
+    for (ColourCode code = 1; code <= 4; ++code) {
+        game.PaintSquare(code - 1, 0, code);
+        ruledOut[SquareIndex(code - 1, 0)] = static_cast<std::uint8_t>(1u << (code - 1));
+    }
+    const wxImage unmarked = Render(true);
+    view->SetRuledOut(ruledOut);
+    const wxImage marked = Render(true);
+    for (ColourCode code = 1; code <= 4; ++code) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        const wxRect area = ColourArea(code - 1, 0);
+        const Mask mark = ChangedPixels(unmarked, marked, area, SymbolInk(ColourOfCode(code)));
+        const wxRect box = InkBox(mark, area.width);
+        ASSERT_FALSE(box.IsEmpty());
+        EXPECT_EQ(CountInk(mark), box.width * box.height);  // a solid block
+        EXPECT_GE(box.x, area.width * 3 / 4);
+        EXPECT_LE(box.GetBottom(), area.height / 4);
+        // None of it where the symbol is.
+        const Mask symbol = Expected(area, code);
+        for (std::size_t k = 0; k < mark.size(); ++k) {
+            EXPECT_FALSE(mark[k] == '#' && symbol[k] == '#') << k;
+        }
+    }
+    // Without the symbols the mark is the cross in the middle, as before.
+    prefs.colourSymbols = false;
+    const wxImage plainMarked = test::RenderWindow(*view);
+    view->SetRuledOut({});
+    const wxImage plain = test::RenderWindow(*view);
+    const wxRect area = ColourArea(0, 0);
+    const wxRect cross = InkBox(ChangedPixels(plain, plainMarked, area), area.width);
+    EXPECT_NEAR(cross.x + cross.width / 2.0, area.width / 2.0, 1.0);
+    EXPECT_NEAR(cross.y + cross.height / 2.0, area.height / 2.0, 1.0);
+}
+
 // After a wrong submission a disc stays on each wrong square; its symbol names the
 // disc's colour, and the painted colour still shows in the colour area's corners.
 TEST_F(BoardSymbolsTest, RevealedSquaresKeepTheirDiscsWithTheDiscsSymbol) {
