@@ -12,6 +12,17 @@ if(ZONERO_SANITIZE)
   add_link_options(-fsanitize=${_zonero_san})
 endif()
 
+# Less of the program to read and map at start: functions and data that nothing uses stay
+# out of the link, and the relocations that only add the load address are packed (glibc
+# 2.36 and later).
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -Wl,-z,pack-relative-relocs)
+
+# In optimised builds, code that runs once per click or once at start-up is compiled for
+# size: -O3 makes it nearly three times as large, and all of it is mapped at start. Libraries
+# declared with SPEED (the generator and the solver) keep the build type's optimisation.
+set(ZONERO_SIZE_OPTIMISATION $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
+
 # wxWidgets as one imported-style target; its headers are system headers so that our
 # warning flags apply to our code only.
 function(zonero_make_wx_target)
@@ -22,10 +33,11 @@ function(zonero_make_wx_target)
   target_link_libraries(zonero_wx INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# zonero_add_library(<name> [DEPS <targets>...])
+# zonero_add_library(<name> [SPEED] [DEPS <targets>...])
 # Every .cpp and .h in the calling folder (not its subfolders) makes up the library.
+# SPEED: optimised for speed rather than size (see ZONERO_SIZE_OPTIMISATION).
 function(zonero_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SPEED" "" "DEPS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB _hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(_srcs)
@@ -33,6 +45,9 @@ function(zonero_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_compile_options(${name} PRIVATE ${ZONERO_WARNINGS})
+    if(NOT ARG_SPEED)
+      target_compile_options(${name} PRIVATE ${ZONERO_SIZE_OPTIMISATION})
+    endif()
   else()
     add_library(${name} INTERFACE ${_hdrs})
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -8,7 +8,8 @@ namespace zonero {
 namespace res {
 
 // The BMP file of picture `id` (IDB_SPLASH or one of the IDB_CREDIT_ numbers): 8 bits per
-// pixel with a full 256-entry colour table. Empty for a number that names no picture.
+// pixel, run-length coded (BI_RLE8), with a full 256-entry colour table. Empty for a
+// number that names no picture.
 std::span<const unsigned char> BitmapBytes(int id);
 
 // The application icon as a PNG file of `size` x `size` pixels. Empty for a size that is

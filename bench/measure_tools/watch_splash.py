@@ -17,18 +17,52 @@ import sys
 import time
 
 
+def rle8_rows(data, offset, width, height):
+    """The colour indices of a BI_RLE8 picture, stored rows first."""
+    rows = [[0] * width for _ in range(height)]
+    x = y = 0
+    at = offset
+    while at + 1 < len(data) and y < height:
+        count, value = data[at], data[at + 1]
+        at += 2
+        if count:
+            for _ in range(count):
+                if x < width:
+                    rows[y][x] = value
+                x += 1
+        elif value == 0:  # end of line
+            x, y = 0, y + 1
+        elif value == 1:  # end of picture
+            break
+        elif value == 2:  # move right and up
+            x, y = x + data[at], y + data[at + 1]
+            at += 2
+        else:  # a block of `value` indices, padded to an even length
+            for k in range(value):
+                if x < width:
+                    rows[y][x] = data[at + k]
+                x += 1
+            at += value + (value & 1)
+    return rows
+
+
 def read_bmp(path):
-    """An 8-bit or 24-bit uncompressed BMP as rows of (r, g, b), top row first."""
+    """An 8-bit (uncompressed or run-length coded) or 24-bit uncompressed BMP as rows of
+    (r, g, b), top row first."""
     data = open(path, "rb").read()
     offset = struct.unpack_from("<I", data, 10)[0]
-    header_size, width, height, _, bits = struct.unpack_from("<IiiHH", data, 14)
+    header_size, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
     colours = struct.unpack_from("<I", data, 46)[0] or (1 << bits if bits <= 8 else 0)
     table = [tuple(data[54 + 4 * i + k] for k in (2, 1, 0)) for i in range(colours)]
     stride = (width * bits // 8 + 3) & ~3
+    if compression == 1:
+        indices = rle8_rows(data, offset, width, abs(height))
     rows = []
     for row in range(abs(height)):
         start = offset + stride * row
-        if bits == 8:
+        if compression == 1:
+            pixels = [table[i] for i in indices[row]]
+        elif bits == 8:
             pixels = [table[data[start + x]] for x in range(width)]
         else:
             pixels = [tuple(data[start + 3 * x + k] for k in (2, 1, 0)) for x in range(width)]

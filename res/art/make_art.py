@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Zonero's pictures and writes them as 8-bit BMP files with full colour tables.
+"""Draws Zonero's pictures and writes them as 8-bit BMP files with full colour tables,
+their pixels run-length coded.
 
     python3 res/art/make_art.py
 
@@ -21,25 +22,50 @@ SUPERSAMPLE = 4  # samples per pixel along each axis
 # BMP output
 
 
+def rle8_row(row):
+    """One row in BMP's 8-bit run-length code: a run of two or more equal pixels as
+    (count, index); three or more pixels without such runs as an absolute block (0, count,
+    the indices, a pad byte to an even length); a lone pixel or two as runs of one."""
+    out = bytearray()
+    i, width = 0, len(row)
+    while i < width:
+        run = 1
+        while i + run < width and run < 255 and row[i + run] == row[i]:
+            run += 1
+        if run >= 2:
+            out += bytes((run, row[i]))
+            i += run
+            continue
+        end = i + 1
+        while end < width and end - i < 255 and not (end + 1 < width and row[end] == row[end + 1]):
+            end += 1
+        literal = row[i:end]
+        if len(literal) < 3:
+            for index in literal:
+                out += bytes((1, index))
+        else:
+            out += bytes((0, len(literal))) + bytes(literal) + b"\0" * (len(literal) % 2)
+        i = end
+    return bytes(out + b"\0\0")  # end of line
+
+
 def write_bmp8(path, width, height, palette, indices):
-    """Writes a bottom-up 8-bit BMP with a BITMAPINFOHEADER and 256 table entries."""
+    """Writes a bottom-up 8-bit BMP with a BITMAPINFOHEADER and 256 table entries, its
+    pixels run-length coded (BI_RLE8): the pictures are large flat areas and soft edges,
+    which this keeps at about half their size in the program."""
     assert len(palette) == 256 and len(indices) == width * height
-    row_size = (width + 3) & ~3
-    image_size = row_size * height
+    rows = [bytes(indices[y * width : (y + 1) * width]) for y in range(height - 1, -1, -1)]
+    pixels = b"".join(rle8_row(row) for row in rows)[:-2] + b"\0\1"  # end of picture
     offset = 14 + 40 + 256 * 4
-    file_header = struct.pack("<2sIHHI", b"BM", offset + image_size, 0, 0, offset)
-    # biClrUsed 256: the table is full; biClrImportant 0: every entry matters.
+    file_header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    # biCompression 1: BI_RLE8. biClrUsed 256: the table is full; biClrImportant 0: every
+    # entry matters.
     info_header = struct.pack(
-        "<IiiHHIIiiII", 40, width, height, 1, 8, 0, image_size, 2835, 2835, 256, 0
+        "<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(pixels), 2835, 2835, 256, 0
     )
     table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
-    padding = b"\0" * (row_size - width)
-    rows = [
-        bytes(indices[y * width : (y + 1) * width]) + padding
-        for y in range(height - 1, -1, -1)
-    ]
     with open(path, "wb") as out:
-        out.write(file_header + info_header + table + b"".join(rows))
+        out.write(file_header + info_header + table + pixels)
 
 
 # ---------------------------------------------------------------------------------

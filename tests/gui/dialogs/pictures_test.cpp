@@ -43,7 +43,7 @@ double MeanBrightness(const wxImage& image) {
     return sum / static_cast<double>(count);
 }
 
-TEST(Pictures, EachIsAnEightBitBmpWithAFullColourTable) {
+TEST(Pictures, EachIsARunLengthCodedEightBitBmpWithAFullColourTable) {
     for (const Picture& picture : kPictures) {
         SCOPED_TRACE(picture.id);
         const auto bytes = res::BitmapBytes(picture.id);
@@ -54,12 +54,14 @@ TEST(Pictures, EachIsAnEightBitBmpWithAFullColourTable) {
         EXPECT_EQ(std::abs(header->height), picture.height);
         EXPECT_EQ(header->bitCount, 8);
         EXPECT_TRUE(header->coloursUsed == 0 || header->coloursUsed == 256) << header->coloursUsed;
-        // 256 table entries of four bytes lie between the headers and the pixels, and
-        // every row of pixels is there.
+        // 256 table entries of four bytes lie between the headers and the pixels, which are
+        // run-length coded (BI_RLE8) and close with the code for the picture's end: the
+        // decoder stops there, not at a short file.
         EXPECT_EQ(header->pixelOffset, 14u + 40u + 256u * 4u);
-        const std::size_t stride = (static_cast<std::size_t>(picture.width) + 3) / 4 * 4;
-        EXPECT_GE(bytes.size(),
-                  header->pixelOffset + stride * static_cast<std::size_t>(picture.height));
+        EXPECT_EQ(bytes[30], 1) << "biCompression";
+        ASSERT_GE(bytes.size(), header->pixelOffset + 2u);
+        EXPECT_EQ(bytes[bytes.size() - 2], 0);
+        EXPECT_EQ(bytes[bytes.size() - 1], 1);
         EXPECT_EQ(ReadColourTable(bytes, *header, 256).size(), 256u);
 
         const wxImage image = Decode(picture.id);
