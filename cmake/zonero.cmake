@@ -6,6 +6,12 @@ if(ZONERO_WERROR)
   list(APPEND ZONERO_WARNINGS -Werror)
 endif()
 
+# GCC 12 at -O3 reports a string literal plus a temporary std::string as an overlapping
+# copy (its bug 105329, fixed in GCC 13); optimised builds of the tests trip over it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ZONERO_WARNINGS -Wno-restrict)
+endif()
+
 if(ZONERO_SANITIZE)
   string(REPLACE ";" "," _zonero_san "${ZONERO_SANITIZE}")
   add_compile_options(-fsanitize=${_zonero_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
