@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "tests/support/temporary_folder.h"
 
@@ -14,6 +16,13 @@ inline const std::filesystem::path& FuzzFolder() {
                                                     ? std::filesystem::path("/dev/shm")
                                                     : std::filesystem::temp_directory_path());
     return s_folder.Path();
+}
+
+// Writes one input as the whole of `file`; false when that fails.
+inline bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 }  // namespace zonero::fuzz

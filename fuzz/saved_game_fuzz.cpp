@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -32,14 +31,6 @@ std::filesystem::path& GameFile() {
     return s_file;
 }
 
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        Fail("cannot write the input file");
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -49,7 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    WriteBytes(GameFile(), bytes);
+    if (!fuzz::WriteWholeFile(GameFile(), bytes)) {
+        Fail("cannot write the input file");
+    }
     const zonero::store::SavedGameRead read = zonero::store::ReadSavedGame(GameFile());
     if (read.game.has_value() == !read.problem.empty()) {
         Fail("a read gave both a game and a reason, or neither");

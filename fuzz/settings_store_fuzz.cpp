@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -48,14 +47,6 @@ std::filesystem::path& StoreFile() {
     return s_file;
 }
 
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        Fail("cannot write the input file");
-    }
-}
-
 // Every read parses the whole file, so one read of each kind the program makes stands
 // for the others: an integer setting, the name, and a high score row of each type.
 void ReadAsTheProgramDoes(const SettingsStore& store) {
@@ -79,7 +70,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    WriteBytes(StoreFile(), bytes);
+    if (!fuzz::WriteWholeFile(StoreFile(), bytes)) {
+        Fail("cannot write the input file");
+    }
     const SettingsStore store(StoreFile());
     ReadAsTheProgramDoes(store);
 
