@@ -6,6 +6,12 @@
 # Usage: resume_game.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
+# One X server for every start of the program below: servers that xvfb-run starts one
+# after another can race for the same display number.
+if [ -z "${ZONERO_E2E_UNDER_X:-}" ]; then
+    ZONERO_E2E_UNDER_X=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
+fi
+
 zonero=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -49,7 +55,7 @@ end_program "$how"
 INNER
 
 run() {
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/run.sh" "$zonero" "$1" "$2" ||
+    bash "$work/run.sh" "$zonero" "$1" "$2" ||
         { cat "$HOME/zonero.log" >&2; exit 1; }
 }
 

@@ -4,6 +4,12 @@
 # Usage: signal_close.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
+# One X server for every start of the program below: servers that xvfb-run starts one
+# after another can race for the same display number.
+if [ -z "${ZONERO_E2E_UNDER_X:-}" ]; then
+    ZONERO_E2E_UNDER_X=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
+fi
+
 zonero=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,7 +41,7 @@ for how in exit TERM HUP; do
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$zonero" "$how" ||
+    bash "$work/session.sh" "$zonero" "$how" ||
         { cat "$HOME/zonero.log" >&2; exit 1; }
     conf="$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
     [ -f "$conf" ] || { echo "signal_close ($how): no settings were stored" >&2; exit 1; }
