@@ -1,14 +1,13 @@
 #include "dialogs/palette_bitmap_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/gdicmn.h>
-#include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
+#include <wx/graphics.h>
 #include <wx/translation.h>
 
 #include "dialogs/logic/dib_header.h"
@@ -21,6 +20,8 @@
 namespace zonero {
 
 namespace {
+
+constexpr std::size_t kRunsPerFill = 256;
 
 std::optional<bool>& PaletteDisplayOverride() {
     static std::optional<bool> value;
@@ -101,18 +102,12 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
-    wxImage image;
-    if (header) {
-        const wxLogNull quiet;  // a failure is reported below, once, in the program's words
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
-        image.LoadFile(stream, wxBITMAP_TYPE_BMP);
-    }
-    if (!image.IsOk()) {
+    const std::optional<PalettePicture> picture = DecodePalettePicture(bytes);
+    if (!header || !picture) {
         ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::LoadString(res::IDS_APP_NAME)),
                        wxOK, this);
         return;
     }
-    m_bitmap = wxBitmap(image);
 
     m_paletteChoice = ChoosePalette(IsPaletteDisplay(), header->bitCount, header->coloursUsed);
     switch (m_paletteChoice.kind) {
@@ -127,7 +122,8 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
             break;
     }
 
-    m_sizeBitmap = m_bitmap.GetSize();
+    m_pictureBytes = bytes;
+    m_sizeBitmap = wxSize(picture->width, picture->height);
     if (m_fitToBitmap) {
         SetSize(m_sizeBitmap);
         Raise();
@@ -137,20 +133,46 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
 }
 
 void PaletteBitmapWindow::ReleaseBitmap() {
-    m_bitmap = wxBitmap();
+    m_pictureBytes = {};
     m_palette = wxPalette();
     m_paletteChoice = {};
 }
 
 void PaletteBitmapWindow::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (!m_bitmap.IsOk()) {
+    Render(dc);
+}
+
+void PaletteBitmapWindow::Render(wxDC& dc) const {
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    const std::optional<PalettePicture> picture = DecodePalettePicture(m_pictureBytes);
+    if (!picture || context == nullptr) {
         return;
     }
     if (m_palette.IsOk()) {
         dc.SetPalette(m_palette);
     }
-    dc.DrawBitmap(m_bitmap, 0, 0, false);
+    context->SetPen(*wxTRANSPARENT_PEN);
+    // What the file leaves out is black, as in any decoded BMP.
+    context->SetBrush(*wxBLACK_BRUSH);
+    context->DrawRectangle(0, 0, picture->width, picture->height);
+    for (std::size_t colour = 0; colour < picture->colours.size(); ++colour) {
+        const std::span<const PictureRun> runs = picture->RunsOf(colour);
+        if (runs.empty()) {
+            continue;
+        }
+        const auto& [red, green, blue] = picture->colours[colour];
+        context->SetBrush(wxBrush(wxColour(red, green, blue)));
+        // A few hundred runs per fill keep the path small; a colour can have thousands.
+        for (std::size_t first = 0; first < runs.size(); first += kRunsPerFill) {
+            wxGraphicsPath path = context->CreatePath();
+            for (const PictureRun& run :
+                 runs.subspan(first, std::min(kRunsPerFill, runs.size() - first))) {
+                path.AddRectangle(run.x, run.y, run.length, 1);
+            }
+            context->FillPath(path);
+        }
+    }
 }
 
 void PaletteBitmapWindow::OnPress(wxMouseEvent& event) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
-#include <wx/bitmap.h>
 #include <wx/palette.h>
 #include <wx/window.h>
 
+#include "dialogs/logic/palette_picture.h"
 #include "dialogs/logic/palette_rule.h"
 
 namespace zonero {
@@ -34,7 +35,7 @@ public:
     void ReleaseBitmap();
 
     int GetResourceId() const { return m_resourceId; }
-    bool HasBitmap() const { return m_bitmap.IsOk(); }
+    bool HasBitmap() const { return !m_pictureBytes.empty(); }
     // Meaningful only while a picture is held.
     wxSize GetBitmapSize() const { return m_sizeBitmap; }
     const PaletteChoice& GetPaletteChoice() const { return m_paletteChoice; }
@@ -45,11 +46,16 @@ public:
     static bool IsPaletteDisplay();
     static void SetPaletteDisplayForTesting(std::optional<bool> paletteDisplay);
 
+    // Draws the picture at the top-left corner of `dc`, a fill per colour.
+    void Render(wxDC& dc) const;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnPress(wxMouseEvent& event);
 
-    wxBitmap m_bitmap;
+    // The picture's file, decoded at each paint: kept decoded, its runs would stay in
+    // memory for as long as the window lives.
+    std::span<const unsigned char> m_pictureBytes;
     wxPalette m_palette;
     PaletteChoice m_paletteChoice;
     int m_resourceId = 0;

@@ -33,6 +33,7 @@ std::optional<DibHeader> ReadDibHeader(std::span<const unsigned char> bytes) {
     header.width = static_cast<std::int32_t>(ReadU32(bytes, 18));
     header.height = static_cast<std::int32_t>(ReadU32(bytes, 22));
     header.bitCount = ReadU16(bytes, 28);
+    header.compression = ReadU32(bytes, 30);
     header.coloursUsed = ReadU32(bytes, 46);
     return header;
 }

@@ -16,6 +16,7 @@ struct DibHeader {
     std::int32_t width = 0;
     std::int32_t height = 0;  // negative for a top-down picture
     int bitCount = 0;
+    std::uint32_t compression = 0;  // biCompression: 0 none, 1 BI_RLE8
     std::uint32_t coloursUsed = 0;
 
     friend bool operator==(const DibHeader&, const DibHeader&) = default;

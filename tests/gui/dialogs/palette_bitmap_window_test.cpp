@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 
 #include <memory>
 #include <vector>
 
 #include "dialogs/message_box.h"
+#include "res/bitmaps.h"
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
+#include "tests/support/window_render.h"
 
 namespace zonero {
 
@@ -65,6 +69,21 @@ TEST_F(PaletteBitmapWndTest, WithFittingOnTakesThePicturesSizeAtItsPlace) {
         EXPECT_EQ(picture->GetRect(), wxRect(20, 30, 137, 185));
         picture->LoadBitmapResource(res::IDB_SPLASH);
         EXPECT_EQ(picture->GetRect(), wxRect(20, 30, 250, 220));
+    }
+}
+
+TEST_F(PaletteBitmapWndTest, DrawsEveryPicturePixelForPixelAsTheToolkitDecodesIt) {
+    for (const int id :
+         {res::IDB_SPLASH, res::IDB_CREDIT_FIRST, res::IDB_CREDIT_SECOND, res::IDB_CREDIT_THIRD}) {
+        SCOPED_TRACE(id);
+        PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
+        picture->LoadBitmapResource(id);
+        const auto bytes = res::BitmapBytes(id);
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        const wxImage decoded(stream, wxBITMAP_TYPE_BMP);
+        ASSERT_TRUE(decoded.IsOk());
+        EXPECT_TRUE(test::SameImage(test::RenderWindow(*picture), decoded));
+        picture->Destroy();
     }
 }
 

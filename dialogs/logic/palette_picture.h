@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zonero {
+
+// One row's stretch of pixels of one colour, top-down coordinates.
+struct PictureRun {
+    std::uint16_t x = 0;
+    std::uint16_t y = 0;
+    std::uint16_t length = 0;
+
+    friend bool operator==(const PictureRun&, const PictureRun&) = default;
+};
+
+// An 8-bit picture kept as its runs of equal pixels, grouped by colour, so that it can be
+// drawn with one fill per colour: no decoded bitmap is held, and nothing is uploaded to
+// the display as an image.
+struct PalettePicture {
+    int width = 0;
+    int height = 0;
+    // 256 entries as red, green, blue; entries the file does not have are black.
+    std::vector<std::array<std::uint8_t, 3>> colours;
+    // The runs of colour c are runs[firstRun[c]] up to runs[firstRun[c + 1]].
+    std::vector<PictureRun> runs;
+    std::array<std::uint32_t, 257> firstRun{};
+
+    std::span<const PictureRun> RunsOf(std::size_t colour) const {
+        return std::span(runs).subspan(firstRun[colour], firstRun[colour + 1] - firstRun[colour]);
+    }
+};
+
+// The biggest side a picture may have; the program's own are a few hundred pixels.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Decodes an 8-bit BMP, plain or run-length coded (BI_RLE8). Pixels the file leaves out
+// (a run-length picture may skip or end early) belong to no run; runs are clipped to the
+// picture. Nothing for anything else, or for sides of 0 or above kMaxPictureSide.
+std::optional<PalettePicture> DecodePalettePicture(std::span<const unsigned char> bytes);
+
+}  // namespace zonero
