@@ -2,30 +2,37 @@
 
 #include <wx/icon.h>
 #include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
+
+#include <cstddef>
 
 #include "res/bitmaps.h"
 
 namespace zonero {
 
 wxBitmap AppIconBitmap(int size) {
-    const auto bytes = res::IconPng(size);
-    if (bytes.empty()) {
+    const auto pixels = res::IconPixels(size);
+    const auto count = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+    if (pixels.empty() || pixels.size() != count * 4) {
         return {};
     }
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-        wxImage::AddHandler(new wxPNGHandler);  // the image handler list owns it
+    // Built straight from the pixels: decoding a PNG here would load the PNG decoder into a
+    // program that has no other use for it.
+    wxImage image(size, size, false);
+    image.InitAlpha();
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.GetAlpha();
+    for (std::size_t i = 0; i < count; ++i) {
+        rgb[3 * i] = pixels[4 * i];
+        rgb[3 * i + 1] = pixels[4 * i + 1];
+        rgb[3 * i + 2] = pixels[4 * i + 2];
+        alpha[i] = pixels[4 * i + 3];
     }
-    const wxLogNull quiet;  // an undecodable icon just leaves the window without one
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    const wxImage image(stream, wxBITMAP_TYPE_PNG);
-    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+    return wxBitmap(image);
 }
 
 wxIconBundle AppIconBundle() {
     wxIconBundle bundle;
-    for (const int size : res::kIconPngSizes) {
+    for (const int size : res::kIconSizes) {
         const wxBitmap bitmap = AppIconBitmap(size);
         if (bitmap.IsOk()) {
             wxIcon icon;

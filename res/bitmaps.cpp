@@ -43,7 +43,7 @@ std::span<const unsigned char> BitmapBytes(int id) {
     }
 }
 
-std::span<const unsigned char> IconPng(int size) {
+std::span<const unsigned char> IconPixels(int size) {
     switch (size) {
         case 32:
             return kIcon32;

@@ -12,10 +12,11 @@ namespace res {
 // number that names no picture.
 std::span<const unsigned char> BitmapBytes(int id);
 
-// The application icon as a PNG file of `size` x `size` pixels. Empty for a size that is
-// not one of kIconPngSizes.
-inline constexpr int kIconPngSizes[] = {32, 48};
-std::span<const unsigned char> IconPng(int size);
+// The pixels of the application icon at `size` x `size`: straight (not premultiplied)
+// RGBA, 4 bytes a pixel, rows top to bottom, the same pixels as the installed hicolor PNG
+// of that size. Empty for a size that is not one of kIconSizes.
+inline constexpr int kIconSizes[] = {32, 48};
+std::span<const unsigned char> IconPixels(int size);
 
 }  // namespace res
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Renders the PNG icons of every hicolor size from the SVG sources next to them.
-# The PNGs are committed; run this again after changing an SVG.
+# Renders the PNG icons of every hicolor size from the SVG sources next to them, and
+# from the 32 and 48 pixel application icons the raw pixels that the program carries for
+# its windows (res/art/icon_<size>.rgba: straight RGBA, 4 bytes a pixel, rows top to bottom),
+# so that it needs no PNG decoder to start.
+# The PNGs and the raw files are committed; run this again after changing an SVG.
 # Uses rsvg-convert (librsvg2-bin) when present, else ImageMagick's convert.
 set -euo pipefail
 
@@ -31,4 +34,9 @@ for src in "${sources[@]}"; do
     mkdir -p "$(dirname "$out")"
     render "$svg" "$n" "$out"
   done
+done
+
+for n in 32 48; do
+  convert "$here/hicolor/${n}x${n}/apps/net.feldane.Zonero.png" -depth 8 \
+    "RGBA:$here/../../res/art/icon_$n.rgba"
 done

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/wfstream.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #include "dialogs/app_icon.h"
 #include "dialogs/logic/dib_header.h"
@@ -86,17 +89,76 @@ TEST(Pictures, CreditsAreInShadesOfGreyAndTheThirdIsDarker) {
 TEST(Pictures, UnknownNumbersHaveNoPicture) {
     EXPECT_TRUE(res::BitmapBytes(0).empty());
     EXPECT_TRUE(res::BitmapBytes(res::IDR_MAINFRAME).empty());
-    EXPECT_TRUE(res::IconPng(16).empty());
+    EXPECT_TRUE(res::IconPixels(16).empty());
 }
 
-TEST(Pictures, AppIconDecodesAtItsBuiltInSizes) {
-    for (const int size : res::kIconPngSizes) {
+// The hicolor PNG of the application icon that is installed for the desktop at `size`,
+// decoded by a PNG handler of its own: the program's list of image handlers stays as the
+// program has it.
+wxImage InstalledIcon(int size) {
+    const std::string side = std::to_string(size);
+    wxFileInputStream file(ZONERO_TEST_SOURCE_DIR "/data/icons/hicolor/" + side + "x" + side +
+                           "/apps/net.feldane.Zonero.png");
+    wxImage image;
+    wxPNGHandler png;
+    if (file.IsOk()) {
+        png.LoadFile(&image, file, false);
+    }
+    return image;
+}
+
+// The pixels where `image` differs from straight RGBA `pixels` of the same size, as
+// "index: image's rgba / pixels' rgba", the first few only.
+std::string PixelDifferences(const wxImage& image, std::span<const unsigned char> pixels) {
+    std::string differences;
+    int shown = 0;
+    const auto count = static_cast<std::size_t>(image.GetWidth() * image.GetHeight());
+    for (std::size_t i = 0; i < count && shown < 5; ++i) {
+        const unsigned char* rgb = image.GetData() + 3 * i;
+        const unsigned char alpha = image.HasAlpha() ? image.GetAlpha()[i] : 255;
+        const unsigned char* want = pixels.data() + 4 * i;
+        if (rgb[0] != want[0] || rgb[1] != want[1] || rgb[2] != want[2] || alpha != want[3]) {
+            differences += std::to_string(i) + ": " + std::to_string(rgb[0]) + "," +
+                           std::to_string(rgb[1]) + "," + std::to_string(rgb[2]) + "," +
+                           std::to_string(alpha) + " / " + std::to_string(want[0]) + "," +
+                           std::to_string(want[1]) + "," + std::to_string(want[2]) + "," +
+                           std::to_string(want[3]) + "; ";
+            ++shown;
+        }
+    }
+    return differences;
+}
+
+// The built-in icons are a copy of the installed PNGs in raw form; a redrawn PNG without a
+// new copy shows here.
+TEST(Pictures, BuiltInIconPixelsAreThoseOfTheInstalledPngs) {
+    for (const int size : res::kIconSizes) {
+        SCOPED_TRACE(size);
+        const wxImage installed = InstalledIcon(size);
+        ASSERT_TRUE(installed.IsOk());
+        ASSERT_EQ(installed.GetSize(), wxSize(size, size));
+        ASSERT_TRUE(installed.HasAlpha());
+        const auto pixels = res::IconPixels(size);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(size * size * 4));
+        EXPECT_EQ(PixelDifferences(installed, pixels), "");
+    }
+}
+
+TEST(Pictures, AppIconIsMadeFromTheBuiltInPixelsWithoutAnImageHandler) {
+    for (const int size : res::kIconSizes) {
+        SCOPED_TRACE(size);
         const wxBitmap icon = AppIconBitmap(size);
-        ASSERT_TRUE(icon.IsOk()) << size;
+        ASSERT_TRUE(icon.IsOk());
         EXPECT_EQ(icon.GetSize(), wxSize(size, size));
+        const wxImage image = icon.ConvertToImage();
+        ASSERT_TRUE(image.HasAlpha());
+        EXPECT_EQ(PixelDifferences(image, res::IconPixels(size)), "");
     }
     EXPECT_FALSE(AppIconBitmap(17).IsOk());
-    EXPECT_EQ(AppIconBundle().GetIconCount(), std::size(res::kIconPngSizes));
+    EXPECT_FALSE(AppIconBitmap(0).IsOk());
+    EXPECT_EQ(AppIconBundle().GetIconCount(), std::size(res::kIconSizes));
+    // Starting the program must not load the PNG decoder.
+    EXPECT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
 }
 
 TEST(DibHeader, RejectsWhatIsNoBmp) {
