@@ -31,9 +31,12 @@ wxColour WindowColour() {
 
 ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                    Game& game, const Preferences& preferences)
-    : wxVListBox(parent, id, pos, size, wxBORDER_SIMPLE), m_game(game), m_preferences(preferences) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    : m_game(game), m_preferences(preferences) {
+    // Coloured before it is created: the list box would otherwise make a native list
+    // widget just to learn a default colour that this one paints over.
     SetBackgroundColour(WindowColour());
+    Create(parent, id, pos, size, wxBORDER_SIMPLE);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
 
     // Rows are as high as a line of the default GUI font, whatever font draws them.
     wxClientDC dc(this);
