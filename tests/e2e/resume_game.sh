@@ -6,11 +6,7 @@
 # Usage: resume_game.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
-# One X server for every start of the program below: servers that xvfb-run starts one
-# after another can race for the same display number.
-if [ -z "${ZONERO_E2E_UNDER_X:-}" ]; then
-    ZONERO_E2E_UNDER_X=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
-fi
+. "$(dirname "$(realpath "$0")")/lib/under_one_x_server.sh"
 
 zonero=$(realpath "$1")
 work=$(mktemp -d)
