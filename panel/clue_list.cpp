@@ -32,9 +32,11 @@ wxColour WindowColour() {
 ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                    Game& game, const Preferences& preferences)
     : m_game(game), m_preferences(preferences) {
-    // Coloured before it is created: the list box would otherwise make a native list
-    // widget just to learn a default colour that this one paints over.
+    // Coloured before it is created: the list box, and every context drawing on it, would
+    // otherwise make a native list widget just to learn default colours that this list
+    // paints over with its own.
     SetBackgroundColour(WindowColour());
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     Create(parent, id, pos, size, wxBORDER_SIMPLE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 
