@@ -1,7 +1,8 @@
 // Repainting the whole board at 3840 x 2160: the real BoardView, in a frame of that
 // size, rendered into a memory DC of that size, on a screen at least that large (run it
 // under xvfb-run -s "-screen 0 3840x2160x24"). Also times the paint on the screen itself
-// (Refresh + Update, through the toolkit's double buffer to the X server).
+// (Refresh + Update, through the toolkit's double buffer to the X server), and the paint of
+// the splash picture, which is drawn from its runs of colour at every paint.
 // Usage: zonero_measure_render [repaints] [width height]   (default 50 3840 2160)
 
 #include <wx/app.h>
@@ -18,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/palette_bitmap_window.h"
 #include "model/board_generator.h"
 #include "model/game.h"
+#include "res/resource_ids.h"
 #include "store/settings_store.h"
 #include "tests/support/temporary_folder.h"
 #include "view/board_view.h"
@@ -119,6 +122,22 @@ int main(int argc, char** argv) {
                    view->Update();
                }));
         dc.SelectObject(wxNullBitmap);
+
+        auto* picture = new PaletteBitmapWindow;
+        picture->Create(frame, 0, 0, 1, 1, false, true);
+        picture->LoadBitmapResource(res::IDB_SPLASH);
+        wxTheApp->Yield();  // maps the new child, or Update() has nothing to paint
+        const wxSize pictureSize = picture->GetBitmapSize();
+        wxBitmap pictureBitmap(pictureSize.x, pictureSize.y, 24);
+        wxMemoryDC pictureDc(pictureBitmap);
+        std::printf("splash picture %dx%d, decoded from its runs at each paint, %d paints each\n",
+                    pictureSize.x, pictureSize.y, count);
+        Report("memory DC", TimeRepeatedly(count, [&] { picture->Render(pictureDc); }));
+        Report("on screen: Refresh + Update", TimeRepeatedly(count, [&] {
+                   picture->Refresh(false);
+                   picture->Update();
+               }));
+        pictureDc.SelectObject(wxNullBitmap);
         frame->Destroy();
         wxTheApp->Yield();
     }
