@@ -102,8 +102,8 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
-    const std::optional<PalettePicture> picture = DecodePalettePicture(bytes);
-    if (!header || !picture) {
+    const std::optional<PictureSize> size = PalettePictureSize(bytes);
+    if (!header || !size) {
         ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::LoadString(res::IDS_APP_NAME)),
                        wxOK, this);
         return;
@@ -123,7 +123,7 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     }
 
     m_pictureBytes = bytes;
-    m_sizeBitmap = wxSize(picture->width, picture->height);
+    m_sizeBitmap = wxSize(size->width, size->height);
     if (m_fitToBitmap) {
         SetSize(m_sizeBitmap);
         Raise();

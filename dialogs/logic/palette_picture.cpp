@@ -12,8 +12,8 @@ namespace {
 constexpr std::uint32_t kPlain = 0;
 constexpr std::uint32_t kRle8 = 1;
 
-// Hands `emit(x, y, length, colour)` every run of the picture, clipped to it, with y
-// counted from the top.
+// Hands `emit(run, colour)` every run of the picture, clipped to it, with y counted from
+// the top.
 class RunWalker {
 public:
     RunWalker(std::span<const unsigned char> bytes, const DibHeader& header)
@@ -44,7 +44,7 @@ public:
             at += 2;
             if (count > 0) {
                 EmitRun(x, row, count, code, emit);
-                x += count;
+                x = std::min(x + count, m_width);
             } else if (code == 0) {  // end of the row
                 x = 0;
                 ++row;
@@ -54,7 +54,7 @@ public:
                 if (at + 2 > m_bytes.size()) {
                     return;
                 }
-                x += m_bytes[at];
+                x = std::min(x + m_bytes[at], m_width);
                 row += m_bytes[at + 1];
                 at += 2;
             } else {  // `code` pixels as they are, padded to an even length
@@ -63,7 +63,7 @@ public:
                     return;
                 }
                 EmitLiteral(m_bytes.subspan(at, length), x, row, emit);
-                x += code;
+                x = std::min(x + code, m_width);
                 at += length + (length & 1);
             }
         }
@@ -100,14 +100,31 @@ private:
     bool m_bottomUp;
 };
 
-}  // namespace
-
-std::optional<PalettePicture> DecodePalettePicture(std::span<const unsigned char> bytes) {
+// The header of an 8-bit picture this decoder can draw, or nothing.
+std::optional<DibHeader> ReadDrawableHeader(std::span<const unsigned char> bytes) {
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
     if (!header || header->bitCount != 8 ||
         (header->compression != kPlain && header->compression != kRle8) || header->width <= 0 ||
         header->width > kMaxPictureSide || header->height == 0 ||
         std::abs(header->height) > kMaxPictureSide || header->pixelOffset >= bytes.size()) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+}  // namespace
+
+std::optional<PictureSize> PalettePictureSize(std::span<const unsigned char> bytes) {
+    const std::optional<DibHeader> header = ReadDrawableHeader(bytes);
+    if (!header) {
+        return std::nullopt;
+    }
+    return PictureSize{header->width, std::abs(header->height)};
+}
+
+std::optional<PalettePicture> DecodePalettePicture(std::span<const unsigned char> bytes) {
+    const std::optional<DibHeader> header = ReadDrawableHeader(bytes);
+    if (!header) {
         return std::nullopt;
     }
     PalettePicture picture;

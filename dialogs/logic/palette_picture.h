@@ -18,8 +18,8 @@ struct PictureRun {
 };
 
 // An 8-bit picture kept as its runs of equal pixels, grouped by colour, so that it can be
-// drawn with one fill per colour: no decoded bitmap is held, and nothing is uploaded to
-// the display as an image.
+// drawn a colour at a time: no decoded bitmap is held, and nothing is uploaded to the
+// display as an image.
 struct PalettePicture {
     int width = 0;
     int height = 0;
@@ -36,6 +36,15 @@ struct PalettePicture {
 
 // The biggest side a picture may have; the program's own are a few hundred pixels.
 inline constexpr int kMaxPictureSide = 4096;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size of the picture DecodePalettePicture would decode, from the headers alone, or
+// nothing when it would decode nothing.
+std::optional<PictureSize> PalettePictureSize(std::span<const unsigned char> bytes);
 
 // Decodes an 8-bit BMP, plain or run-length coded (BI_RLE8). Pixels the file leaves out
 // (a run-length picture may skip or end early) belong to no run; runs are clipped to the

@@ -90,6 +90,10 @@ TEST(PalettePicture, DecodesPlainAndRunLengthCodedPixelsTopRowFirst) {
         const std::optional<PalettePicture> picture = DecodePalettePicture(c.bmp);
         ASSERT_TRUE(picture.has_value());
         EXPECT_EQ(Paint(*picture), c.painted);
+        const std::optional<PictureSize> size = PalettePictureSize(c.bmp);
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(size->width, picture->width);
+        EXPECT_EQ(size->height, picture->height);
     }
 }
 
@@ -124,6 +128,7 @@ TEST(PalettePicture, RefusesWhatIsNotAnEightBitPictureOfSensibleSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(DecodePalettePicture(c.bmp).has_value());
+        EXPECT_FALSE(PalettePictureSize(c.bmp).has_value());
     }
 }
 
