@@ -80,6 +80,8 @@ TEST(PalettePicture, DecodesPlainAndRunLengthCodedPixelsTopRowFirst) {
         {"a move skips pixels, which no run covers",
          MakeBmp(4, 2, 1, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}), "...2\n1...\n"},
         {"a run longer than its row is cut at the edge", MakeBmp(3, 1, 1, {9, 1, 0, 1}), "111\n"},
+        {"runs after a move past the row's end stay out of the picture",
+         MakeBmp(3, 2, 1, {0, 2, 200, 0, 0, 2, 200, 0, 2, 1, 0, 0, 3, 2, 0, 1}), "222\n...\n"},
         {"runs past the last row are dropped", MakeBmp(2, 1, 1, {2, 1, 0, 0, 2, 2, 0, 1}), "11\n"},
         {"a picture without its end code keeps what it has", MakeBmp(2, 2, 1, {2, 3}), "..\n33\n"},
         {"a literal run cut short by the file's end is dropped", MakeBmp(3, 1, 1, {1, 2, 0, 5, 1}),
