@@ -72,12 +72,18 @@ rm -rf "$prefix"
 # Nothing was stored or registered: no window ever existed.
 [ ! -e "$XDG_CONFIG_HOME" ] && [ ! -e "$XDG_DATA_HOME" ] || fail "--help touched the home folder"
 
-page=$build/man/zonero.6
-[ -f "$page" ] && [ -f "$page.gz" ] || fail "the manual page was not built"
-cmp -s <(gzip -dc "$page.gz") "$page" || fail "zonero.6.gz is not zonero.6"
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man reports: $warnings"
-text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+# Checks that the built page <man/...> and its gzipped copy agree and that man formats it
+# without a warning, then sets `text` to the formatted page. <what> names it in failures.
+read_manual_page() {
+  local name=$1 what=$2 page=$build/man/$1 warnings
+  [ -f "$page" ] && [ -f "$page.gz" ] || fail "$what was not built"
+  cmp -s <(gzip -dc "$page.gz") "$page" || fail "$name.gz is not $name"
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man reports on $what: $warnings"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+}
+
+read_manual_page zonero.6 "the manual page"
 grep -q '^ZONERO(6)' <<<"$text" || fail "not a section 6 page"
 while IFS=$'\t' read -r keys action; do
   [[ -z $keys || $keys == '#'* ]] && continue
@@ -87,12 +93,7 @@ done < "$src/res/game_keys.txt"
 grep -qF -- "--version" <<<"$text" || fail "the manual page lacks --version"
 
 # The German page: the same checks, its keys in the program's German texts.
-page=$build/man/de/zonero.6
-[ -f "$page" ] && [ -f "$page.gz" ] || fail "the German manual page was not built"
-cmp -s <(gzip -dc "$page.gz") "$page" || fail "de/zonero.6.gz is not de/zonero.6"
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man reports on the German page: $warnings"
-text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+read_manual_page de/zonero.6 "the German manual page"
 grep -q '^ZONERO(6)[[:space:]]*Spiele' <<<"$text" || fail "not a German section 6 page"
 grep -q '^TASTEN UND MAUSTASTEN' <<<"$text" || fail "the German page lacks its keys heading"
 while IFS=$'\t' read -r keys action; do
