@@ -9,7 +9,8 @@ packages=(
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl gettext man-db po4a
 )
 if [ "${1:-}" = "--with-test-tools" ]; then
-  packages+=(clang libclang-rt-14-dev valgrind strace python3 dpkg-dev file lintian)
+  packages+=(clang libclang-rt-14-dev valgrind strace python3 dpkg-dev file lintian openbox
+             at-spi2-core python3-pyatspi dbus)
 fi
 
 missing=()
