@@ -24,6 +24,42 @@ bool TakesToolkitValue(std::string_view arg) {
     return std::ranges::find(kToolkitOptionsWithValue, arg) != kToolkitOptionsWithValue.end();
 }
 
+// The toolkit's options in their "--name=value" form, and its one option without a value.
+bool IsToolkitOption(std::string_view arg) {
+    if (arg == "--g-fatal-warnings") {
+        return true;
+    }
+    const auto equals = arg.find('=');
+    return equals != std::string_view::npos && TakesToolkitValue(arg.substr(0, equals));
+}
+
+struct FoundRequest {
+    InfoRequest request = InfoRequest::None;
+    std::string_view arg;
+};
+
+FoundRequest FindRequest(std::span<const std::string> args) {
+    bool skipValue = false;
+    for (const auto& arg : args) {
+        if (std::exchange(skipValue, false)) {
+            continue;
+        }
+        if (arg == "--") {
+            break;
+        }
+        if (TakesToolkitValue(arg)) {
+            skipValue = true;
+        } else if (arg == "--help" || arg == "-h") {
+            return {InfoRequest::Help, arg};
+        } else if (arg == "--version") {
+            return {InfoRequest::Version, arg};
+        } else if (arg.starts_with("--") && !IsToolkitOption(arg)) {
+            return {InfoRequest::UnknownOption, arg};
+        }
+    }
+    return {};
+}
+
 // The switch word of `arg`, or nothing when `arg` names a file.
 std::optional<std::string_view> SwitchWord(std::string_view arg) {
     if (arg.starts_with('-')) {
@@ -42,17 +78,22 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     CommandLine result;
     bool print = false;
     bool skipValue = false;
+    bool namesOnly = false;
 
     for (const auto& arg : args) {
         if (skipValue) {
             skipValue = false;
             continue;
         }
-        if (TakesToolkitValue(arg)) {
+        if (!namesOnly && arg == "--") {
+            namesOnly = true;
+            continue;
+        }
+        if (!namesOnly && TakesToolkitValue(arg)) {
             skipValue = true;
             continue;
         }
-        if (const auto word = SwitchWord(arg)) {
+        if (const auto word = namesOnly ? std::nullopt : SwitchWord(arg)) {
             if (*word == "Embedding" || *word == "Automation") {
                 result.splashAllowed = false;
             } else if (*word == "p" || *word == "pt") {
@@ -79,20 +120,11 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
 }
 
 InfoRequest FindInfoRequest(std::span<const std::string> args) {
-    bool skipValue = false;
-    for (const auto& arg : args) {
-        if (std::exchange(skipValue, false)) {
-            continue;
-        }
-        if (TakesToolkitValue(arg)) {
-            skipValue = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return InfoRequest::Help;
-        } else if (arg == "--version") {
-            return InfoRequest::Version;
-        }
-    }
-    return InfoRequest::None;
+    return FindRequest(args).request;
+}
+
+std::string_view InfoRequestArgument(std::span<const std::string> args) {
+    return FindRequest(args).arg;
 }
 
 std::vector<std::string> ProgramArguments() {

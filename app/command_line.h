@@ -17,7 +17,7 @@ namespace zonero {
 // On this system an argument that begins with '/' is an absolute path, so it counts as a
 // switch only when the rest is one of the words above; any other one names a file. The
 // toolkit's own options that take a separate value ("--display :1", "--class", "--name",
-// ...) are skipped with their value.
+// ...) are skipped with their value. After "--" every argument is a name.
 enum class StartAction {
     NewGame,       // create the window and start the first game
     OpenFile,      // start as for NewGame, then open `fileName`
@@ -35,15 +35,21 @@ struct CommandLine {
 // `args` are the program's arguments without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
-// "--help" or "-h", and "--version", ask for a text instead of a game. The first of them
-// counts wherever it stands; a toolkit option's value is no request.
+// "--help" or "-h", and "--version", ask for a text instead of a game; any other option
+// of the "--" form is unknown and answered with an error, as GNU programs do. The first of
+// them counts wherever it stands; a toolkit option and its value are no request, and
+// nothing after "--" is an option.
 enum class InfoRequest {
     None,
     Help,
     Version,
+    UnknownOption,
 };
 
 InfoRequest FindInfoRequest(std::span<const std::string> args);
+
+// The argument that FindInfoRequest answers for (empty with InfoRequest::None).
+std::string_view InfoRequestArgument(std::span<const std::string> args);
 
 // The arguments this process was started with, without the program name, byte for byte
 // as they were given. The toolkit's copy cannot serve: it drops a file name that is not

@@ -34,6 +34,10 @@ constexpr OptionText kOptions[] = {
     {"-dde", false, N_("accepted for the desktop; changes nothing")},
 };
 
+// The status GNU programs end with on a command line they cannot use.
+constexpr int kUsageStatus = 2;
+constexpr const char* kUnknownOption = N_("zonero: unrecognized option '%s'; see 'zonero --help'");
+
 constexpr std::size_t kIndent = 2;
 constexpr std::size_t kGap = 2;
 constexpr std::size_t kLineWidth = 79;  // an 80-column terminal wraps at the 80th
@@ -129,7 +133,7 @@ std::string UsageText(const TextTranslation& translate) {
     }
     AppendRows(text, options);
     AppendParagraph(text, tr(N_("Each of the last four may begin with / instead of -. Other "
-                                "options are ignored.")));
+                                "options of one - are ignored.")));
     text += '\n';
     AppendParagraph(text, tr(N_("Keys and mouse buttons:")));
     std::vector<Row> keys;
@@ -148,7 +152,7 @@ std::string VersionText() {
 }
 
 std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out,
-                                     const TextTranslation& translate) {
+                                     std::ostream& err, const TextTranslation& translate) {
     switch (FindInfoRequest(args)) {
         case InfoRequest::None:
             return std::nullopt;
@@ -158,6 +162,13 @@ std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ost
         case InfoRequest::Version:
             out << VersionText();
             break;
+        case InfoRequest::UnknownOption: {
+            std::string line = translate ? translate(kUnknownOption) : kUnknownOption;
+            line.replace(line.find("%s"), 2, InfoRequestArgument(args));
+            err << line << '\n';
+            err.flush();
+            return kUsageStatus;
+        }
     }
     out.flush();
     return out ? 0 : 1;

@@ -19,9 +19,9 @@ std::string UsageText(const TextTranslation& translate = {});
 std::string VersionText();
 
 // Prints the text that `args` ask for, if any, before any window exists, so that it
-// works without a display. Returns the exit status then (0, or 1 when `out` failed),
-// nothing when the program should start as usual.
+// works without a display. Returns the exit status then (0, or 1 when `out` failed; 2
+// for an unknown option, named on `err`), nothing when the program should start as usual.
 std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out,
-                                     const TextTranslation& translate = {});
+                                     std::ostream& err, const TextTranslation& translate = {});
 
 }  // namespace zonero

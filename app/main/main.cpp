@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         const ConsoleToolkit toolkit;
         const auto translate =
             toolkit.IsStarted() ? TerminalTranslation(RunningExecutable()) : TextTranslation();
-        return *AnswerInfoRequest(args, std::cout, translate);
+        return *AnswerInfoRequest(args, std::cout, std::cerr, translate);
     }
     return wxEntry(argc, argv);
 }

@@ -71,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Several names: the first is the file.
         Case{{"a.znr", "b.znr", "c.znr"}, A::OpenFile, true, "a.znr"},
         Case{{"", "b.znr"}, A::OpenFile, true, "b.znr"},
-        // Unknown switches, a lone '-' and GNU-style options are ignored.
-        Case{{"-x", "--verbose", "-", "-Embedding=1", "a.znr"}, A::OpenFile, true, "a.znr"},
+        // Unknown switches and a lone '-' are ignored (an unknown "--" option never gets
+        // here: start-up refuses it first).
+        Case{{"-x", "-", "-Embedding=1", "a.znr"}, A::OpenFile, true, "a.znr"},
+        // After "--" every argument is a name.
+        Case{{"--", "-p", "b.znr"}, A::OpenFile, true, "-p"},
         Case{{"/Embedding", "-Automation", "-p", "-dde", "z.znr"}, A::PrintAndExit, false, "z.znr"},
         // The toolkit's options are skipped with their values, in either form.
         Case{{"--display", ":1", "a.znr"}, A::OpenFile, true, "a.znr"},

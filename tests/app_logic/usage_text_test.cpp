@@ -43,11 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{{"--version", "-h"}, R::Version},
                       RequestCase{{"-h", "--version"}, R::Help},
                       // Spelled exactly: the old switches keep their meaning.
-                      RequestCase{{"-help", "/h", "-H", "--HELP", "-version", "/version"}, R::None},
-                      RequestCase{{"--help=1", "--versions"}, R::None},
-                      // A toolkit option's value is not a request.
+                      RequestCase{{"-help", "/h", "-H", "-version", "/version", "-bogus"}, R::None},
+                      // Any other option of the "--" form is unknown.
+                      RequestCase{{"--HELP"}, R::UnknownOption},
+                      RequestCase{{"a.znr", "--help=1", "--help"}, R::UnknownOption},
+                      RequestCase{{"--versions"}, R::UnknownOption},
+                      // A toolkit option and its value are not a request.
                       RequestCase{{"--name", "--help"}, R::None},
-                      RequestCase{{"--display", "--version", "-h"}, R::Help}));
+                      RequestCase{{"--display", "--version", "-h"}, R::Help},
+                      RequestCase{{"--display=:1", "--g-fatal-warnings", "--class=Z"}, R::None},
+                      // After "--" only names follow.
+                      RequestCase{{"--", "--bogus", "--help"}, R::None}));
 
 TEST(GameKeysTest, ParsesLinesWithATabSkippingTheRest) {
     const auto keys = res::ParseGameKeys(
@@ -182,21 +188,32 @@ TEST(UsageTextTest, LaysOutTranslationsByCharactersNotBytes) {
 
 TEST(AnswerInfoRequestTest, PrintsTheAskedTextAndAnswersItsStatus) {
     std::ostringstream out;
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, out), 0);
+    std::ostringstream err;
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, out, err), 0);
     EXPECT_EQ(out.str(), "zonero 1.1.3.0\n");
 
     std::ostringstream help;
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"a.znr", "-h"}, help), 0);
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"a.znr", "-h"}, help, err), 0);
     EXPECT_EQ(help.str(), UsageText());
 
     std::ostringstream none;
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"a.znr"}, none), std::nullopt);
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"a.znr"}, none, err), std::nullopt);
     EXPECT_TRUE(none.str().empty());
+    EXPECT_TRUE(err.str().empty());
 
     // A text that could not be written is a failure.
     std::ostringstream broken;
     broken.setstate(std::ios::badbit);
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--help"}, broken), 1);
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--help"}, broken, err), 1);
+}
+
+// One line naming the option and the way to the help, on the error stream, status 2.
+TEST(AnswerInfoRequestTest, RefusesAnUnknownOptionAsGnuProgramsDo) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"a.znr", "--bogus", "-h"}, out, err), 2);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(err.str(), "zonero: unrecognized option '--bogus'; see 'zonero --help'\n");
 }
 
 // --help with the catalogue this build compiled, looked for beside the program as built,
@@ -241,11 +258,14 @@ TEST_F(CatalogueUsageTest, GermanLocalePrintsGermanWithEveryKeyTranslated) {
     }
     // The version is the same in every language.
     std::ostringstream version;
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, version, german), 0);
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, version, version, german), 0);
     EXPECT_EQ(version.str(), "zonero 1.1.3.0\n");
     std::ostringstream help;
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"-h"}, help, german), 0);
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"-h"}, help, help, german), 0);
     EXPECT_EQ(help.str(), text);
+    std::ostringstream unknown;
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--bogus"}, unknown, unknown, german), 2);
+    EXPECT_EQ(unknown.str(), "zonero: unbekannte Option \u201e--bogus\u201c; siehe \u201ezonero --help\u201c\n");
 }
 
 TEST_F(CatalogueUsageTest, OtherLanguagesAndOtherCharacterSetsStayEnglish) {

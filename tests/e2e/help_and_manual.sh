@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # --help and --version answer without a display and end with status 0; a failed write
-# of the text is a failure; --help is German under a German locale (the game's keys too),
-# from the catalogue beside the program, and English under any other; the manual page
-# formats without a warning and lists every key of the game's list.
+# of the text is a failure; an unknown "--" option is refused with status 2; --help is
+# German under a German locale (the game's keys too), from the catalogue beside the
+# program, and English under any other; the manual page formats without a warning and
+# lists every key of the game's list.
 # Arguments: the zonero binary, source dir, build dir.
 set -euo pipefail
 
@@ -24,6 +25,13 @@ for args in "--help" "-h" "a.znr --help" "-Embedding -h"; do
 done
 out=$(timeout 20 "$zonero" --version 2>&1) || fail "--version ended with status $?"
 [ "$out" = "zonero 1.1.3.0" ] || fail "--version printed '$out'"
+# An unknown "--" option: one line naming it on stderr, nothing on stdout, status 2,
+# before any window (there is no display here).
+status=0
+out=$(timeout 20 "$zonero" a.znr --bogus 2>/dev/null) || status=$?
+[ "$status" = 2 ] && [ -z "$out" ] || fail "--bogus: status $status, printed '$out'"
+err=$(timeout 20 "$zonero" --bogus 2>&1 >/dev/null) || true
+[ "$err" = "zonero: unrecognized option '--bogus'; see 'zonero --help'" ] || fail "--bogus said '$err'"
 if timeout 20 "$zonero" --help > /dev/full 2>/dev/null; then
   fail "--help into a full device reported success"
 fi
