@@ -13,12 +13,22 @@ set(_zonero_data ${PROJECT_SOURCE_DIR}/data)
 if(TARGET zonero)
   install(TARGETS zonero RUNTIME DESTINATION games)
 endif()
-install(FILES ${_zonero_data}/net.feldane.Zonero.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ZONERO_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_zonero_data}/net.feldane.Zonero.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${_zonero_data}/net.feldane.Zonero.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo with its translations merged from po/, as the desktop entry (app/).
+file(GLOB _catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+set(_metainfo ${PROJECT_BINARY_DIR}/data/net.feldane.Zonero.metainfo.xml)
+add_custom_command(
+  OUTPUT ${_metainfo}
+  COMMAND ${ZONERO_MSGFMT} --xml --template=${_zonero_data}/net.feldane.Zonero.metainfo.xml -d
+          ${PROJECT_SOURCE_DIR}/po -o ${_metainfo}
+  DEPENDS ${_zonero_data}/net.feldane.Zonero.metainfo.xml ${_catalogues}
+          ${PROJECT_SOURCE_DIR}/po/LINGUAS
+  COMMENT "Translating the metainfo"
+  VERBATIM)
+add_custom_target(zonero_metainfo ALL DEPENDS ${_metainfo})
+install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${_zonero_data}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")

@@ -38,6 +38,15 @@ desktop-file-validate "$share/applications/net.feldane.Zonero.desktop" ||
   fail "desktop entry does not validate"
 appstreamcli validate --no-net "$share/metainfo/net.feldane.Zonero.metainfo.xml" >/dev/null ||
   fail "metainfo does not validate"
+# Both speak German too, merged from po/de.po.
+for key in GenericName Comment Keywords; do
+  grep -q "^$key\[de\]=." "$share/applications/net.feldane.Zonero.desktop" ||
+    fail "the desktop entry has no German $key"
+done
+grep -q '<summary xml:lang="de">Finden Sie' "$share/metainfo/net.feldane.Zonero.metainfo.xml" ||
+  fail "the metainfo has no German summary"
+[ "$(grep -c 'xml:lang="de"' "$share/metainfo/net.feldane.Zonero.metainfo.xml")" -ge 5 ] ||
+  fail "the metainfo's description is not German"
 
 # A desktop that reads only the prefix and the system.
 export HOME=$tmp/home
