@@ -21,6 +21,7 @@ file(GLOB _catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 set(_metainfo ${PROJECT_BINARY_DIR}/data/net.feldane.Zonero.metainfo.xml)
 add_custom_command(
   OUTPUT ${_metainfo}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/data
   COMMAND ${ZONERO_MSGFMT} --xml --template=${_zonero_data}/net.feldane.Zonero.metainfo.xml -d
           ${PROJECT_SOURCE_DIR}/po -o ${_metainfo}
   DEPENDS ${_zonero_data}/net.feldane.Zonero.metainfo.xml ${_catalogues}

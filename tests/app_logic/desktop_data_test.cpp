@@ -34,11 +34,17 @@ TEST(DesktopDataTest, BuiltInCopiesMatchTheFilesOfData) {
     std::set<std::string> embedded;
     for (const auto& file : EmbeddedDesktopFiles()) {
         embedded.insert(std::string(file.path));
-        EXPECT_EQ(file.contents, Read(kDataFolder / file.path)) << file.path;
+        // The desktop entry is built in with its translations merged.
+        const fs::path source = file.path == "net.feldane.Zonero.desktop"
+                                    ? fs::path(ZONERO_TEST_BUILD_DIR) / "data" / file.path
+                                    : kDataFolder / file.path;
+        EXPECT_EQ(file.contents, Read(source)) << file.path;
     }
     EXPECT_EQ(embedded, expected);
     EXPECT_EQ(expected.size(), 18u);
     EXPECT_TRUE(EmbeddedDesktopFile("no/such/file").empty());
+    EXPECT_NE(EmbeddedDesktopFile("net.feldane.Zonero.desktop").find("\nGenericName[de]="),
+              std::string_view::npos);
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ Options:
                                 printed)
   -pt FILE PRINTER DRIVER PORT  the same; the last three are not used
   -dde                          accepted for the desktop; changes nothing
-Each of the last four may begin with / instead of -. Other options are ignored.
+Each of the last four may begin with / instead of -. Other options of one - are
+ignored.
 
 Keys and mouse buttons:
   Left mouse button, dragged     ask a hint: the colours of the 2x2 area around
@@ -258,14 +259,16 @@ TEST_F(CatalogueUsageTest, GermanLocalePrintsGermanWithEveryKeyTranslated) {
     }
     // The version is the same in every language.
     std::ostringstream version;
-    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, version, version, german), 0);
+    EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--version"}, version, version, german),
+              0);
     EXPECT_EQ(version.str(), "zonero 1.1.3.0\n");
     std::ostringstream help;
     EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"-h"}, help, help, german), 0);
     EXPECT_EQ(help.str(), text);
     std::ostringstream unknown;
     EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"--bogus"}, unknown, unknown, german), 2);
-    EXPECT_EQ(unknown.str(), "zonero: unbekannte Option \u201e--bogus\u201c; siehe \u201ezonero --help\u201c\n");
+    EXPECT_EQ(unknown.str(),
+              "zonero: unbekannte Option \u201e--bogus\u201c; siehe \u201ezonero --help\u201c\n");
 }
 
 TEST_F(CatalogueUsageTest, OtherLanguagesAndOtherCharacterSetsStayEnglish) {
