@@ -195,7 +195,7 @@ TEST_F(UnfinishedGameKeeperTest, TwoCopiesKeepOnlyWhatEachReadOrWrote) {
         std::function<void(Game& a, UnfinishedGameKeeper& keeperA, Game& b,
                            UnfinishedGameKeeper& keeperB)>
             run;
-        Holder held;         // whose game the file holds at the end
+        Holder held;       // whose game the file holds at the end
         const char* said;  // empty: nothing
     } cases[] = {
         {"B's New Game leaves the game A kept meanwhile", true,
