@@ -15,6 +15,7 @@
 #include "base/home_folder.h"
 #include "base/regular_file.h"
 #include "base/utf8_text.h"
+#include "store/store_files.h"
 
 namespace zonero {
 
@@ -142,9 +143,8 @@ Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFil
 
 // Desktop files are for every program of the user's session to read.
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    return ReplaceFileAtomically(path, contents, 0644) == 0;
+    return store::MakeFolder(path.parent_path()) &&
+           ReplaceFileAtomically(path, contents, 0644, FailureNotice::LeftToCaller) == 0;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "app/desktop_stamps.h"
 
 #include <cstdint>
-#include <system_error>
 
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
+#include "store/store_files.h"
 
 namespace zonero {
 
@@ -71,9 +71,9 @@ void DesktopStamps::SaveIfChanged(const std::filesystem::path& file) const {
             text += stamp + ' ' + relative + '\n';
         }
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    ReplaceFileAtomically(file, text, 0600);
+    if (store::MakeFolder(file.parent_path())) {
+        ReplaceFileAtomically(file, text, 0600, FailureNotice::LeftToCaller);
+    }
 }
 
 }  // namespace zonero

@@ -76,7 +76,8 @@ FileResult OpenDocumentFile(const std::filesystem::path& path) {
 }
 
 FileResult SaveDocumentFile(const std::filesystem::path& path) {
-    if (const int error = ReplaceFileAtomically(path, {}, 0666); error != 0) {
+    if (const int error = ReplaceFileAtomically(path, {}, 0666, FailureNotice::LeftToCaller);
+        error != 0) {
         return Failure(Command::Save, path, error);
     }
     return {};

@@ -1,5 +1,6 @@
 #include "base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -9,14 +10,22 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <system_error>
 
 #include "base/file_descriptor.h"
 
 namespace zonero {
 namespace {
 
-constexpr std::size_t kRandomLength = 6;
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kRandomLength = 10;
+constexpr std::size_t kCheckLength = 6;
 // Leaves room below NAME_MAX (255) for the dot and the suffix, whatever the name's length.
 constexpr std::size_t kNameBytesKept = 200;
 
@@ -25,13 +34,25 @@ constexpr std::size_t kNameBytesKept = 200;
 std::string TemporaryPrefix(const std::filesystem::path& file) {
     std::string prefix = file.filename().string().substr(0, kNameBytesKept);
     prefix.insert(prefix.begin(), '.');
-    prefix += ".tmp-";
+    prefix += ".zonero-tmp-";
     return prefix;
 }
 
+// Letters that follow from everything before them in a temporary's name, so that only
+// a name this writer made carries them.
+std::string CheckLetters(std::string_view named) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : named) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    std::string letters;
+    for (std::size_t i = 0; i < kCheckLength; ++i, hash /= kAlphabet.size()) {
+        letters += kAlphabet[hash % kAlphabet.size()];
+    }
+    return letters;
+}
+
 std::string RandomLetters() {
-    constexpr std::string_view kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::array<unsigned char, kRandomLength> noise{};
     if (::getrandom(noise.data(), noise.size(), GRND_NONBLOCK) !=
         static_cast<ssize_t>(noise.size())) {
@@ -48,6 +69,23 @@ std::string RandomLetters() {
         letters += kAlphabet[byte % kAlphabet.size()];
     }
     return letters;
+}
+
+std::string TemporaryName(const std::string& prefix) {
+    std::string name = prefix + RandomLetters();
+    name += CheckLetters(name);
+    return name;
+}
+
+void SayFailedOnce(const std::filesystem::path& file, int error) {
+    static std::mutex s_mutex;
+    static std::set<std::string> s_said;
+    const std::lock_guard lock(s_mutex);
+    if (s_said.insert(file.native()).second) {
+        std::cerr << "Zonero: " << file
+                  << " could not be saved: " << std::generic_category().message(error)
+                  << "; it is left as it was.\n";
+    }
 }
 
 // The process's umask, read without changing it (umask() would, for every thread).
@@ -75,10 +113,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                          mode_t newFileMode) {
+int ReplaceFile(const std::filesystem::path& file, std::string_view bytes, mode_t newFileMode) {
     const std::filesystem::path name = file.filename();
     if (name.empty() || name == "." || name == "..") {
         return EISDIR;
@@ -105,7 +140,7 @@ int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view by
     std::string temporary;
     FileDescriptor fd;
     for (int attempt = 0; attempt < 100 && !fd.IsOpen(); ++attempt) {
-        temporary = prefix + RandomLetters();
+        temporary = TemporaryName(prefix);
         fd = FileDescriptor(::openat(dir.Get(), temporary.c_str(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd.IsOpen() && errno != EEXIST) {
@@ -136,9 +171,45 @@ int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view by
     return 0;
 }
 
+}  // namespace
+
+int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                          mode_t newFileMode, FailureNotice notice) {
+    const int error = ReplaceFile(file, bytes, newFileMode);
+    if (error != 0 && notice == FailureNotice::OnStderr) {
+        SayFailedOnce(file, error);
+    }
+    return error;
+}
+
 bool IsTemporaryFileOf(const std::filesystem::path& file, std::string_view name) {
     const std::string prefix = TemporaryPrefix(file);
-    return name.size() == prefix.size() + kRandomLength && name.starts_with(prefix);
+    const std::size_t checkAt = prefix.size() + kRandomLength;
+    return name.size() == checkAt + kCheckLength && name.starts_with(prefix) &&
+           name.substr(checkAt) == CheckLetters(name.substr(0, checkAt));
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        return;
+    }
+    // The listing owns the descriptor; the removals go through the same folder.
+    const auto close = [](DIR* dir) { ::closedir(dir); };
+    const std::unique_ptr<DIR, decltype(close)> listing(::fdopendir(dirFd), close);
+    if (!listing) {
+        ::close(dirFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing.get())) {
+        struct stat st {};
+        if (IsTemporaryFileOf(file, entry->d_name) &&
+            ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid()) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
 }
 
 }  // namespace zonero

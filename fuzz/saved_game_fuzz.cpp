@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (zonero::EncodeSavedGame(*read.game) != bytes) {
         Fail("an accepted file is not written back as it was read");
     }
-    if (!zonero::store::WriteSavedGame(GameFile(), game.Saved()).empty()) {
+    if (!zonero::store::WriteSavedGame(GameFile(), game.Saved(), 0).problem.empty()) {
         Fail("an accepted game cannot be written back");
     }
     const zonero::store::SavedGameRead again = zonero::store::ReadSavedGame(GameFile());

@@ -1,10 +1,15 @@
 #include "store/saved_game_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "base/atomic_file.h"
 #include "base/home_folder.h"
@@ -28,6 +33,31 @@ int WhatIsAt(const std::filesystem::path& file) {
     return S_ISREG(st.st_mode) ? 1 : -1;
 }
 
+// Whether the regular file `st` is unreadable to us by its permission bits alone. Root
+// reads anything, but a file its owner made unreadable is still not ours to replace.
+bool PermissionsForbidReading(const struct stat& st) {
+    if (st.st_uid == ::geteuid()) {
+        return (st.st_mode & S_IRUSR) == 0;
+    }
+    if (st.st_gid == ::getegid()) {
+        return (st.st_mode & S_IRGRP) == 0;
+    }
+    return (st.st_mode & S_IROTH) == 0;
+}
+
+SavedGameRead Refused(std::string problem, bool unreadable = false) {
+    SavedGameRead read;
+    read.problem = std::move(problem);
+    read.unreadable = unreadable;
+    return read;
+}
+
+SavedGameWrite NotWritten(std::string problem) {
+    SavedGameWrite write;
+    write.problem = std::move(problem);
+    return write;
+}
+
 constexpr const char* kNotAFile = "it is no regular file (a link, a folder or a device)";
 
 }  // namespace
@@ -38,7 +68,12 @@ std::filesystem::path SavedGamePath() {
 }
 
 SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
-    const FileBytes read = ReadRegularFile(file, kMaxSavedGameBytes, LastLink::Refuse);
+    constexpr const char* kUnreadable = "it cannot be read: ";
+    if (struct stat st{};
+        ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && PermissionsForbidReading(st)) {
+        return Refused(kUnreadable + Reason(EACCES), true);
+    }
+    FileBytes read = ReadRegularFile(file, kMaxSavedGameBytes, LastLink::Refuse);
     switch (read.error) {
         case 0:
             break;
@@ -46,28 +81,63 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
             return {};
         case ELOOP:
         case EINVAL:
-            return {std::nullopt, kNotAFile};
+            return Refused(kNotAFile);
         case EFBIG:
-            return {std::nullopt, "it is too large"};
+            return Refused("it is too large");
+        case EACCES:
+        case EPERM:
+            return Refused(kUnreadable + Reason(read.error), true);
         default:
-            return {std::nullopt, Reason(read.error)};
+            return Refused(Reason(read.error));
     }
     DecodedGame decoded = DecodeSavedGame(read.bytes);
-    return {std::move(decoded.game), std::string(decoded.problem)};
+    return {std::move(decoded.game), std::string(decoded.problem),
+            SavedGameVersion{read.identity, std::move(read.bytes)}};
 }
 
-std::string WriteSavedGame(const std::filesystem::path& file, const SavedGame& saved) {
+SavedGameLock LockSavedGame(const std::filesystem::path& file) {
+    // A close waits this long at most for another copy that is saving its own game.
+    constexpr std::chrono::milliseconds kLockWait{3000};
     if (file.empty()) {
-        return "there is no home folder";
+        return {{}, "there is no home folder"};
     }
     if (!MakeFolder(file.parent_path())) {
-        return "its folder cannot be made";
+        return {{}, "its folder cannot be made"};
+    }
+    auto lockFile = file;
+    lockFile += ".lock";
+    SavedGameLock locked{LockExclusively(lockFile, kLockWait), {}};
+    if (locked.lock.timedOut) {
+        locked.problem = "another copy of Zonero holds its lock";
+    }
+    return locked;
+}
+
+SavedGameWrite WriteSavedGame(const std::filesystem::path& file, const SavedGame& saved,
+                              long long lastPlayedNs) {
+    if (file.empty()) {
+        return NotWritten("there is no home folder");
+    }
+    if (!MakeFolder(file.parent_path())) {
+        return NotWritten("its folder cannot be made");
     }
     if (WhatIsAt(file) < 0) {
-        return kNotAFile;
+        return NotWritten(kNotAFile);
     }
-    const int error = ReplaceFileAtomically(file, EncodeSavedGame(saved), 0600);
-    return error == 0 ? std::string() : Reason(error);
+    SavedGameWrite written{{}, {{}, EncodeSavedGame(saved)}};
+    if (const int error =
+            ReplaceFileAtomically(file, written.version.bytes, 0600, FailureNotice::LeftToCaller);
+        error != 0) {
+        return NotWritten(Reason(error));
+    }
+    constexpr long long kNsPerSecond = 1'000'000'000;
+    const std::array<timespec, 2> times{
+        timespec{0, UTIME_OMIT}, timespec{static_cast<std::time_t>(lastPlayedNs / kNsPerSecond),
+                                          lastPlayedNs % kNsPerSecond}};
+    // Without the time the game still counts as saved now, which only makes it look newer.
+    ::utimensat(AT_FDCWD, file.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+    written.version.identity = StatFile(file).identity;
+    return written;
 }
 
 std::string RemoveSavedGame(const std::filesystem::path& file) {

@@ -7,12 +7,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
-#include "base/atomic_file.h"
-
 namespace zonero::store {
+namespace {
+
+// A lock that cannot be taken at all stops every save it guards; said once per run.
+void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
+    static std::mutex s_mutex;
+    static std::set<std::string> s_said;
+    const std::lock_guard lock(s_mutex);
+    if (s_said.insert(lockFile.native()).second) {
+        std::cerr << "Zonero: the lock file " << lockFile
+                  << " cannot be used: " << std::generic_category().message(error)
+                  << "; what it guards is not saved.\n";
+    }
+}
+
+}  // namespace
 
 bool MakeFolder(const std::filesystem::path& folder) {
     std::filesystem::path partial;
@@ -30,6 +46,7 @@ StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::mi
     StoreLock lock{
         FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600))};
     if (!lock.fd.IsOpen()) {
+        SayLockFailedOnce(lockFile, errno);
         return lock;
     }
     // flock has no timeout of its own: try, then sleep a little longer each time.
@@ -37,6 +54,7 @@ StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::mi
     auto pause = std::chrono::milliseconds(1);
     while (::flock(lock.fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
+            SayLockFailedOnce(lockFile, errno);
             lock.fd = FileDescriptor();
             return lock;
         }
@@ -73,17 +91,6 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file) {
 bool IsReadOnly(const std::filesystem::path& file) {
     struct stat st {};
     return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
-}
-
-void RemoveStaleTemporaries(const std::filesystem::path& file) {
-    const auto folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (IsTemporaryFileOf(file, it->path().filename().string())) {
-            ::unlink(it->path().c_str());
-        }
-    }
 }
 
 }  // namespace zonero::store

@@ -19,7 +19,8 @@ struct StoreLock {
     bool timedOut = false;
 };
 
-// An exclusive flock on `lockFile` (created when missing), waited for at most `wait`.
+// An exclusive flock on `lockFile` (created when missing), waited for at most `wait`. A
+// lock file that cannot be opened or locked is said once per run on stderr.
 StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait);
 
 // Where the settings file really is: `file` with every symbolic link on the way followed
@@ -29,9 +30,5 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file);
 // Whether the regular file at `file` has no write permission bit at all: the user made
 // it read-only, whoever may still be able to write it.
 bool IsReadOnly(const std::filesystem::path& file);
-
-// Removes temporary files left behind by writers that were killed mid-write. Only safe
-// under the lock, when no other writer can be using one.
-void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace zonero::store

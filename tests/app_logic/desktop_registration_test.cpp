@@ -106,6 +106,27 @@ TEST_F(DesktopRegistrationTest, FirstStartWritesEverythingAndUpdatesBothDatabase
               EmbeddedDesktopFile("icons/hicolor/scalable/mimetypes/application-x-zonero.svg"));
 }
 
+// The data and state homes are private: every folder the registration makes on the way,
+// ~/.local included, is the user's alone, whatever the umask lets through.
+TEST_F(DesktopRegistrationTest, FoldersItMakesAreTheUsersAlone) {
+    fs::remove_all(m_root / "home" / ".local");
+    const mode_t oldUmask = ::umask(022);
+    Register();
+    ::umask(oldUmask);
+    ASSERT_TRUE(fs::exists(m_paths.StampFile()));
+    int folders = 0;
+    for (const auto& item : fs::recursive_directory_iterator(m_root / "home" / ".local")) {
+        if (item.is_directory()) {
+            ++folders;
+            EXPECT_EQ(item.status().permissions() & fs::perms::all, fs::perms::owner_all)
+                << item.path();
+        }
+    }
+    EXPECT_GE(folders, 10);
+    EXPECT_EQ(fs::status(m_root / "home" / ".local").permissions() & fs::perms::all,
+              fs::perms::owner_all);
+}
+
 TEST_F(DesktopRegistrationTest, WhenCurrentWritesNothingAndRunsNothing) {
     Register();
     m_toolsRun.clear();

@@ -1,6 +1,9 @@
 // When the unfinished game is read, kept and removed over one run of the program.
 #include "app/unfinished_game_keeper.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,9 +14,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/board_generator.h"
 #include "model/saved_game_format.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zonero {
@@ -178,6 +184,168 @@ TEST_F(UnfinishedGameKeeperTest, ARefusedFileIsNamedOnceAndANewGameStarts) {
             EXPECT_EQ(Bytes(m_file), damaged);
         }
     }
+}
+
+// Two copies of the program over one file; each step is one copy's move or close.
+TEST_F(UnfinishedGameKeeperTest, TwoCopiesKeepOnlyWhatEachReadOrWrote) {
+    enum class Holder { Nothing, A, B };
+    const struct {
+        const char* what;
+        bool earlierGameKept;  // both copies then continue it
+        std::function<void(Game& a, UnfinishedGameKeeper& keeperA, Game& b,
+                           UnfinishedGameKeeper& keeperB)>
+            run;
+        Holder held;       // whose game the file holds at the end
+        const char* said;  // empty: nothing
+    } cases[] = {
+        {"B's New Game leaves the game A kept meanwhile", true,
+         [](Game& a, UnfinishedGameKeeper& keeperA, Game& b, UnfinishedGameKeeper&) {
+             a.PaintSquare(5, 5, 2);
+             keeperA.KeepAtClose(true);
+             b.NewGame(kNewSecret);
+         },
+         Holder::A, ""},
+        {"a game submitted in A does not come back when B closes", true,
+         [](Game& a, UnfinishedGameKeeper&, Game& b, UnfinishedGameKeeper& keeperB) {
+             a.Submit(1000);
+             b.PaintSquare(5, 5, 2);
+             keeperB.KeepAtClose(true);
+         },
+         Holder::Nothing, "not kept again"},
+        {"a game replaced in A does not come back when B closes", true,
+         [](Game& a, UnfinishedGameKeeper&, Game&, UnfinishedGameKeeper& keeperB) {
+             a.NewGame(kNewSecret);
+             keeperB.KeepAtClose(true);
+         },
+         Holder::Nothing, "not kept again"},
+        {"A played last and closed first: A's game stays", false,
+         [](Game& a, UnfinishedGameKeeper& keeperA, Game& b, UnfinishedGameKeeper& keeperB) {
+             b.PaintSquare(1, 1, 1);
+             a.PaintSquare(2, 2, 2);
+             keeperA.KeepAtClose(true);
+             keeperB.KeepAtClose(true);
+         },
+         Holder::A, "played later in another copy"},
+        {"B played last and closed last: B's game replaces A's", false,
+         [](Game& a, UnfinishedGameKeeper& keeperA, Game& b, UnfinishedGameKeeper& keeperB) {
+             a.PaintSquare(2, 2, 2);
+             b.PaintSquare(1, 1, 1);
+             keeperA.KeepAtClose(true);
+             keeperB.KeepAtClose(true);
+         },
+         Holder::B, "played later, is kept instead"},
+        {"the same game continued in both: the later moves stay", true,
+         [](Game& a, UnfinishedGameKeeper& keeperA, Game& b, UnfinishedGameKeeper& keeperB) {
+             b.PaintSquare(1, 1, 1);
+             a.PaintSquare(2, 2, 2);
+             keeperB.KeepAtClose(true);
+             keeperA.KeepAtClose(true);
+         },
+         Holder::A, "played later, is kept instead"},
+        {"A closes twice over its own file without a word", true,
+         [](Game& a, UnfinishedGameKeeper& keeperA, Game&, UnfinishedGameKeeper&) {
+             keeperA.KeepAtClose(true);
+             a.PaintSquare(2, 2, 2);
+             keeperA.KeepAtClose(true);
+         },
+         Holder::A, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_temporary / "state");
+        if (c.earlierGameKept) {
+            Keep(EarlierGame());
+        }
+        Game a;
+        Game b;
+        UnfinishedGameKeeper keeperA(a, m_file);
+        UnfinishedGameKeeper keeperB(b, m_file);
+        for (auto [game, keeper] : {std::pair{&a, &keeperA}, std::pair{&b, &keeperB}}) {
+            if (!keeper->ResumeAtStart(true)) {
+                game->NewGame(game == &a ? kEarlierSecret : kNewSecret);
+            }
+        }
+        ::testing::internal::CaptureStderr();
+        c.run(a, keeperA, b, keeperB);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        switch (c.held) {
+            case Holder::Nothing:
+                EXPECT_EQ(Held(), std::nullopt);
+                break;
+            case Holder::A:
+                EXPECT_EQ(Held(), EncodeSavedGame(a.Saved()));
+                break;
+            case Holder::B:
+                EXPECT_EQ(Held(), EncodeSavedGame(b.Saved()));
+                break;
+        }
+        if (*c.said == '\0') {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_THAT(said, HasSubstr(c.said));
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+    }
+}
+
+// A file the user cannot read, or made unreadable, is never replaced nor removed, and
+// said once in a run.
+TEST_F(UnfinishedGameKeeperTest, AnUnreadableFileIsLeftAloneAndSaidOnce) {
+    const std::string earlier = EncodeSavedGame(EarlierGame());
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool anotherUsers;
+        bool onAtStart;
+    } cases[] = {
+        {"made unreadable, on from the start", 0000, false, true},
+        {"made unreadable, turned on during the run", 0000, false, false},
+        {"write-only for its owner", 0200, false, true},
+        {"another user's private file", 0600, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_temporary / "state");
+        Keep(EarlierGame());
+        if (c.anotherUsers) {
+            ASSERT_EQ(::chown(m_file.c_str(), 12345, 12345), 0);
+        }
+        ASSERT_EQ(::chmod(m_file.c_str(), c.mode), 0);
+        const fs::file_status before = fs::status(m_file);
+
+        Game game;
+        UnfinishedGameKeeper keeper(game, m_file);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(keeper.ResumeAtStart(c.onAtStart));
+        game.NewGame(kNewSecret);
+        game.PaintSquare(3, 3, 1);
+        keeper.KeepAtClose(true);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Bytes(m_file), earlier);
+        EXPECT_EQ(fs::status(m_file).permissions(), before.permissions());
+        EXPECT_THAT(said, HasSubstr("cannot be read"));
+        EXPECT_THAT(said, HasSubstr(m_file.string()));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// What a writer killed mid-write left beside the file goes at the next write.
+TEST_F(UnfinishedGameKeeperTest, AKeptGameRemovesTemporariesLeftByACrash) {
+    fs::create_directories(m_file.parent_path());
+    test::KillAWriterMidWrite(m_file);
+    ASSERT_EQ(std::distance(fs::directory_iterator(m_file.parent_path()), {}), 1);
+    Game game;
+    UnfinishedGameKeeper keeper(game, m_file);
+    game.NewGame(kNewSecret);
+    game.AskHint(2, 2);
+    keeper.KeepAtClose(true);
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(m_file.parent_path())) {
+        names.push_back(item.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"unfinished-game", "unfinished-game.lock"}));
 }
 
 }  // namespace

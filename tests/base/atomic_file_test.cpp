@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/killed_writer.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zonero {
@@ -117,16 +118,75 @@ TEST_F(AtomicFileTest, PlantedLinksAreNeverWrittenThrough) {
     EXPECT_EQ(Read(file), "round 19");
 }
 
-TEST_F(AtomicFileTest, TemporariesAreRecognisedAndFitBesideTheLongestName) {
+// A writer killed mid-write leaves its temporary behind; only such a file is removed
+// later, never a file of the user's that merely looks like one.
+TEST_F(AtomicFileTest, OnlyTemporariesLeftByOurWritersAreRemoved) {
     const fs::path file = m_folder / "a.conf";
-    EXPECT_TRUE(IsTemporaryFileOf(file, ".a.conf.tmp-Ab3xYz"));
-    EXPECT_FALSE(IsTemporaryFileOf(file, ".a.conf.tmp-Ab3xY"));
-    EXPECT_FALSE(IsTemporaryFileOf(file, ".b.conf.tmp-Ab3xYz"));
-    EXPECT_FALSE(IsTemporaryFileOf(file, "a.conf"));
+    Write(file, "old");
+    test::KillAWriterMidWrite(file);
+    const std::vector<std::string> afterKill = Names(m_folder.Path());
+    ASSERT_EQ(afterKill.size(), 2u);
+    const std::string stale = afterKill[0];
+    ASSERT_TRUE(IsTemporaryFileOf(file, stale)) << stale;
 
+    // Killed writers' temporaries that are not ours to remove any more.
+    test::KillAWriterMidWrite(file);
+    test::KillAWriterMidWrite(file);
+    std::vector<std::string> others;
+    for (const std::string& name : Names(m_folder.Path())) {
+        if (name != stale && name != "a.conf") {
+            others.push_back(name);
+        }
+    }
+    ASSERT_EQ(others.size(), 2u);
+    const std::string anotherUsers = others[0];
+    ASSERT_EQ(::chown((m_folder / anotherUsers).c_str(), 12345, 12345), 0);
+    const std::string aLink = others[1];
+    fs::remove(m_folder / aLink);
+    fs::create_symlink("a.conf", m_folder / aLink);
+
+    std::string wrongCheck = stale;
+    wrongCheck.back() = wrongCheck.back() == 'A' ? 'B' : 'A';
+    const std::vector<std::string> usersFiles = {
+        ".a.conf.tmp-AAAAAA", ".a.conf.zonero-tmp-AAAAAAAAAAAAAAAA",
+        wrongCheck,           stale.substr(0, stale.size() - 1),
+        stale + "x",          "." + stale};
+    for (const std::string& name : usersFiles) {
+        EXPECT_FALSE(IsTemporaryFileOf(file, name)) << name;
+        Write(m_folder / name, "mine");
+    }
+    EXPECT_FALSE(IsTemporaryFileOf(m_folder / "b.conf", stale));
+
+    RemoveStaleTemporaries(file);
+    const std::vector<std::string> left = Names(m_folder.Path());
+    EXPECT_EQ(std::count(left.begin(), left.end(), stale), 0);
+    for (const std::string& name : usersFiles) {
+        EXPECT_EQ(Read(m_folder / name), "mine") << name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_folder / anotherUsers)));
+    EXPECT_TRUE(fs::is_symlink(m_folder / aLink));
+    EXPECT_EQ(Read(file), "old");
+}
+
+TEST_F(AtomicFileTest, TemporariesFitBesideTheLongestName) {
     const fs::path longest = m_folder / std::string(255, 'n');
     EXPECT_EQ(ReplaceFileAtomically(longest, "x", 0600), 0);
     EXPECT_EQ(Read(longest), "x");
+}
+
+// A failed save is said once per file, for writes that nobody else would report.
+TEST_F(AtomicFileTest, AFailedWriteIsSaidOnceUnlessTheCallerReportsIt) {
+    const fs::path missing = m_folder / "no-such-folder" / "a.conf";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReplaceFileAtomically(missing, "x", 0600, FailureNotice::LeftToCaller), ENOENT);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReplaceFileAtomically(missing, "x", 0600), ENOENT);
+    EXPECT_EQ(ReplaceFileAtomically(missing, "y", 0600), ENOENT);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(missing.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
 }
 
 TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {

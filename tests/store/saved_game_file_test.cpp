@@ -83,7 +83,7 @@ TEST_F(SavedGameFileTest, LivesInXdgStateHomeWhenAbsoluteElseInDotLocalState) {
 
 TEST_F(SavedGameFileTest, AWriteMakesAPrivateFolderAndReadsBack) {
     const SavedGame saved = GameOfSeed(3, 5);
-    ASSERT_EQ(WriteSavedGame(m_file, saved), "");
+    ASSERT_EQ(WriteSavedGame(m_file, saved, 0).problem, "");
     EXPECT_EQ(ModeOf(m_folder), 0700U);
     EXPECT_EQ(ModeOf(m_folder.parent_path()), 0700U);
     EXPECT_EQ(ModeOf(m_file), 0600U);
@@ -99,10 +99,10 @@ TEST_F(SavedGameFileTest, AWriteMakesAPrivateFolderAndReadsBack) {
 TEST_F(SavedGameFileTest, AWriteReplacesTheOldFileWhole) {
     const SavedGame first = GameOfSeed(3, 49);
     const SavedGame second = GameOfSeed(4, 1);
-    ASSERT_EQ(WriteSavedGame(m_file, first), "");
+    ASSERT_EQ(WriteSavedGame(m_file, first, 0).problem, "");
     const fs::path held = m_temporary / "held";
     fs::create_hard_link(m_file, held);
-    ASSERT_EQ(WriteSavedGame(m_file, second), "");
+    ASSERT_EQ(WriteSavedGame(m_file, second, 0).problem, "");
     EXPECT_EQ(Bytes(held), EncodeSavedGame(first));
     EXPECT_EQ(Bytes(m_file), EncodeSavedGame(second));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
@@ -148,7 +148,7 @@ TEST_F(SavedGameFileTest, LinksAndOtherThingsAreRefusedAndLeftAlone) {
         const store::SavedGameRead read = ReadSavedGame(m_file);
         EXPECT_FALSE(read.game.has_value());
         EXPECT_THAT(read.problem, HasSubstr(c.problem));
-        EXPECT_THAT(WriteSavedGame(m_file, GameOfSeed(6, 1)), HasSubstr(c.problem));
+        EXPECT_THAT(WriteSavedGame(m_file, GameOfSeed(6, 1), 0).problem, HasSubstr(c.problem));
         EXPECT_EQ(RemoveSavedGame(m_file), "");
 
         EXPECT_EQ(fs::symlink_status(m_file).type(), status.type());
@@ -182,7 +182,7 @@ TEST_F(SavedGameFileTest, AnOversizedOrDamagedFileIsRefusedWithItsReason) {
 }
 
 TEST_F(SavedGameFileTest, RemovingTakesTheFileAway) {
-    ASSERT_EQ(WriteSavedGame(m_file, GameOfSeed(3, 1)), "");
+    ASSERT_EQ(WriteSavedGame(m_file, GameOfSeed(3, 1), 0).problem, "");
     EXPECT_EQ(RemoveSavedGame(m_file), "");
     EXPECT_FALSE(fs::exists(fs::symlink_status(m_file)));
     EXPECT_TRUE(fs::is_directory(m_folder));
@@ -193,9 +193,9 @@ TEST_F(SavedGameFileTest, RemovingTakesTheFileAway) {
 TEST_F(SavedGameFileTest, AFailedWriteSaysWhyAndChangesNothing) {
     fs::create_directories(m_folder.parent_path());
     WriteBytes(m_folder, "not a folder");
-    EXPECT_THAT(WriteSavedGame(m_file, GameOfSeed(3, 1)), HasSubstr("folder"));
+    EXPECT_THAT(WriteSavedGame(m_file, GameOfSeed(3, 1), 0).problem, HasSubstr("folder"));
     EXPECT_EQ(Bytes(m_folder), "not a folder");
-    EXPECT_THAT(WriteSavedGame({}, GameOfSeed(3, 1)), HasSubstr("no home"));
+    EXPECT_THAT(WriteSavedGame({}, GameOfSeed(3, 1), 0).problem, HasSubstr("no home"));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ int StoreTest::TemporaryFileCount() const {
     int count = 0;
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(m_folder, error)) {
-        if (item.path().filename().string().starts_with(".Zonero.conf.tmp-")) {
+        if (item.path().filename().string().starts_with(".Zonero.conf.")) {
             ++count;
         }
     }
