@@ -84,6 +84,8 @@ fresh_home() {
 }
 
 start() {
+    # Away from the panel, whose tooltips are windows of the same name.
+    xdotool mousemove 0 0
     "$zonero" "$@" >> "$work/zonero.log" 2>&1 &
     pid=$!
     wait_for_main_window
