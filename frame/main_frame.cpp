@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
 #include "app/splash/splash_window.h"
 #include "dialogs/app_icon.h"
@@ -41,6 +42,10 @@ namespace {
 
 // A resize counts as settled when no size change has come for this long.
 constexpr int kSettleMilliseconds = 200;
+// How often the first place and size are asked for again, and how many settles a window
+// manager has to place the window before it is taken as it stands.
+constexpr int kPlacementRequests = 3;
+constexpr int kPlacementWaits = 10;
 // The status bar draws a field's text this far inside each of the field's edges.
 constexpr int kPaneTextMargin = 2;
 
@@ -490,6 +495,9 @@ void MainFrame::OnSize(wxSizeEvent& event) {
         return;  // the size asked for before showing is no resize; showing starts the timer
     }
     if (IsInNormalState()) {
+        if (!m_ruleArmed && !m_settingOwnSize) {
+            m_awaitingWindowManager = false;
+        }
         m_settleTimer.StartOnce(kSettleMilliseconds);
     } else {
         m_leftNormalState = true;
@@ -502,7 +510,10 @@ void MainFrame::OnSize(wxSizeEvent& event) {
 // window system may report the move of a left-edge drag before its new size, so the
 // size seen at the move itself decides nothing.
 void MainFrame::OnMove(wxMoveEvent& event) {
-    if (m_ruleArmed && IsShown() && IsInNormalState()) {
+    if (IsShown() && IsInNormalState()) {
+        if (!m_ruleArmed && !m_settingOwnSize) {
+            m_awaitingWindowManager = false;  // it has placed the window
+        }
         m_settleTimer.StartOnce(kSettleMilliseconds);
     }
     event.Skip();
@@ -510,13 +521,48 @@ void MainFrame::OnMove(wxMoveEvent& event) {
 
 void MainFrame::OnShow(wxShowEvent& event) {
     if (event.IsShown() && !m_ruleArmed) {
+        // The toolkit learns the frame a window manager draws around the window before it
+        // shows it; with one, the window's place comes only once the manager has mapped it.
+        const DecorSize& frame = m_decorSize;
+        m_awaitingWindowManager =
+            !m_restoreStoredSize && frame.left + frame.right + frame.top + frame.bottom > 0;
         m_settleTimer.StartOnce(kSettleMilliseconds);
     }
     event.Skip();
 }
 
+void MainFrame::SetOwnSize(const wxRect& rect) {
+    const bool outer = std::exchange(m_settingOwnSize, true);
+    SetSize(rect);
+    m_settingOwnSize = outer;
+}
+
+bool MainFrame::PlaceAsAsked() {
+    if (m_awaitingWindowManager && m_placementWaits < kPlacementWaits) {
+        ++m_placementWaits;
+        m_settleTimer.StartOnce(kSettleMilliseconds);
+        return true;
+    }
+    if (GetRect() == m_settledRect || m_placementRequests == kPlacementRequests) {
+        return false;
+    }
+    ++m_placementRequests;
+    SetOwnSize(m_settledRect);
+    m_settleTimer.StartOnce(kSettleMilliseconds);
+    return true;
+}
+
 void MainFrame::OnSettleTimer(wxTimerEvent&) {
     if (!IsInNormalState()) {
+        return;
+    }
+    if (m_ruleArmed && wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY)) {
+        // The player still holds the border: the window manager's configure after the
+        // release, not this pause, ends the resize.
+        m_settleTimer.StartOnce(kSettleMilliseconds);
+        return;
+    }
+    if (!m_ruleArmed && !m_restoreStoredSize && PlaceAsAsked()) {
         return;
     }
     const bool restored = std::exchange(m_leftNormalState, false);
@@ -542,7 +588,7 @@ void MainFrame::OnSettleTimer(wxTimerEvent&) {
 
 void MainFrame::SetSizeForRule(const wxRect& rect) {
     m_ruleApplied = true;
-    SetSize(rect);
+    SetOwnSize(rect);
     // Also when the window system sends no size change back.
     m_settleTimer.StartOnce(kSettleMilliseconds);
 }

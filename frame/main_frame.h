@@ -88,6 +88,10 @@ private:
     void UpdateHintsPane();
     void ApplyWidthRule();
     void SetSizeForRule(const wxRect& rect);
+    void SetOwnSize(const wxRect& rect);
+    // Asks again for the first place and size until the window has them; false once it
+    // has, or once asking has not helped.
+    bool PlaceAsAsked();
     bool IsInNormalState() const;
 
     Game& m_game;
@@ -118,6 +122,13 @@ private:
     bool m_ruleApplied = false;        // the last size change was the rule's own
     bool m_restoreStoredSize = false;  // started maximised: no normal size seen yet
     bool m_leftNormalState = false;    // maximised or minimised since the last settle
+    // Until the first settle: a window manager places a new window once it maps it, after
+    // the toolkit has shown it, and may map it where and as large as the toolkit's
+    // placeholder was; its first configure is no choice of the player's.
+    bool m_awaitingWindowManager = false;
+    int m_placementRequests = 0;    // how often the first place and size were asked again
+    int m_placementWaits = 0;       // settles spent waiting for the window manager
+    bool m_settingOwnSize = false;  // the size and move events come from SetOwnSize
 
     AidMessage m_aidMessage = AidMessage::None;
     bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone

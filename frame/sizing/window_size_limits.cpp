@@ -5,7 +5,8 @@
 namespace zonero {
 
 PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel) {
-    const int board = 8 * kMinimumSquareSize;
+    // The board's dark outer line lies one pixel right of and below its squares.
+    const int board = 8 * kMinimumSquareSize + 1;
     const int topMargin = (7 * font.lineHeight) / 4;
     const int leftMargin = (7 * font.widestChar) / 4;
     return {leftMargin + board + panel.width, std::max(topMargin + board, panel.height)};

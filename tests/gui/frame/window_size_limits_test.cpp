@@ -12,6 +12,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/window_render.h"
 #include "view/board_view.h"
 #include "view/geometry/board_layout.h"
 #include "view/label_metrics.h"
@@ -33,11 +34,11 @@ TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
         PixelSize expected;
     };
     const Case cases[] = {
-        // Margins 28 and 24: the panel is the taller.
-        {{16, 14}, {183, 221}, {24 + 128 + 183, 221}},
+        // Margins 28 and 24, and the outer line: the panel is the taller.
+        {{16, 14}, {183, 221}, {24 + 129 + 183, 221}},
         // A large label font: the board with its top margin is the taller.
-        {{60, 40}, {183, 221}, {70 + 128 + 183, 105 + 128}},
-        {{0, 0}, {0, 0}, {128, 128}},
+        {{60, 40}, {183, 221}, {70 + 129 + 183, 105 + 129}},
+        {{0, 0}, {0, 0}, {129, 129}},
     };
     for (const auto& c : cases) {
         const PixelSize client = MinimumClientSize(c.font, c.panel);
@@ -46,7 +47,8 @@ TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
         const BoardLayout layout = ComputeBoardLayout(client.width - c.panel.width, client.height,
                                                       c.font.lineHeight, c.font.widestChar);
         EXPECT_GE(layout.squareSize, kMinimumSquareSize);
-        EXPECT_LE(layout.board.right, client.width - c.panel.width);
+        EXPECT_LT(layout.board.right, client.width - c.panel.width);
+        EXPECT_LT(layout.board.bottom, client.height);
     }
 }
 
@@ -150,6 +152,28 @@ TEST_F(StoredSizeTest, HostileStoredSizesAreMadeFitBeforeUseAndBeforeStoring) {
         EXPECT_EQ(Stored(profile::kWidth), rect.width) << what;
         EXPECT_EQ(Stored(profile::kHeight), rect.height) << what;
     }
+}
+
+// The board's dark outer line lies on the pixel column right of its last square and the
+// row below its last row: the smallest window shows both.
+TEST_F(StoredSizeTest, MinimumSizeShowsTheBoardsOuterLines) {
+    FramePtr frame = StartWith(0, 0);
+    ASSERT_EQ(frame->GetSize(), frame->GetMinSize());
+    const BoardLayout layout = frame->GetView().GetLayout();
+    ASSERT_EQ(layout.squareSize, kMinimumSquareSize);
+    const wxImage image = test::RenderWindow(frame->GetView());
+    ASSERT_LT(layout.board.right, image.GetWidth());
+    ASSERT_LT(layout.board.bottom, image.GetHeight());
+    for (int j = 0; j < 8; ++j) {
+        const int y = layout.board.top + j * layout.squareSize + layout.squareSize / 2;
+        EXPECT_EQ(image.GetRed(layout.board.right, y), 0) << "row " << j;
+        EXPECT_EQ(image.GetGreen(layout.board.right, y), 0) << "row " << j;
+        EXPECT_EQ(image.GetBlue(layout.board.right, y), 0) << "row " << j;
+    }
+    const int x = layout.board.left + layout.squareSize / 2;
+    EXPECT_EQ(image.GetRed(x, layout.board.bottom) + image.GetGreen(x, layout.board.bottom) +
+                  image.GetBlue(x, layout.board.bottom),
+              0);
 }
 
 TEST_F(StoredSizeTest, UserCannotShrinkTheWindowBelowTheMinimum) {
