@@ -32,6 +32,8 @@ fail() { echo "signal_dialogs ($what, SIG$how): $*" >&2; exit 1; }
 
 "$zonero" > "$HOME/zonero.log" 2>&1 &
 pid=$!
+# A program that fails a check is not left running; one that ended was waited for.
+trap 'if [ -n "${pid:-}" ]; then kill -KILL "$pid" 2>/dev/null || true; fi' EXIT
 source "$E2E_MAIN_WINDOW"
 wait_for_main_window
 sleep 2  # past the splash's own time, so that no key goes to closing it
@@ -51,6 +53,7 @@ done
 xdotool search --onlyvisible --name "$title" > /dev/null 2>&1 || fail "no window $title showed"
 sleep 0.5
 end_program "$how"
+pid=""
 INNER
 
 cases="open INT

@@ -20,7 +20,8 @@ fail() { echo "signal_start: $*" >&2; exit 1; }
 # One run, in a fresh home:
 #   early DELAY:    SIGTERM DELAY seconds after the program has set up its handlers
 #   box SIGNAL:     SIGNAL while the box about a missing file is up
-#   no-stderr:      started with stderr closed; SIGTERM once its window shows
+#   no-stderr:      started with stderr closed and a damaged kept game, about which it
+#                   writes a line to stderr; SIGTERM once its window shows
 cat > "$work/run.sh" <<'INNER'
 set -euo pipefail
 zonero=$1
@@ -28,6 +29,8 @@ what=$2
 arg=$3
 fail() { echo "signal_start ($what $arg): $*" >&2; exit 1; }
 source "$E2E_MAIN_WINDOW"
+# A program that fails a check is not left running; one that ended was waited for.
+trap 'if [ -n "${pid:-}" ]; then kill -KILL "$pid" 2>/dev/null || true; fi' EXIT
 
 # Whether the program catches SIGTERM yet: bit 15 (mask 0x4000) of its caught signals.
 catches_term() {
@@ -47,25 +50,33 @@ case $what in
     done
     catches_term || fail "the program never caught SIGTERM"
     sleep "$arg"
-    end_program TERM ;;
+    end_program TERM
+    pid="" ;;
   box)
     "$zonero" "$HOME/missing.znr" > "$HOME/zonero.log" 2>&1 &
     pid=$!
     wait_for_main_window  # the box is captioned "Zonero" too
     sleep 0.5
-    end_program "$arg" ;;
+    end_program "$arg"
+    pid="" ;;
   no-stderr)
+    mkdir -p "$XDG_CONFIG_HOME/Feldane Software" "$XDG_STATE_HOME/zonero"
+    printf '[Settings]\nResumeGame=1\n' > "$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
+    echo damaged > "$XDG_STATE_HOME/zonero/unfinished-game"
     "$zonero" > "$HOME/zonero.log" 2>&- &
     pid=$!
     wait_for_main_window
     sleep 0.5
-    end_program TERM ;;
+    end_program TERM
+    pid="" ;;
 esac
 INNER
 
 cases="early 0
+early 0.02
 early 0.05
-early 0.15
+early 0.1
+early 0.2
 early 0.4
 early 1
 box TERM
@@ -90,4 +101,4 @@ while read -r what arg; do
             fail "(SIGTERM $arg s into the start) the settings were not stored as on Exit"
     fi
 done <<< "$cases"
-echo "signal_start: SIGTERM at five moments of the start, SIGTERM and SIGHUP over the start-up box, and a start with stderr closed all end with status 0"
+echo "signal_start: SIGTERM at seven moments of the start, SIGTERM and SIGHUP over the start-up box, and a start with stderr closed all end with status 0"
