@@ -19,6 +19,9 @@ wxIMPLEMENT_APP_NO_MAIN(zonero::ZoneroApp);
 // display; only its console part starts, for the translations.
 int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
+    // Long before the toolkit has started: a request to end that comes during the start
+    // waits in the signal pipe until the program can act on it.
+    InstallTerminationSignals();
     const std::vector<std::string> args(argc > 0 ? argv + 1 : argv, argv + argc);
     if (FindInfoRequest(args) != InfoRequest::None) {
         const ConsoleToolkit toolkit;
@@ -26,8 +29,5 @@ int main(int argc, char** argv) {
             toolkit.IsStarted() ? TerminalTranslation(RunningExecutable()) : TextTranslation();
         return *AnswerInfoRequest(args, std::cout, translate);
     }
-    // Before the toolkit starts, which takes a while: a request to end during the start
-    // waits in the signal pipe until the program can act on it.
-    InstallTerminationSignals();
     return wxEntry(argc, argv);
 }
