@@ -4,6 +4,8 @@
 
 #include <wx/msgdlg.h>
 
+#include "dialogs/modal_runner.h"
+
 namespace zonero {
 
 namespace {
@@ -16,6 +18,7 @@ MessageBoxHandler& Handler() {
 }  // namespace
 
 int ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent) {
+    const ModalRun run;
     if (const MessageBoxHandler& handler = Handler()) {
         return handler(message, caption, style, parent);
     }

@@ -26,4 +26,25 @@ private:
     ModalHook m_previous;
 };
 
+// Marks a modal run (RunModal, a message box) for its own lifetime.
+class ModalRun {
+public:
+    ModalRun();
+    ~ModalRun();
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+};
+
+// Whether a dialog or a box runs modally through RunModal or ShowMessageBox.
+bool IsModalRunning();
+
+// Ends every dialog and box that runs modally, the toolkit's native ones included, as
+// Escape would; their loops return as soon as control gets back to them.
+void EndModalDialogs();
+
+// Runs `then` from the event loop once no dialog runs modally any more: the code that
+// ran the last one has returned by then, so the windows it used may go. A later call
+// replaces an earlier one that has not run yet.
+void AfterModalDialogs(std::function<void()> then);
+
 }  // namespace zonero
