@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 #include "store/preferences_store.h"
 #include "tests/store/store_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 
 #include <utility>
 
@@ -12,8 +12,8 @@ HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
     HighScoreRows rows;
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
-        rows[r].name = ReadProfileString(entries, profile::kNames, key, profile::kDefaultName);
-        rows[r].score = ReadProfileInt(entries, profile::kScores, key, profile::kDefaultScore);
+        rows[r].name = ReadProfileString(entries, kNamesSection, key, kDefaultName);
+        rows[r].score = ReadProfileInt(entries, kScoresSection, key, kDefaultScore);
     }
     return rows;
 }
@@ -21,8 +21,8 @@ HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
 void WriteRows(SettingsStore::Entries& entries, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
-        SetProfileString(entries, profile::kNames, key, rows[r].name);
-        SetProfileInt(entries, profile::kScores, key, rows[r].score);
+        SetProfileString(entries, kNamesSection, key, rows[r].name);
+        SetProfileInt(entries, kScoresSection, key, rows[r].score);
     }
 }
 
@@ -37,30 +37,19 @@ HighScoreRows ReadHighScores(const SettingsStore& store) {
 }
 
 int LastRowScore(const SettingsStore& store) {
-    return store.GetProfileInt(profile::kScores, HighScoreKey(kHighScoreRowCount - 1),
-                               profile::kDefaultScore);
-}
-
-bool Qualifies(const SettingsStore& store, int hints) {
-    return QualifiesAgainst(LastRowScore(store), hints);
-}
-
-bool InsertHighScore(const SettingsStore& store, std::string name, int hints) {
-    return store.Transact([&](SettingsStore::Entries& entries) {
-        WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(name), hints));
-    });
+    return store.GetProfileInt(kScoresSection, HighScoreKey(kHighScoreRowCount - 1), kDefaultScore);
 }
 
 bool EnterHighScore(const SettingsStore& store, std::string name, int hints) {
     return store.Transact([&](SettingsStore::Entries& entries) {
-        SetProfileString(entries, profile::kSettings, profile::kLastUser, name);
+        SetProfileString(entries, kSettingsSection, kLastUserKey, name);
         WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(name), hints));
     });
 }
 
 bool ResetHighScores(const SettingsStore& store) {
     HighScoreRows empty;
-    empty.fill(HighScoreRow{std::string(profile::kDefaultName), profile::kDefaultScore});
+    empty.fill(HighScoreRow{std::string(kDefaultName), kDefaultScore});
     return store.Transact([&](SettingsStore::Entries& entries) { WriteRows(entries, empty); });
 }
 
