@@ -4,17 +4,16 @@
 #include <cstddef>
 
 #include <wx/checkbox.h>
+#include <wx/intl.h>
 
 #include "dialogs/dialog_builder.h"
 #include "res/resource_ids.h"
-#include "res/translatable.h"
 
 namespace zonero {
 
 namespace {
 
 using K = res::ControlKind;
-using res::N_;
 
 // A check box (its id any one unused in this dialog) and the setting it shows;
 // `shownInverted` for a box that is checked when the setting is off.
@@ -70,7 +69,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent, Preferences& preferences)
     CreateTemplateDialog(*this, parent, kLayout);
 }
 
-const res::DialogTemplate& SettingsDialog::Layout() {
+const res::DialogTemplate& SettingsDialog::Template() {
     return kLayout;
 }
 

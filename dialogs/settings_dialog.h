@@ -14,7 +14,7 @@ class SettingsDialog : public wxDialog {
 public:
     SettingsDialog(wxWindow* parent, Preferences& preferences);
 
-    static const res::DialogTemplate& Layout();
+    static const res::DialogTemplate& Template();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

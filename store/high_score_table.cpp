@@ -8,6 +8,11 @@ namespace zonero {
 
 namespace {
 
+// Row r is entry "r": the digit '0' + r.
+std::string HighScoreKey(std::size_t row) {
+    return std::string(1, static_cast<char>('0' + row));
+}
+
 HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
     HighScoreRows rows;
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
@@ -27,10 +32,6 @@ void WriteRows(SettingsStore::Entries& entries, const HighScoreRows& rows) {
 }
 
 }  // namespace
-
-std::string HighScoreKey(std::size_t row) {
-    return std::string(1, static_cast<char>('0' + row));
-}
 
 HighScoreRows ReadHighScores(const SettingsStore& store) {
     return ReadRows(store.Snapshot());

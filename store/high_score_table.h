@@ -10,9 +10,6 @@ namespace zonero {
 // The high score table lives only in the store: row r is entry "r" of section "Names"
 // (default "Nobody") and of section "Scores" (default 1000), read independently.
 
-// The entry name of row `row`: the digit '0' + row.
-std::string HighScoreKey(std::size_t row);
-
 // The ten rows as stored, each name and score with its own default.
 HighScoreRows ReadHighScores(const SettingsStore& store);
 

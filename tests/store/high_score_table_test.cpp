@@ -24,8 +24,8 @@ HighScoreRows Rows(const std::vector<HighScoreRow>& top) {
 
 void StoreRows(const SettingsStore& store, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        store.WriteProfileString("Names", HighScoreKey(r), rows[r].name);
-        store.WriteProfileInt("Scores", HighScoreKey(r), rows[r].score);
+        store.WriteProfileString("Names", std::to_string(r), rows[r].name);
+        store.WriteProfileInt("Scores", std::to_string(r), rows[r].score);
     }
 }
 

@@ -56,7 +56,7 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
     SettingsDialog dlg(nullptr, preferences);
     EXPECT_EQ(dlg.GetTitle(), "Zonero Configuration");
     EXPECT_EQ(dlg.GetFont(), DialogFont());
-    const res::DialogTemplate& tmpl = SettingsDialog::Layout();
+    const res::DialogTemplate& tmpl = SettingsDialog::Template();
     EXPECT_EQ(dlg.GetClientSize(), dlg.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
 
     // Creation order is the template's (so is the tab order).
@@ -130,7 +130,7 @@ TEST(SettingsDlg, ColourSymbolsBoxHasItsRow) {
     ASSERT_NE(symbols, nullptr);
     EXPECT_EQ(symbols->GetLabel(), "Colour Symbols");
     const res::ControlTemplate& c =
-        test::ControlOf(SettingsDialog::Layout(), res::IDC_COLOUR_SYMBOLS);
+        test::ControlOf(SettingsDialog::Template(), res::IDC_COLOUR_SYMBOLS);
     EXPECT_EQ(c.x, 16);
     EXPECT_EQ(c.y, 71);
     for (const auto& box : std::span(kBoxes).first(4)) {

@@ -646,6 +646,7 @@ TEST_F(SubmitTest, NotQualifyingShowsTheMessageBoxOnly) {
         ASSERT_TRUE(EnterHighScore(Profile(), "Ace", 20));
     }
     const auto before = ReadHighScores(Profile());
+    const std::string lastUser = LastUser();
     Answer("", wxID_OK);
     SubmitRight(20);
     ASSERT_EQ(seen.size(), 1u);
@@ -655,7 +656,7 @@ TEST_F(SubmitTest, NotQualifyingShowsTheMessageBoxOnly) {
     EXPECT_EQ(seen[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
     EXPECT_NE(seen[0].style & wxICON_NONE, 0);
     EXPECT_EQ(ReadHighScores(Profile()), before);
-    EXPECT_EQ(LastUser(), "(none)");
+    EXPECT_EQ(LastUser(), lastUser);
 }
 
 TEST_F(MainFrameTest, CloseStoresTheNormalSize) {
