@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
 namespace zonero {
@@ -51,6 +52,16 @@ int RunModal(wxDialog& dialog) {
         return hook(dialog);
     }
     return dialog.ShowModal();
+}
+
+void ShowMessageBox(const wxString& message, const wxString& caption, long style,
+                    wxWindow* parent) {
+    // The icon wxMessageBox adds when the style names none.
+    if ((style & (wxICON_NONE | wxICON_MASK)) == 0) {
+        style |= (style & wxYES) != 0 ? wxICON_QUESTION : wxICON_INFORMATION;
+    }
+    wxMessageDialog box(parent, message, caption, style);
+    RunModal(box);
 }
 
 ScopedModalHook::ScopedModalHook(ModalHook hook)

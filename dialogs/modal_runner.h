@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include <wx/string.h>
+
 class wxDialog;
+class wxWindow;
 
 namespace zonero {
 
@@ -13,6 +16,9 @@ namespace zonero {
 using ModalHook = std::function<int(wxDialog&)>;
 
 int RunModal(wxDialog& dialog);
+
+// wxMessageBox, run through RunModal as a wxMessageDialog.
+void ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent);
 
 // Installs `hook` for its own lifetime, restoring the previous one afterwards.
 class ScopedModalHook {
