@@ -48,10 +48,7 @@ public:
 
 private:
     void OnGameChanged(GameChange change, int square) override;
-    // A menu item's choice and state, passed on as its command (see main_menu.h).
     void BindOwnEvents();
-    void OnMenuItem(wxCommandEvent& event);
-    void OnUpdateMenuItem(wxUpdateUIEvent& event);
     void OnNewGame(wxCommandEvent& event);
     void OnSubmitGuess(wxCommandEvent& event);
     void OnUpdateSubmitGuess(wxUpdateUIEvent& event);

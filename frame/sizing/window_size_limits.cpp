@@ -4,7 +4,7 @@
 
 namespace zonero {
 
-PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel) {
+PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel) {
     const int board = 8 * kMinimumSquareSize;
     const int topMargin = (7 * font.lineHeight) / 4;
     const int leftMargin = (7 * font.widestChar) / 4;
