@@ -60,10 +60,18 @@ void MainFrame::BindOwnEvents() {
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSubmitGuess, this, res::IDC_SUBMIT_GUESS);
     Bind(wxEVT_MENU, &MainFrame::OnSettings, this, res::ID_SETTINGS);
     Bind(wxEVT_MENU, &MainFrame::OnHighScore, this, res::ID_HIGH_SCORE);
-    Bind(wxEVT_MENU, &MainFrame::OnAppExit, this, res::ID_APP_EXIT);
-    Bind(wxEVT_MENU, &MainFrame::OnUndo, this, res::ID_EDIT_UNDO);
-    Bind(wxEVT_MENU, &MainFrame::OnRedo, this, res::ID_EDIT_REDO);
-    Bind(wxEVT_MENU, &MainFrame::OnClearGuess, this, res::ID_CLEAR_GUESS);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, res::ID_APP_EXIT);
+    // Painting moves only: a hint counts for the score and is never taken back.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_game.Undo(); }, res::ID_EDIT_UNDO);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_game.Redo(); }, res::ID_EDIT_REDO);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_game.ClearGuess(); }, res::ID_CLEAR_GUESS);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowFullScreen(!IsFullScreen()); },
+        res::ID_VIEW_FULL_SCREEN);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
     Bind(wxEVT_MOVE, &MainFrame::OnMove, this);
@@ -94,7 +102,6 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
 
     SetMenuBar(CreateMainMenu());
     SetAcceleratorTable(CreateMainAccelerators());
-    BindKeyOnlyCommands(*this);
     CreateStatusPanes();
 
     m_panel = new CluePanel(this, m_game, m_preferences);
@@ -412,23 +419,6 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
             return;
         }
     }
-}
-
-// Painting moves only: a hint counts for the score and is never taken back.
-void MainFrame::OnUndo(wxCommandEvent&) {
-    m_game.Undo();
-}
-
-void MainFrame::OnRedo(wxCommandEvent&) {
-    m_game.Redo();
-}
-
-void MainFrame::OnClearGuess(wxCommandEvent&) {
-    m_game.ClearGuess();
-}
-
-void MainFrame::OnAppExit(wxCommandEvent&) {
-    Close();
 }
 
 bool MainFrame::IsInNormalState() const {

@@ -54,7 +54,6 @@ private:
     void OnUpdateSubmitGuess(wxUpdateUIEvent& event);
     void OnSettings(wxCommandEvent& event);
     void OnHighScore(wxCommandEvent& event);
-    void OnAppExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
@@ -64,9 +63,6 @@ private:
     void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnClearGuess(wxCommandEvent& event);
 
     // What the message pane says while nothing else shows there.
     enum class AidMessage { None, Fixed, Several };

@@ -3,7 +3,6 @@
 #include <array>
 
 #include <wx/defs.h>
-#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/translation.h>
 
@@ -65,12 +64,6 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
-}
-
-void BindKeyOnlyCommands(wxFrame& frame) {
-    frame.Bind(
-        wxEVT_MENU, [&frame](wxCommandEvent&) { frame.ShowFullScreen(!frame.IsFullScreen()); },
-        res::ID_VIEW_FULL_SCREEN);
 }
 
 }  // namespace zonero

@@ -2,7 +2,6 @@
 
 #include <wx/accel.h>
 
-class wxFrame;
 class wxMenuBar;
 
 namespace zonero {
@@ -18,8 +17,5 @@ wxMenuBar* CreateMainMenu();
 // takes back a painting move, Ctrl+Shift+Z and Ctrl+Y put it back, Ctrl+Shift+Delete
 // clears the guess.
 wxAcceleratorTable CreateMainAccelerators();
-
-// Handles the commands that only a key issues on `frame`: full screen (F11).
-void BindKeyOnlyCommands(wxFrame& frame);
 
 }  // namespace zonero
