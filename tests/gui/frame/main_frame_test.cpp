@@ -349,7 +349,7 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_CONTROL, 'Z', 57643},
         {wxMOD_ALT, WXK_BACK, 57643},
         {wxMOD_CONTROL, 'X', 57635},
-        {wxMOD_SHIFT, WXK_DELETE, 57635},
+        {wxMOD_SHIFT, WXK_DELETE, -1},  // the board's: clears the cursor square
         {wxMOD_CONTROL, 'C', 57634},
         {wxMOD_CONTROL, WXK_INSERT, 57634},
         {wxMOD_CONTROL, 'V', 57637},
