@@ -116,6 +116,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     sizer->Add(m_panel, 0, wxEXPAND);
     SetSizer(sizer);
     AttachPanelPrompts();
+    m_keyboardAfterDialogs.emplace(*m_view);
 
     // Outer size from the store, centred on the screen.
     KeepMinimumFrameSize(*this, *m_view, *m_panel);
@@ -322,6 +323,9 @@ void MainFrame::OnMenuClose(wxMenuEvent& event) {
 
 void MainFrame::OnNewGame(wxCommandEvent&) {
     m_game.NewGame(m_nextSecret());
+    // A click on "New Game" leaves the keyboard on the button; the new game is played
+    // on the board.
+    m_view->SetFocus();
 }
 
 void MainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
@@ -362,6 +366,10 @@ void MainFrame::OnHighScore(wxCommandEvent&) {
 }
 
 void MainFrame::OnSubmitGuess(wxCommandEvent&) {
+    // The button disables itself, and a disabled button that keeps the keyboard swallows
+    // every key, the window's own too; the board takes it before any dialog opens, so
+    // that the keyboard comes back there.
+    m_view->SetFocus();
     // A submitted game is over whether or not the guess is right: the board freezes and
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();

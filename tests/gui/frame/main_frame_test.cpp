@@ -367,7 +367,7 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_CONTROL, 'Z', res::ID_EDIT_UNDO},
         {wxMOD_ALT, WXK_BACK, res::ID_EDIT_UNDO},
         {wxMOD_CONTROL, 'X', res::ID_EDIT_CUT},
-        {wxMOD_SHIFT, WXK_DELETE, res::ID_EDIT_CUT},
+        {wxMOD_SHIFT, WXK_DELETE, -1},  // the board's: clears the cursor square
         {wxMOD_CONTROL, 'C', res::ID_EDIT_COPY},
         {wxMOD_CONTROL, WXK_INSERT, res::ID_EDIT_COPY},
         {wxMOD_CONTROL, 'V', res::ID_EDIT_PASTE},
