@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override { ClearStore(); }
 
-    wxWindow* Control(int id) { return frame->GetPanel().FindControl(id); }
+    wxWindow* Control(int id) { return frame->GetPanel().FindWindow(id); }
 
     void Focus(wxWindow* window) {
         window->SetFocus();
@@ -51,7 +51,7 @@ protected:
     }
 
     void SendMenuItem(int command) {
-        wxCommandEvent choice(wxEVT_MENU, MenuItemIdOf(command));
+        wxCommandEvent choice(wxEVT_MENU, command);
         choice.SetEventObject(frame.get());
         frame->ProcessWindowEvent(choice);
     }
