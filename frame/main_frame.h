@@ -8,9 +8,9 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "model/clue_judge.h"
 #include "model/game.h"
 #include "model/preferences.h"
+#include "model/solver/solver.h"
 
 namespace zonero {
 

@@ -31,6 +31,11 @@ std::optional<AreaCorner> ParseAreaName(std::string_view name) {
     return AreaCorner{left, top};
 }
 
+std::string AreaName(AreaCorner area) {
+    return {static_cast<char>('A' + area.column), static_cast<char>('A' + area.column + 1),
+            static_cast<char>('1' + area.row), static_cast<char>('1' + area.row + 1)};
+}
+
 std::optional<std::uint32_t> ParseSeed(std::string_view text) {
     std::uint32_t seed = 0;
     const char* end = text.data() + text.size();
@@ -41,8 +46,7 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text) {
     return seed;
 }
 
-std::optional<std::variant<SolveRequest, SurveyRequest>> ParseSolveArguments(
-    std::span<const std::string_view> args) {
+std::optional<ToolRequest> ParseSolveArguments(std::span<const std::string_view> args) {
     if (args.empty()) {
         return std::nullopt;
     }
@@ -53,6 +57,14 @@ std::optional<std::variant<SolveRequest, SurveyRequest>> ParseSolveArguments(
             return std::nullopt;
         }
         return SurveyRequest{static_cast<int>(*seeds)};
+    }
+    if (args.front() == "--par") {
+        const std::optional<std::uint32_t> seed =
+            args.size() == 2 ? ParseSeed(args[1]) : std::nullopt;
+        if (!seed) {
+            return std::nullopt;
+        }
+        return ParRequest{*seed};
     }
     const std::optional<std::uint32_t> seed = ParseSeed(args.front());
     if (!seed) {

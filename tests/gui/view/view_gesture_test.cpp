@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "model/clue_building.h"
 #include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
+#include "tests/support/clue_building.h"
 
 namespace zonero::test {
 namespace {
