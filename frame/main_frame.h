@@ -10,9 +10,9 @@
 #include <wx/timer.h>
 
 #include "frame/keyboard_after_dialogs.h"
-#include "model/clue_judge.h"
 #include "model/game.h"
 #include "model/preferences.h"
+#include "model/solver/solver.h"
 
 namespace zonero {
 

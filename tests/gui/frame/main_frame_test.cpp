@@ -17,7 +17,6 @@
 #include "dialogs/settings_dialog.h"
 #include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"
-#include "model/clue_building.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
@@ -26,6 +25,7 @@
 #include "store/profile_keys.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/clue_building.h"
 #include "view/board_view.h"
 #include "view/label_metrics.h"
 

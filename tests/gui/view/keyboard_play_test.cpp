@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/clue_building.h"
 #include "tests/gui/view/gui_fixture.h"
+#include "tests/support/clue_building.h"
 #include "view/board_keys.h"
 
 namespace zonero::test {
