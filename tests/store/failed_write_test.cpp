@@ -11,6 +11,7 @@
 #include "frame/score_table/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
         blocker << "not a folder";
     }
     const SettingsStore store = Store();
-    EXPECT_FALSE(store.WriteProfileInt("Settings", "Width", 700));
+    EXPECT_FALSE(WriteSetting(store, "Settings", "Width", 700));
     EXPECT_FALSE(InsertHighScore(store, "Alice", 3));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder));
@@ -37,7 +38,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
 
 TEST_F(FailedWriteTest, DiskFullMidWriteLosesNothing) {
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "LastUser", "Alice"));
     ASSERT_TRUE(InsertHighScore(store, "Alice", 7));
     const std::string before = FileBytes();
 
@@ -48,7 +49,7 @@ TEST_F(FailedWriteTest, DiskFullMidWriteLosesNothing) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size() + 100, before.size() + 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = store.WriteProfileString("Settings", "Big", std::string(1 << 20, 'b'));
+        const bool written = WriteSetting(store, "Settings", "Big", std::string(1 << 20, 'b'));
         _exit(written ? 1 : 0);
     }
     int status = 0;

@@ -25,6 +25,7 @@
 #include "res/resource_ids.h"
 #include "store/profile_keys.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/settings_writes.h"
 #include "view/board_view.h"
 #include "view/label_metrics.h"
 
@@ -90,8 +91,8 @@ TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {
 }
 
 TEST_F(MainFrameTest, StoredSizeIsTheOuterSize) {
-    Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
-    Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kWidth, 640);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kHeight, 480);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     frame->Show();
     PumpEvents(300);
@@ -597,7 +598,7 @@ TEST_F(SubmitTest, OneHintIsStillPlural) {
 }
 
 TEST_F(SubmitTest, NextDialogOffersTheLastName) {
-    Profile().WriteProfileString(profile::kSettings, profile::kLastUser, "Previous");
+    test::WriteSetting(Profile(), profile::kSettings, profile::kLastUser, "Previous");
     Answer("", wxID_OK);
     SubmitRight(0);
     EXPECT_EQ(offered, "Previous");
@@ -608,7 +609,7 @@ TEST_F(SubmitTest, NextDialogOffersTheLastName) {
 TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
     for (const int exit : {int{WXK_ESCAPE}, int{wxID_CLOSE}}) {
         SetUp();
-        Profile().WriteProfileString(profile::kSettings, profile::kLastUser, "Kept");
+        test::WriteSetting(Profile(), profile::kSettings, profile::kLastUser, "Kept");
         Answer("Typed but cancelled", exit);
         SubmitRight(5);
         const auto rows = ReadHighScores(Profile());
@@ -676,9 +677,9 @@ TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
 // A window manager restores a window that started maximised to whatever size it asked
 // for first; the frame brings back its stored normal size.
 TEST_F(MainFrameTest, StartedMaximizedRestoresTheStoredSize) {
-    Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
-    Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
-    Profile().WriteProfileInt(profile::kSettings, profile::kMaximized, 1);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kWidth, 640);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kHeight, 480);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kMaximized, 1);
     auto* fake = new FakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
     fake->m_fakeMaximized = true;
@@ -773,16 +774,16 @@ TEST_F(WidthRuleTest, PureMoveThenBottomDragKeepsTheNewPlace) {
 // The interface settings are read once, when the frame is made, and stored when it
 // closes: only what this copy changed, so that another copy's change made meanwhile stays.
 TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
-    Profile().WriteProfileInt(profile::kSettings, profile::kTextMode, 1);
-    Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 1);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kTextMode, 1);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kSwapButtons, 1);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     EXPECT_TRUE(frame->GetPreferences().textMode);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());
 
     // Another copy switches always-on-top on and swapping off while this one runs; this
     // one changes the text mode.
-    Profile().WriteProfileInt(profile::kSettings, profile::kAlwaysOnTop, 1);
-    Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 0);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kAlwaysOnTop, 1);
+    test::WriteSetting(Profile(), profile::kSettings, profile::kSwapButtons, 0);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());  // read once: not seen here
     frame->GetPreferences().textMode = false;
     frame->Close(true);

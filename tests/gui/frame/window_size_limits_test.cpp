@@ -12,6 +12,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/settings_writes.h"
 #include "view/board_view.h"
 #include "view/geometry/board_layout.h"
 #include "view/label_metrics.h"
@@ -111,8 +112,8 @@ protected:
     void SetUp() override { ClearStore(); }
 
     FramePtr StartWith(int width, int height) {
-        Profile().WriteProfileInt(profile::kSettings, profile::kWidth, width);
-        Profile().WriteProfileInt(profile::kSettings, profile::kHeight, height);
+        test::WriteSetting(Profile(), profile::kSettings, profile::kWidth, width);
+        test::WriteSetting(Profile(), profile::kSettings, profile::kHeight, height);
         FramePtr frame(new MainFrame(SharedGame(), SharedBoardSource()));
         frame->Show();
         PumpEvents(400);
