@@ -39,28 +39,36 @@ std::string ReadableText(std::string_view bytes) {
     return RepairUtf8(bytes);
 }
 
-// The lines of a text, ended by "\n", "\r\n" or a lone "\r".
+// The lines of a text, ended by "\n", "\r\n" or a lone "\r". The next of each ending is
+// looked for once, so a text of lone "\r" is not searched again for "\n" at every line.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : m_rest(text) {}
+    explicit Lines(std::string_view text) : m_text(text) {}
 
     bool Next(std::string_view& line) {
-        if (m_rest.empty()) {
+        if (m_at >= m_text.size()) {
             return false;
         }
-        const std::size_t end = std::min(m_rest.find_first_of("\r\n"), m_rest.size());
-        line = m_rest.substr(0, end);
-        m_rest.remove_prefix(
-            m_rest.compare(end, 2, "\r\n") == 0 ? end + 2 : std::min(end + 1, m_rest.size()));
+        m_newline = m_newline < m_at ? m_text.find('\n', m_at) : m_newline;
+        m_return = m_return < m_at ? m_text.find('\r', m_at) : m_return;
+        const std::size_t end = std::min({m_newline, m_return, m_text.size()});
+        line = m_text.substr(m_at, end - m_at);
+        m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         return true;
     }
 
 private:
-    std::string_view m_rest;
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    std::size_t m_newline = 0;
+    std::size_t m_return = 0;
 };
 
 // A name without its backslash escapes: "\x" stands for "x".
 std::string UnescapeName(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
     std::string name;
     name.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -83,9 +91,12 @@ bool EndsInLoneBackslash(std::string_view text) {
 // A value as wxFileConfig reads it: a leading quote pairs with the last one; "\n", "\r",
 // "\t", "\\" and "\"" are escapes and any other escaped character is dropped.
 std::string UnescapeValue(std::string_view text) {
+    const bool quoted = text.starts_with('"');
+    if (!quoted && text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
     std::string value;
     value.reserve(text.size());
-    const bool quoted = text.starts_with('"');
     for (std::size_t i = quoted ? 1 : 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
             if (text[i] != '"' || !quoted) {
@@ -244,8 +255,9 @@ struct Parsed {
     std::map<std::string, std::ptrdiff_t, SettingsNameLess> ends;
 };
 
-// One pass over `text`; no step looks back, so the work grows with the text alone.
-Parsed Parse(std::string_view text) {
+// One pass over `text`; no step looks back, so the work grows with the text alone. Where
+// each entry stands is kept only for a writer.
+Parsed Parse(std::string_view text, bool forWriting) {
     Parsed parsed;
     auto section = parsed.ends.emplace("", -1).first;
     SettingsEntries::iterator entries = parsed.entries.end();
@@ -275,19 +287,24 @@ Parsed Parse(std::string_view text) {
         }
         auto& entry = *entries->second.try_emplace(std::move(read.name)).first;
         entry.second = UnescapeValue(read.text);
-        parsed.entryLines.push_back({at, &entries->first, &entry, read.key});
+        if (forWriting) {
+            parsed.entryLines.push_back({at, &entries->first, &entry, read.key});
+        }
     }
     return parsed;
 }
 
-const std::string* Find(const SettingsEntries& entries, std::string_view section,
-                        std::string_view name) {
-    const auto s = entries.find(section);
-    if (s == entries.end()) {
+const SettingsSection* FindSection(const SettingsEntries& entries, std::string_view section) {
+    const auto found = entries.find(section);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+const std::string* FindEntry(const SettingsSection* section, std::string_view name) {
+    if (section == nullptr) {
         return nullptr;
     }
-    const auto e = s->second.find(name);
-    return e == s->second.end() ? nullptr : &e->second;
+    const auto found = section->find(name);
+    return found == section->end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -301,7 +318,7 @@ bool CanStore(const SettingsEntries& entries) {
 }
 
 SettingsEntries ParseSettingsText(std::string_view bytes) {
-    return Parse(ReadableText(bytes)).entries;
+    return Parse(ReadableText(bytes), false).entries;
 }
 
 std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
@@ -310,12 +327,18 @@ std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
         return std::nullopt;
     }
     const std::string text = ReadableText(oldBytes);
-    const Parsed old = Parse(text);
+    const Parsed old = Parse(text, true);
 
     // Line -> its new text, or nullopt when it goes.
     std::vector<std::pair<std::size_t, std::optional<std::string>>> edits;
+    const std::string* lastSection = nullptr;
+    const SettingsSection* wanted = nullptr;
     for (const EntryLine& at : old.entryLines) {
-        const std::string* value = Find(entries, *at.section, at.entry->first);
+        if (at.section != lastSection) {
+            lastSection = at.section;
+            wanted = FindSection(entries, *lastSection);
+        }
+        const std::string* value = FindEntry(wanted, at.entry->first);
         if (value == nullptr) {
             edits.emplace_back(at.line, std::nullopt);
         } else if (*value != at.entry->second) {
@@ -326,9 +349,10 @@ std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
     std::vector<std::pair<std::ptrdiff_t, std::string>> inserts;
     std::string appended;
     for (const auto& [section, sectionEntries] : entries) {
+        const SettingsSection* before = FindSection(old.entries, section);
         std::string added;
         for (const auto& [name, value] : sectionEntries) {
-            if (Find(old.entries, section, name) == nullptr) {
+            if (FindEntry(before, name) == nullptr) {
                 added += EncodeSettingsName(name) + '=' + EscapeValue(value) + '\n';
             }
         }

@@ -47,7 +47,9 @@ inline std::string HostileSettingsText(HostileShape shape, std::size_t bytes) {
                 text += "[Settings]\nWidth=" + number + "\n";
                 break;
             case HostileShape::kLongLine:
-                text += "[Long]\nLine=" + std::string(bytes > 64 ? bytes - 64 : 0, 'x') + "\n";
+                text += "[Long" + number + "]\nLine=" +
+                        std::string(bytes - text.size() > 64 ? bytes - text.size() - 64 : 1, 'x') +
+                        "\n";
                 break;
             case HostileShape::kManyEntries:
                 text += n == 0 ? "[Many]\n" : "";
