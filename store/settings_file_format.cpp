@@ -1,6 +1,7 @@
 #include "store/settings_file_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -88,15 +89,19 @@ bool EndsInLoneBackslash(std::string_view text) {
     return i + 1 == text.size() && text[i] == '\\';
 }
 
-// A value as wxFileConfig reads it: a leading quote pairs with the last one; "\n", "\r",
-// "\t", "\\" and "\"" are escapes and any other escaped character is dropped.
+// wxFileConfig's escapes in values: the character after the backslash, and what it
+// stands for.
+constexpr std::array<std::pair<char, char>, 5> kEscapes = {
+    {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}, {'"', '"'}}};
+
+// A value as wxFileConfig reads it: a leading quote pairs with the last one, and any
+// escaped character that is no escape is dropped.
 std::string UnescapeValue(std::string_view text) {
     const bool quoted = text.starts_with('"');
     if (!quoted && text.find('\\') == std::string_view::npos) {
         return std::string(text);
     }
     std::string value;
-    value.reserve(text.size());
     for (std::size_t i = quoted ? 1 : 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
             if (text[i] != '"' || !quoted) {
@@ -107,26 +112,14 @@ std::string UnescapeValue(std::string_view text) {
         if (++i == text.size()) {
             break;
         }
-        switch (text[i]) {
-            case 'n':
-                value += '\n';
-                break;
-            case 'r':
-                value += '\r';
-                break;
-            case 't':
-                value += '\t';
-                break;
-            case '\\':
-            case '"':
-                value += text[i];
-                break;
-            default:
-                // The whole character goes, not just its first byte.
-                while (i + 1 < text.size() &&
-                       (static_cast<unsigned char>(text[i + 1]) & 0xC0U) == 0x80U) {
-                    ++i;
-                }
+        const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                         [&](const auto& e) { return e.first == text[i]; });
+        if (escape != kEscapes.end()) {
+            value += escape->second;
+        }
+        // The whole character goes, not just its first byte.
+        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0U) == 0x80U) {
+            ++i;
         }
     }
     return value;
@@ -138,24 +131,13 @@ std::string EscapeValue(std::string_view value) {
     const bool quoted = !value.empty() && (IsBlank(value.front()) || value.front() == '"');
     std::string text(quoted ? "\"" : "");
     for (const char c : value) {
-        switch (c) {
-            case '\n':
-                text += "\\n";
-                break;
-            case '\r':
-                text += "\\r";
-                break;
-            case '\t':
-                text += "\\t";
-                break;
-            case '\\':
-                text += "\\\\";
-                break;
-            case '"':
-                text += quoted ? "\\\"" : "\"";
-                break;
-            default:
-                text += c;
+        const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                         [&](const auto& e) { return e.second == c; });
+        if (escape != kEscapes.end() && (c != '"' || quoted)) {
+            text += '\\';
+            text += escape->first;
+        } else {
+            text += c;
         }
     }
     return quoted ? text + '"' : text;

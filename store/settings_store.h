@@ -22,10 +22,11 @@ namespace zonero {
 //
 // What is the user's is left as it is: a file made read-only is never written, and
 // anything at the path that is no readable regular file of at most 16 MB (a FIFO, a
-// device, a huge file) reads as no settings and is never replaced; nor does a write make
-// the file larger than that, which would lose every setting at the next start. A lock held by
-// another process is waited for a bounded time only; then the write is given up. Each
-// of these is said once on stderr, as the program has no other place to say it.
+// device, a huge file) reads as no settings and is never replaced; nor does a write
+// make the file larger than that, which would lose every setting at the next start. A
+// lock held by another process is waited for a bounded time only; then the write is
+// given up. Each of these is said once on stderr, as the program has no other place to
+// say it.
 //
 // Names may hold any bytes but must not be empty, and match without regard to ASCII
 // case. Values are UTF-8 text without NUL; a write of anything else fails and leaves the
