@@ -44,7 +44,8 @@ std::string ReadableText(std::string_view bytes) {
 // looked for once, so a text of lone "\r" is not searched again for "\n" at every line.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : m_text(text) {}
+    explicit Lines(std::string_view text)
+        : m_text(text), m_newline(text.find('\n')), m_return(text.find('\r')) {}
 
     bool Next(std::string_view& line) {
         if (m_at >= m_text.size()) {
@@ -60,9 +61,9 @@ public:
 
 private:
     std::string_view m_text;
+    std::size_t m_newline;
+    std::size_t m_return;
     std::size_t m_at = 0;
-    std::size_t m_newline = 0;
-    std::size_t m_return = 0;
 };
 
 // A name without its backslash escapes: "\x" stands for "x".
