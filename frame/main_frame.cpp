@@ -73,8 +73,12 @@ void MainFrame::BindOwnEvents() {
         wxEVT_MENU, [this](wxCommandEvent&) { m_game.Redo(); }, res::ID_EDIT_REDO);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { m_game.ClearGuess(); }, res::ID_CLEAR_GUESS);
+    // The status bar stays: its hint count counts for the score.
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowFullScreen(!IsFullScreen()); },
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            ShowFullScreen(!IsFullScreen(), wxFULLSCREEN_ALL & ~wxFULLSCREEN_NOSTATUSBAR);
+        },
         res::ID_VIEW_FULL_SCREEN);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSize, this);

@@ -396,8 +396,8 @@ TEST_F(MainFrameTest, AcceleratorTable) {
     }
 }
 
-// F11's command switches full screen on and off; the size stored on close stays the
-// normal one.
+// F11's command switches full screen on and off, with the status bar kept; the size
+// stored on close stays the normal one.
 TEST_F(MainFrameTest, FullScreenCommandTogglesAndKeepsTheNormalSize) {
     frame->Show();
     PumpEvents(300);
@@ -406,6 +406,15 @@ TEST_F(MainFrameTest, FullScreenCommandTogglesAndKeepsTheNormalSize) {
     PumpEvents(300);
     EXPECT_TRUE(frame->IsFullScreen());
     EXPECT_EQ(frame->GetNormalSize(), normal);
+    // The hint count stays in sight and keeps following the game.
+    wxStatusBar* bar = frame->GetStatusBar();
+    EXPECT_TRUE(bar->IsShownOnScreen());
+    AddClues(2);
+    PumpEvents(100);
+    EXPECT_EQ(Pane(1), "Hints 2 ");
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(MainFrame::kHintsPane, field));
+    EXPECT_FALSE(field.IsEmpty());
     SendMenuCommand(res::ID_VIEW_FULL_SCREEN);
     PumpEvents(300);
     EXPECT_FALSE(frame->IsFullScreen());
