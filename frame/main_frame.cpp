@@ -25,6 +25,7 @@
 #include "frame/sizing/width_rule.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
+#include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "store/high_score_table.h"
@@ -351,6 +352,9 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     }
     if (symbolsChanged) {
         m_view->Refresh(false);
+        for (ColourCode code = 1; code <= 4; ++code) {
+            m_panel->Tally(code).Refresh(false);
+        }
     }
     if (now.alwaysOnTop != before.alwaysOnTop) {
         ApplyAlwaysOnTop(this, now.alwaysOnTop);
