@@ -117,6 +117,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
 
     m_panel = new CluePanel(this, m_game, m_preferences);
     m_view = new BoardView(this, m_game, m_preferences);
+    m_speech = std::make_unique<GameSpeech>(m_game, *m_view, *m_panel);
     m_panel->SetMinSize(wxSize(m_panel->GetPanelWidth(), -1));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_view, 1, wxEXPAND);
@@ -197,6 +198,8 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     }
     ShowAidMessage(verdict.fixed ? AidMessage::Fixed : AidMessage::Several);
     m_view->SetRuledOut(verdict.ruledOut);
+    m_view->Announce(verdict.fixed ? _("The clues fix the board")
+                                   : _("More than one board fits the clues"));
 }
 
 void MainFrame::ForgetAid() {
@@ -402,7 +405,9 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();
     const int hints = m_game.HintCount();
-    switch (m_game.Submit(LastRowScore(store))) {
+    const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
+    m_speech->AnnounceSubmission();
+    switch (outcome) {
         case SubmissionOutcome::Wrong:
             return;
         case SubmissionOutcome::RightNotQualifying: {

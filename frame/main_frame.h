@@ -3,11 +3,13 @@
 #include <array>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "frame/game_speech.h"
 #include "model/clue_judge.h"
 #include "model/game.h"
 #include "model/preferences.h"
@@ -97,6 +99,7 @@ private:
     Preferences m_preferences;
     CluePanel* m_panel = nullptr;  // child windows, owned by the frame
     BoardView* m_view = nullptr;
+    std::unique_ptr<GameSpeech> m_speech;
 
     wxWindow* m_promptControl = nullptr;  // the panel control whose prompt shows
 

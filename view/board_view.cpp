@@ -6,9 +6,11 @@
 #include <wx/toplevel.h>
 
 #include "drawing/pixel_drawing.h"
+#include "model/clue_verdict.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
+#include "view/board_speech.h"
 #include "view/geometry/guess_painting.h"
 
 namespace zonero {
@@ -51,9 +53,12 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     if (wxWindow* top = wxGetTopLevelParent(this); top != nullptr && top != this) {
         top->Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     }
-    SetToolTip(kBoardKeysTip);
     m_hintFlashTimer.SetOwner(this, kHintFlashTimerId);
+    m_accessible = std::make_unique<AccessibleBoard>(*this);
+    Bind(wxEVT_SET_FOCUS, &BoardView::OnFocusChanged, this);
+    Bind(wxEVT_KILL_FOCUS, &BoardView::OnFocusChanged, this);
     m_game.AddListener(*this);
+    UpdateAccessibleNames();
 }
 
 BoardView::~BoardView() {
@@ -80,6 +85,40 @@ void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
                                   m_labelMetrics.widestChar);
+    if (m_accessible) {
+        std::array<wxRect, 64> squares{};
+        if (m_layout.squareSize > 0) {
+            for (int column = 0; column < kBoardSide; ++column) {
+                for (int row = 0; row < kBoardSide; ++row) {
+                    squares[SquareIndex(column, row)] =
+                        ToWxRect(GetSquareRect(m_layout, column, row));
+                }
+            }
+        }
+        m_accessible->SetGeometry(client, squares);
+    }
+}
+
+void BoardView::UpdateAccessibleNames() {
+    const bool revealed = m_game.IsSubmitted();
+    for (int column = 0; column < kBoardSide; ++column) {
+        for (int row = 0; row < kBoardSide; ++row) {
+            const std::size_t i = SquareIndex(column, row);
+            const ColourCode guess = m_game.Guess()[i];
+            const SquareReading reading{guess, revealed ? m_game.Secret()[i] : guess, revealed,
+                                        IsRuledOut(m_ruledOut, i, guess)};
+            m_accessible->SetSquareName({column, row}, SquareDescription({column, row}, reading));
+        }
+    }
+}
+
+void BoardView::OnFocusChanged(wxFocusEvent& event) {
+    event.Skip();
+    m_accessible->SetFocused(event.GetEventType() == wxEVT_SET_FOCUS);
+}
+
+void BoardView::Announce(const wxString& text) {
+    m_accessible->Announce(text);
 }
 
 void BoardView::OnSize(wxSizeEvent& event) {
@@ -108,12 +147,15 @@ void BoardView::OnGameChanged(GameChange change, int square) {
     switch (change) {
         case GameChange::NewGame:
             MoveCursorTo({}, false);
+            UpdateAccessibleNames();
             RefreshBoard();
             return;
         case GameChange::GuessSquare:
+            UpdateAccessibleNames();
             RefreshSquare({square / kBoardSide, square % kBoardSide});
             return;
         case GameChange::Submitted:
+            UpdateAccessibleNames();
             RefreshBoard();
             return;
         case GameChange::ClueAdded:
@@ -124,6 +166,7 @@ void BoardView::OnGameChanged(GameChange change, int square) {
 void BoardView::SetRuledOut(const SquareColours& ruledOut) {
     if (ruledOut != m_ruledOut) {
         m_ruledOut = ruledOut;
+        UpdateAccessibleNames();
         RefreshBoard();
     }
 }
@@ -243,6 +286,7 @@ void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
     const bool wasShown = m_cursorShown;
     m_cursor = square;
     m_cursorShown = shown;
+    m_accessible->SetCursor(square);
     if (wasShown) {
         RefreshSquare(old);
     }

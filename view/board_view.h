@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <wx/timer.h>
@@ -8,6 +9,7 @@
 #include "model/game.h"
 #include "model/preferences.h"
 #include "model/solver.h"
+#include "view/accessible_board.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 #include "view/label_metrics.h"
@@ -49,6 +51,9 @@ public:
     void SetRuledOut(const SquareColours& ruledOut);
     const SquareColours& GetRuledOut() const { return m_ruledOut; }
 
+    // Speaks a result that is only drawn, such as a hint's clue.
+    void Announce(const wxString& text);
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -64,6 +69,9 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnHintFlashTimer(wxTimerEvent& event);
     void OnGameChanged(GameChange change, int square) override;
+    void OnFocusChanged(wxFocusEvent& event);
+    // The accessible cells' names from the game, the aid's marks and the layout.
+    void UpdateAccessibleNames();
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
@@ -97,6 +105,7 @@ private:
     // label font rather than at every paint.
     LabelMetrics m_labelMetrics;
     SquareColours m_ruledOut{};
+    std::unique_ptr<AccessibleBoard> m_accessible;
 
     wxDECLARE_EVENT_TABLE();
 };

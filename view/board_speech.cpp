@@ -1,0 +1,126 @@
+#include "view/board_speech.h"
+
+#include <algorithm>
+#include <array>
+
+#include <wx/translation.h>
+
+namespace zonero {
+
+namespace {
+
+// Counts within a clue are at most four, and words read better than digits.
+wxString CountWord(int count) {
+    switch (count) {
+        case 1:
+            return _("one");
+        case 2:
+            return _("two");
+        case 3:
+            return _("three");
+        case 4:
+            return _("four");
+        default:
+            return wxString::Format("%d", count);
+    }
+}
+
+}  // namespace
+
+wxString SquareName(BoardSquare square) {
+    return wxString::Format("%c%c", static_cast<char>('A' + square.column),
+                            static_cast<char>('1' + square.row));
+}
+
+wxString ColourWord(ColourCode colour) {
+    switch (colour) {
+        case 1:
+            return _("red");
+        case 2:
+            return _("green");
+        case 3:
+            return _("blue");
+        case 4:
+            return _("white");
+        default:
+            return _("not painted");
+    }
+}
+
+wxString SquareDescription(BoardSquare square, const SquareReading& reading) {
+    wxString text = SquareName(square) + ", " + ColourWord(reading.guess);
+    if (reading.revealed && reading.guess != reading.secret) {
+        // TRANSLATORS: after a submission, a square's secret colour where the guess differs.
+        text += ", " + wxString::Format(_("wrong, it is %s"), ColourWord(reading.secret));
+    } else if (!reading.revealed && reading.ruledOut) {
+        text += ", " + _("ruled out");
+    }
+    return text;
+}
+
+wxString ClueWords(const Clue& clue, bool hasUnpaintedSquare) {
+    std::array<int, kColourCount + 1> counts{};
+    for (const ColourCode colour : clue.colours) {
+        ++counts[static_cast<std::size_t>(std::clamp(colour, 0, kColourCount))];
+    }
+    wxString parts;
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        const int count = counts[static_cast<std::size_t>(colour)];
+        if (count == 0) {
+            continue;
+        }
+        if (!parts.empty()) {
+            parts += ", ";
+        }
+        // TRANSLATORS: a count and a colour within a clue, e.g. "two red".
+        parts += wxString::Format(_("%s %s"), CountWord(count), ColourWord(colour));
+    }
+    // TRANSLATORS: a clue's area by its corner squares, then its colours.
+    wxString text = wxString::Format(_("%s to %s: %s"), SquareName({clue.column, clue.row}),
+                                     SquareName({clue.column + 1, clue.row + 1}), parts);
+    if (hasUnpaintedSquare) {
+        text += ", " + _("some squares not painted");
+    }
+    return text;
+}
+
+wxString HintAnnouncement(const Clue& clue, bool hasUnpaintedSquare, int hints) {
+    const auto count = static_cast<unsigned>(std::max(hints, 0));
+    return ClueWords(clue, hasUnpaintedSquare) + ". " +
+           wxString::Format(wxPLURAL("%d hint used", "%d hints used", count), hints);
+}
+
+wxString SubmissionAnnouncement(int wrongSquares, int hints) {
+    if (wrongSquares == 0) {
+        const auto count = static_cast<unsigned>(std::max(hints, 0));
+        return wxString::Format(wxPLURAL("The guess is right, using %d hint",
+                                         "The guess is right, using %d hints", count),
+                                hints);
+    }
+    return wxString::Format(
+        wxPLURAL("The guess is wrong: %d square differs", "The guess is wrong: %d squares differ",
+                 static_cast<unsigned>(wrongSquares)),
+        wrongSquares);
+}
+
+wxString TallyName(ColourCode colour, int painted) {
+    wxString name;
+    switch (colour) {
+        case 1:
+            name = _("Red");
+            break;
+        case 2:
+            name = _("Green");
+            break;
+        case 3:
+            name = _("Blue");
+            break;
+        default:
+            name = _("White");
+            break;
+    }
+    // TRANSLATORS: a colour tally, e.g. "Red: 12 of 16".
+    return wxString::Format(_("%s: %d of %d"), name, painted, kSquaresPerColour);
+}
+
+}  // namespace zonero
