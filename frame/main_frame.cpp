@@ -189,6 +189,7 @@ void MainFrame::AskClueJudge() {
     // Until the answer comes the pane rests: the last answer was for fewer clues. The
     // marks stay, since more clues only rule out more.
     ShowAidMessage(AidMessage::None);
+    m_view->SetAidVerdict({});
     m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
 }
 
@@ -198,14 +199,17 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     }
     ShowAidMessage(verdict.fixed ? AidMessage::Fixed : AidMessage::Several);
     m_view->SetRuledOut(verdict.ruledOut);
-    m_view->Announce(verdict.fixed ? _("The clues fix the board")
-                                   : _("More than one board fits the clues"));
+    const wxString spoken =
+        verdict.fixed ? _("The clues fix the board") : _("More than one board fits the clues");
+    m_view->SetAidVerdict(spoken);
+    m_view->Announce(spoken);
 }
 
 void MainFrame::ForgetAid() {
     m_clueJudge.Forget();
     ShowAidMessage(AidMessage::None);
     m_view->SetRuledOut({});
+    m_view->SetAidVerdict({});
 }
 
 ClueList& MainFrame::GetClueList() {

@@ -84,10 +84,63 @@ wxString ClueWords(const Clue& clue, bool hasUnpaintedSquare) {
     return text;
 }
 
-wxString HintAnnouncement(const Clue& clue, bool hasUnpaintedSquare, int hints) {
+namespace {
+
+wxString JoinSquares(const std::vector<wxString>& squares) {
+    wxString text;
+    for (const wxString& square : squares) {
+        text += (text.empty() ? "" : "; ") + square;
+    }
+    return text;
+}
+
+wxString HintsUsed(int hints) {
     const auto count = static_cast<unsigned>(std::max(hints, 0));
-    return ClueWords(clue, hasUnpaintedSquare) + ". " +
-           wxString::Format(wxPLURAL("%d hint used", "%d hints used", count), hints);
+    return wxString::Format(wxPLURAL("%d hint used", "%d hints used", count), hints);
+}
+
+}  // namespace
+
+wxString RowReading(int row, const std::vector<wxString>& squares) {
+    return wxString::Format(_("Row %d: %s"), row + 1, JoinSquares(squares));
+}
+
+wxString ColumnReading(int column, const std::vector<wxString>& squares) {
+    return wxString::Format(_("Column %c: %s"), static_cast<char>('A' + column),
+                            JoinSquares(squares));
+}
+
+wxString CluesReading(BoardSquare square, const std::vector<Clue>& clues,
+                      const std::vector<bool>& hasUnpaintedSquare) {
+    std::vector<wxString> covering;
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+        const Clue& clue = clues[i];
+        if (square.column >= clue.column && square.column <= clue.column + 1 &&
+            square.row >= clue.row && square.row <= clue.row + 1) {
+            covering.push_back(
+                ClueWords(clue, i < hasUnpaintedSquare.size() && hasUnpaintedSquare[i]));
+        }
+    }
+    if (covering.empty()) {
+        return wxString::Format(_("No clue covers %s"), SquareName(square));
+    }
+    return wxString::Format(_("Clues over %s: %s"), SquareName(square), JoinSquares(covering));
+}
+
+wxString SummaryReading(const std::array<int, kColourCount + 1>& painted, int hints,
+                        const wxString& aidVerdict) {
+    wxString text =
+        wxString::Format(_("Painted: %d red, %d green, %d blue, %d white; %d not painted"),
+                         painted[1], painted[2], painted[3], painted[4], painted[0]);
+    text += ". " + HintsUsed(hints);
+    if (!aidVerdict.empty()) {
+        text += ". " + aidVerdict;
+    }
+    return text;
+}
+
+wxString HintAnnouncement(const Clue& clue, bool hasUnpaintedSquare, int hints) {
+    return ClueWords(clue, hasUnpaintedSquare) + ". " + HintsUsed(hints);
 }
 
 wxString SubmissionAnnouncement(int wrongSquares, int hints) {

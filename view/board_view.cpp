@@ -99,17 +99,53 @@ void BoardView::UpdateLayout() {
     }
 }
 
-void BoardView::UpdateAccessibleNames() {
+wxString BoardView::SquareText(BoardSquare square) const {
     const bool revealed = m_game.IsSubmitted();
+    const std::size_t i = SquareIndex(square.column, square.row);
+    const ColourCode guess = m_game.Guess()[i];
+    return SquareDescription(square, {guess, revealed ? m_game.Secret()[i] : guess, revealed,
+                                      IsRuledOut(m_ruledOut, i, guess)});
+}
+
+void BoardView::UpdateAccessibleNames() {
     for (int column = 0; column < kBoardSide; ++column) {
         for (int row = 0; row < kBoardSide; ++row) {
-            const std::size_t i = SquareIndex(column, row);
-            const ColourCode guess = m_game.Guess()[i];
-            const SquareReading reading{guess, revealed ? m_game.Secret()[i] : guess, revealed,
-                                        IsRuledOut(m_ruledOut, i, guess)};
-            m_accessible->SetSquareName({column, row}, SquareDescription({column, row}, reading));
+            m_accessible->SetSquareName({column, row}, SquareText({column, row}));
         }
     }
+}
+
+wxString BoardView::Reading(BoardReading reading) const {
+    std::vector<wxString> squares;
+    switch (reading) {
+        case BoardReading::Row:
+            for (int column = 0; column < kBoardSide; ++column) {
+                squares.push_back(SquareText({column, m_cursor.row}));
+            }
+            return RowReading(m_cursor.row, squares);
+        case BoardReading::Column:
+            for (int row = 0; row < kBoardSide; ++row) {
+                squares.push_back(SquareText({m_cursor.column, row}));
+            }
+            return ColumnReading(m_cursor.column, squares);
+        case BoardReading::Clues: {
+            std::vector<bool> unpainted;
+            for (const Clue& clue : m_game.Clues()) {
+                unpainted.push_back(m_game.HasUnpaintedSquare(clue));
+            }
+            return CluesReading(m_cursor, m_game.Clues(), unpainted);
+        }
+        case BoardReading::Summary: {
+            std::array<int, kColourCount + 1> painted{};
+            for (ColourCode colour = 1; colour <= kColourCount; ++colour) {
+                painted[static_cast<std::size_t>(colour)] = m_game.Tally(colour);
+                painted[0] += m_game.Tally(colour);
+            }
+            painted[0] = kBoardSide * kBoardSide - painted[0];
+            return SummaryReading(painted, m_game.HintCount(), m_aidVerdict);
+        }
+    }
+    return {};
 }
 
 void BoardView::OnFocusChanged(wxFocusEvent& event) {
@@ -277,6 +313,9 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
         case BoardKeyAction::Hint:
             MoveCursorTo(m_cursor, true);
             AskHintByKey();
+            return;
+        case BoardKeyAction::Read:
+            Announce(Reading(key.reading));
             return;
     }
 }

@@ -10,6 +10,7 @@
 #include "model/preferences.h"
 #include "model/solver.h"
 #include "view/accessible_board.h"
+#include "view/board_keys.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 #include "view/label_metrics.h"
@@ -53,6 +54,10 @@ public:
 
     // Speaks a result that is only drawn, such as a hint's clue.
     void Announce(const wxString& text);
+    // The deduction aid's last verdict, for the summary key; empty while there is none.
+    void SetAidVerdict(const wxString& verdict) { m_aidVerdict = verdict; }
+    // What a reading key speaks now.
+    wxString Reading(BoardReading reading) const;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -72,6 +77,7 @@ private:
     void OnFocusChanged(wxFocusEvent& event);
     // The accessible cells' names from the game, the aid's marks and the layout.
     void UpdateAccessibleNames();
+    wxString SquareText(BoardSquare square) const;
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
@@ -106,6 +112,7 @@ private:
     LabelMetrics m_labelMetrics;
     SquareColours m_ruledOut{};
     std::unique_ptr<AccessibleBoard> m_accessible;
+    wxString m_aidVerdict;
 
     wxDECLARE_EVENT_TABLE();
 };
