@@ -21,6 +21,7 @@
 #include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dialog.h"
+#include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/score_table/high_score_table.h"
 #include "frame/sizing/width_rule.h"
@@ -71,6 +72,13 @@ void MainFrame::BindOwnEvents() {
     Bind(wxEVT_MENU, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
     Bind(wxEVT_BUTTON, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
     Bind(wxEVT_BUTTON, &MainFrame::OnSubmitGuess, this, res::IDC_SUBMIT_GUESS);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            KeyboardShortcutsDialog dlg(this);
+            RunModal(dlg);
+        },
+        res::ID_KEYBOARD_SHORTCUTS);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSubmitGuess, this, res::IDC_SUBMIT_GUESS);
     Bind(wxEVT_MENU, &MainFrame::OnSettings, this, res::ID_SETTINGS);
     Bind(wxEVT_MENU, &MainFrame::OnHighScore, this, res::ID_HIGH_SCORE);

@@ -16,8 +16,8 @@ namespace zonero {
 namespace {
 
 constexpr std::array kMenuCommands = {
-    res::ID_FILE_NEW, res::ID_HIGH_SCORE, res::ID_SETTINGS,
-    res::ID_APP_EXIT, res::ID_RULES,      res::ID_APP_ABOUT,
+    res::ID_FILE_NEW, res::ID_HIGH_SCORE,         res::ID_SETTINGS,  res::ID_APP_EXIT,
+    res::ID_RULES,    res::ID_KEYBOARD_SHORTCUTS, res::ID_APP_ABOUT,
 };
 static_assert(std::ranges::all_of(kMenuCommands,
                                   [](int command) { return command >= kSubstituteOffset; }));
@@ -46,6 +46,7 @@ wxMenuBar* CreateMainMenu() {
 
     auto* help = new wxMenu;
     AppendCommand(help, res::ID_RULES, _("Zonero &Rules..."));
+    AppendCommand(help, res::ID_KEYBOARD_SHORTCUTS, _("&Keyboard Shortcuts"));
     AppendCommand(help, res::ID_APP_ABOUT, _("&About Zonero..."));
 
     auto* bar = new wxMenuBar;
@@ -75,6 +76,9 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', res::ID_EDIT_REDO),
         wxAcceleratorEntry(wxACCEL_CTRL, 'Y', res::ID_EDIT_REDO),
         wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS),
+        // Ctrl+? as GNOME programs have it, on layouts where ? is Shift+/ and where not.
+        wxAcceleratorEntry(wxACCEL_CTRL, '?', res::ID_KEYBOARD_SHORTCUTS),
+        wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, '/', res::ID_KEYBOARD_SHORTCUTS),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

@@ -27,8 +27,8 @@ constexpr int CommandOfMenuItem(int itemId) {
 std::span<const int> MenuCommands();
 
 // The main window's menu: "&Game" with New Game, High Score, Settings and Exit, "&Help"
-// with the rules and the About box. Each item's help text is the status-bar prompt of
-// its command.
+// with the rules, the keyboard shortcuts and the About box. Each item's help text is the status-bar
+// prompt of its command.
 wxMenuBar* CreateMainMenu();
 
 // The main window's keys: Ctrl+N, Ctrl+O, Ctrl+S and the editing keys, each issuing its

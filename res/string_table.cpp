@@ -23,6 +23,7 @@ const std::map<int, std::string>& Table() {
         {ID_SETTINGS, N_("Change the game interface settings")},
         {ID_APP_EXIT, N_("Quit the application; prompts to save documents\nExit")},
         {ID_RULES, N_("Rules information/nRules")},
+        {ID_KEYBOARD_SHORTCUTS, N_("List every key and mouse button of the game")},
         {ID_APP_ABOUT, N_("Display program information, version number and copyright\nAbout")},
         {ID_VIEW_CLUE_PANEL, N_("Show or hide ClueList\nToggle ClueList")},
         {IDS_TOO_MANY_CHARACTERS, N_("Please enter no more than %1 characters.")},

@@ -163,6 +163,7 @@ Keys and mouse buttons:
   Ctrl+N                         new game
   Ctrl+Q                         quit
   F1                             the rules
+  Ctrl+?                         the keyboard shortcuts
   F11                            full screen on or off
 Swap Mouse Buttons in Game > Settings exchanges the two mouse buttons.
 )");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -16,12 +17,14 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
 #include "frame/good_job_dialog.h"
+#include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/score_table/high_score_table.h"
 #include "model/clue_building.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
+#include "res/game_keys.h"
 #include "res/resource_ids.h"
 #include "store/profile_keys.h"
 #include "tests/gui/frame/frame_test_support.h"
@@ -197,6 +200,7 @@ TEST_F(MainFrameTest, MenuTextsAndPrompts) {
         {32772, "&Settings...", "Change the game interface settings"},
         {57665, "E&xit", "Quit the application; prompts to save documents"},
         {32771, "Zonero &Rules...", "Rules information/nRules"},
+        {32777, "&Keyboard Shortcuts", "List every key and mouse button of the game"},
         {57664, "&About Zonero...", "Display program information, version number and copyright"},
     };
     wxMenuBar* bar = frame->GetMenuBar();
@@ -219,7 +223,7 @@ TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
     // What the toolkit does as each menu opens.
     bar->GetMenu(0)->UpdateUI();
     bar->GetMenu(1)->UpdateUI();
-    for (const int id : {32771, 32772, 32773, 57600, 57664, 57665}) {
+    for (const int id : {32771, 32772, 32773, 32777, 57600, 57664, 57665}) {
         EXPECT_TRUE(bar->IsEnabled(MenuItemIdOf(id))) << id;
     }
 }
@@ -337,6 +341,30 @@ TEST_F(MainFrameTest, HighScoreFromTheMenuShowsTheTableDialog) {
     EXPECT_EQ(shown, 1);
 }
 
+// The window lists every line of the game's keys, in the order of the list.
+TEST_F(MainFrameTest, KeyboardShortcutsListEveryKey) {
+    std::vector<std::pair<wxString, wxString>> rows;
+    ScopedModalHook hook([&](wxDialog& dlg) {
+        EXPECT_NE(dynamic_cast<KeyboardShortcutsDialog*>(&dlg), nullptr);
+        EXPECT_EQ(dlg.GetTitle(), "Keyboard Shortcuts");
+        for (wxWindow* child : dlg.GetChildren()) {
+            if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+                for (long row = 0; row < list->GetItemCount(); ++row) {
+                    rows.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
+                }
+            }
+        }
+        return wxID_CLOSE;
+    });
+    SendMenuCommand(MenuItemIdOf(res::ID_KEYBOARD_SHORTCUTS));
+    const std::vector<res::GameKey> keys = res::GameKeys();
+    ASSERT_EQ(rows.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(rows[i].first, wxString::FromUTF8(keys[i].keys.data(), keys[i].keys.size()));
+        EXPECT_EQ(rows[i].second, wxString::FromUTF8(keys[i].action.data(), keys[i].action.size()));
+    }
+}
+
 TEST_F(MainFrameTest, AcceleratorTable) {
     const struct {
         int modifiers;
@@ -362,6 +390,8 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_CONTROL | wxMOD_SHIFT, 'Z', res::ID_EDIT_REDO},
         {wxMOD_CONTROL, 'Y', res::ID_EDIT_REDO},
         {wxMOD_CONTROL | wxMOD_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS},
+        {wxMOD_CONTROL, '?', res::ID_KEYBOARD_SHORTCUTS},
+        {wxMOD_CONTROL | wxMOD_SHIFT, '/', res::ID_KEYBOARD_SHORTCUTS},
         {wxMOD_NONE, 'Q', -1},
         {wxMOD_SHIFT, WXK_F1, -1},
         {wxMOD_NONE, 'N', -1},
