@@ -150,7 +150,25 @@ wxString BoardView::Reading(BoardReading reading) const {
 
 void BoardView::OnFocusChanged(wxFocusEvent& event) {
     event.Skip();
-    m_accessible->SetFocused(event.GetEventType() == wxEVT_SET_FOCUS);
+    if (event.GetEventType() == wxEVT_KILL_FOCUS) {
+        m_accessible->SetFocused(false);
+        return;
+    }
+    // The toolkit tells the reader of the board window's own focus after this event; the
+    // cell's focus must come last, or the reader rests on the window.
+    CallAfter([this] {
+        if (HasFocus()) {
+            m_accessible->SetFocused(true);
+        }
+    });
+}
+
+// Readers pass over name changes of table cells (they reuse cells in trees), so a painted
+// cursor square is spoken as well.
+void BoardView::AnnounceCursorSquare() {
+    if (!m_game.IsSubmitted()) {
+        Announce(SquareText(m_cursor));
+    }
 }
 
 void BoardView::Announce(const wxString& text) {
@@ -303,12 +321,14 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
         case BoardKeyAction::Paint:
             MoveCursorTo(m_cursor, true);
             ChangeGuessSquare(m_cursor, key.colour);
+            AnnounceCursorSquare();
             return;
         case BoardKeyAction::Step:
             MoveCursorTo(m_cursor, true);
             ChangeGuessSquare(
                 m_cursor,
                 NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
+            AnnounceCursorSquare();
             return;
         case BoardKeyAction::Hint:
             MoveCursorTo(m_cursor, true);

@@ -12,9 +12,11 @@ from board_reader import (Board, Events, Failure, check, extents, find, find_app
 
 TEXTS = {
     "en": dict(board="Board", unpainted="not painted", red="red", tally=r"^Red: 0 of 16$",
-               clues=r"^Clues: 0$", hint=r"^B1 to C2: .*\. 1 hint used$"),
+               clues=r"^Clues: 0$", hint=r"^B1 to C2: .*\. 1 hint used$",
+               summary="Painted: 1 red, 0 green, 0 blue, 0 white; 63 not painted. 1 hint used"),
     "de": dict(board="Brett", unpainted="nicht bemalt", red="rot", tally=r"^Rot: 0 von 16$",
-               clues=r"^Hinweise: 0$", hint=r"^B1 bis C2: .*\. 1 Hinweis genutzt$"),
+               clues=r"^Hinweise: 0$", hint=r"^B1 bis C2: .*\. 1 Hinweis genutzt$",
+               summary="Bemalt: 1 rot, 0 grün, 0 blau, 0 weiß; 63 nicht bemalt. 1 Hinweis genutzt"),
 }
 
 
@@ -85,6 +87,10 @@ def check_keys(board, texts, events, frame):
     key("h")
     text = events.announcement(texts["hint"])
     print("hint announced: %s" % text)
+    events.clear()
+    key("s")
+    text = events.announcement("^" + re.escape(texts["summary"]) + "$")
+    print("summary announced: %s" % text)
 
 
 def main():

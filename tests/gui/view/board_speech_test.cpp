@@ -113,10 +113,15 @@ protected:
         view->ProcessWindowEvent(event);
     }
 
+    // The board's accessible focus follows the keyboard's, after the toolkit's own.
     void Focus(wxEventType type) {
+        if (type == wxEVT_SET_FOCUS) {
+            view->SetFocus();
+        }
         wxFocusEvent event(type, view->GetId());
         event.SetEventObject(view);
         view->ProcessWindowEvent(event);
+        wxTheApp->ProcessPendingEvents();
     }
 
     // Cells count row by row, as a table's children do.
