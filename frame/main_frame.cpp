@@ -33,6 +33,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "text/wx_utf8.h"
+#include "view/accessible_text.h"
 #include "view/always_on_top.h"
 #include "view/board_view.h"
 
@@ -310,6 +311,18 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
     if (m_aidMessagePending && !m_menuWidened && m_promptControl == nullptr) {
         m_aidMessagePending = false;
         SetStatusText(RestingMessage(), 0);
+    }
+    // The bar draws its panes itself; a reader gets them as its name. Many places set
+    // them, and an unchanged name tells nothing.
+    if (wxStatusBar* bar = GetStatusBar(); bar != nullptr) {
+        wxString panes;
+        for (int i = 0; i < bar->GetFieldsCount(); ++i) {
+            const wxString text = bar->GetStatusText(i).Strip(wxString::both);
+            if (!text.empty()) {
+                panes += (panes.empty() ? "" : ", ") + text;
+            }
+        }
+        SetAccessibleName(*bar, panes);
     }
     event.Skip();
 }

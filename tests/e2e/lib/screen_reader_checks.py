@@ -11,10 +11,10 @@ from board_reader import (Board, Events, Failure, check, extents, find, find_app
                           key, point_keyboard_at)
 
 TEXTS = {
-    "en": dict(board="Board", unpainted="not painted", red="red", tally=r"^Red: 0 of 16$",
+    "en": dict(status=r"^Ready\b", board="Board", unpainted="not painted", red="red", tally=r"^Red: 0 of 16$",
                clues=r"^Clues: 0$", hint=r"^B1 to C2: .*\. 1 hint used$",
                summary="Painted: 1 red, 0 green, 0 blue, 0 white; 63 not painted. 1 hint used"),
-    "de": dict(board="Brett", unpainted="nicht bemalt", red="rot", tally=r"^Rot: 0 von 16$",
+    "de": dict(status=r"^Bereit\b", board="Brett", unpainted="nicht bemalt", red="rot", tally=r"^Rot: 0 von 16$",
                clues=r"^Hinweise: 0$", hint=r"^B1 bis C2: .*\. 1 Hinweis genutzt$",
                summary="Bemalt: 1 rot, 0 grün, 0 blau, 0 weiß; 63 nicht bemalt. 1 Hinweis genutzt"),
 }
@@ -44,7 +44,7 @@ def check_tree(app, board, texts):
     check(table_box[0] <= first[0] and right <= table_box[0] + table_box[2]
           and table_box[1] <= first[1] and bottom <= table_box[1] + table_box[3],
           "the cells leave the board's window %r" % (table_box,))
-    for pattern in (texts["tally"], texts["clues"]):
+    for pattern in (texts["tally"], texts["clues"], texts["status"]):
         check(find(frame, lambda o: re.search(pattern, o.name or "") is not None) is not None,
               "nothing in the window is named like %r" % pattern)
     return side
