@@ -21,6 +21,7 @@
 #include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dialog.h"
+#include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/sizing/width_rule.h"
 #include "panel/clue_list.h"
@@ -33,6 +34,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "text/wx_utf8.h"
+#include "view/accessible_text.h"
 #include "view/always_on_top.h"
 #include "view/board_view.h"
 
@@ -62,6 +64,13 @@ void MainFrame::BindOwnEvents() {
     Bind(wxEVT_MENU, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
     Bind(wxEVT_BUTTON, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
     Bind(wxEVT_BUTTON, &MainFrame::OnSubmitGuess, this, res::IDC_SUBMIT_GUESS);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            KeyboardShortcutsDialog dlg(this);
+            RunModal(dlg);
+        },
+        res::ID_KEYBOARD_SHORTCUTS);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSubmitGuess, this, res::IDC_SUBMIT_GUESS);
     Bind(wxEVT_MENU, &MainFrame::OnSettings, this, res::ID_SETTINGS);
     Bind(wxEVT_MENU, &MainFrame::OnHighScore, this, res::ID_HIGH_SCORE);
@@ -115,6 +124,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
 
     m_panel = new CluePanel(this, m_game, m_preferences);
     m_view = new BoardView(this, m_game, m_preferences);
+    m_speech = std::make_unique<GameSpeech>(m_game, *m_view, *m_panel);
     m_panel->SetMinSize(wxSize(m_panel->GetPanelWidth(), -1));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_view, 1, wxEXPAND);
@@ -187,6 +197,7 @@ void MainFrame::AskClueJudge() {
     // Until the answer comes the pane rests: the last answer was for fewer clues. The
     // marks stay, since more clues only rule out more.
     ShowAidMessage(AidMessage::None);
+    m_view->SetAidVerdict({});
     m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
 }
 
@@ -196,12 +207,17 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     }
     ShowAidMessage(verdict.fixed ? AidMessage::Fixed : AidMessage::Several);
     m_view->SetRuledOut(verdict.ruledOut);
+    const wxString spoken =
+        verdict.fixed ? _("The clues fix the board") : _("More than one board fits the clues");
+    m_view->SetAidVerdict(spoken);
+    m_view->Announce(spoken);
 }
 
 void MainFrame::ForgetAid() {
     m_clueJudge.Forget();
     ShowAidMessage(AidMessage::None);
     m_view->SetRuledOut({});
+    m_view->SetAidVerdict({});
 }
 
 ClueList& MainFrame::GetClueList() {
@@ -298,6 +314,18 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
         m_aidMessagePending = false;
         SetStatusText(RestingMessage(), 0);
     }
+    // The bar draws its panes itself; a reader gets them as its name. Many places set
+    // them, and an unchanged name tells nothing.
+    if (wxStatusBar* bar = GetStatusBar(); bar != nullptr) {
+        wxString panes;
+        for (int i = 0; i < bar->GetFieldsCount(); ++i) {
+            const wxString text = bar->GetStatusText(i).Strip(wxString::both);
+            if (!text.empty()) {
+                panes += (panes.empty() ? "" : ", ") + text;
+            }
+        }
+        SetAccessibleName(*bar, panes);
+    }
     event.Skip();
 }
 
@@ -382,7 +410,9 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();
     const int hints = m_game.HintCount();
-    switch (m_game.Submit(LastRowScore(store))) {
+    const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
+    m_speech->AnnounceSubmission();
+    switch (outcome) {
         case SubmissionOutcome::Wrong:
             return;
         case SubmissionOutcome::RightNotQualifying: {

@@ -3,12 +3,14 @@
 #include <array>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "frame/game_speech.h"
 #include "frame/keyboard_after_dialogs.h"
 #include "model/game.h"
 #include "model/preferences.h"
@@ -97,6 +99,7 @@ private:
     CluePanel* m_panel = nullptr;  // child windows, owned by the frame
     BoardView* m_view = nullptr;
     std::optional<KeyboardAfterDialogs> m_keyboardAfterDialogs;  // set once the view exists
+    std::unique_ptr<GameSpeech> m_speech;
 
     wxWindow* m_promptControl = nullptr;  // the panel control whose prompt shows
 

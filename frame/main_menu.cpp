@@ -33,6 +33,8 @@ wxMenuBar* CreateMainMenu() {
 
     auto* help = new wxMenu;
     AppendCommand(help, res::ID_RULES, _("Zonero &Rules..."), res::kRulesTexts);
+    AppendCommand(help, res::ID_KEYBOARD_SHORTCUTS, _("&Keyboard Shortcuts"),
+                  res::kKeyboardShortcutsTexts);
     AppendCommand(help, res::ID_APP_ABOUT, _("&About Zonero..."), res::kAboutTexts);
 
     auto* bar = new wxMenuBar;
@@ -63,6 +65,9 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', res::ID_EDIT_REDO),
         wxAcceleratorEntry(wxACCEL_CTRL, 'Y', res::ID_EDIT_REDO),
         wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS),
+        // Ctrl+? as GNOME programs have it, on layouts where ? is Shift+/ and where not.
+        wxAcceleratorEntry(wxACCEL_CTRL, '?', res::ID_KEYBOARD_SHORTCUTS),
+        wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, '/', res::ID_KEYBOARD_SHORTCUTS),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

@@ -16,6 +16,7 @@ const CommandTexts kHighScoreTexts{N_("View the high score list")};
 const CommandTexts kSettingsTexts{N_("Change the game interface settings")};
 const CommandTexts kExitTexts{N_("Quit the application; prompts to save documents")};
 const CommandTexts kRulesTexts{N_("Rules information/nRules")};
+const CommandTexts kKeyboardShortcutsTexts{N_("List every key and mouse button of the game")};
 const CommandTexts kAboutTexts{N_("Display program information, version number and copyright")};
 const CommandTexts kClueListTexts{N_("Ready")};
 const char* const kHintsPaneAtStart = N_("Date");

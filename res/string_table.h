@@ -19,6 +19,7 @@ extern const CommandTexts kHighScoreTexts;
 extern const CommandTexts kSettingsTexts;
 extern const CommandTexts kExitTexts;
 extern const CommandTexts kRulesTexts;
+extern const CommandTexts kKeyboardShortcutsTexts;
 extern const CommandTexts kAboutTexts;
 extern const CommandTexts kClueListTexts;
 

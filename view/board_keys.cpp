@@ -14,6 +14,9 @@ BoardKey BoardKeyOf(int keyCode, bool withCtrlOrAlt) {
         return BoardKey{BoardKeyAction::MoveCursor, 0, columnStep, rowStep};
     };
     const auto paint = [](ColourCode colour) { return BoardKey{BoardKeyAction::Paint, colour}; };
+    const auto read = [](BoardReading reading) {
+        return BoardKey{BoardKeyAction::Read, 0, 0, 0, reading};
+    };
     switch (keyCode) {
         case WXK_LEFT:
         case WXK_NUMPAD_LEFT:
@@ -63,6 +66,18 @@ BoardKey BoardKeyOf(int keyCode, bool withCtrlOrAlt) {
         case 'H':
         case 'h':
             return {BoardKeyAction::Hint};
+        case 'R':
+        case 'r':
+            return read(BoardReading::Row);
+        case 'C':
+        case 'c':
+            return read(BoardReading::Column);
+        case 'L':
+        case 'l':
+            return read(BoardReading::Clues);
+        case 'S':
+        case 's':
+            return read(BoardReading::Summary);
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER:
             return {BoardKeyAction::Ignore};

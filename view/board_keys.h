@@ -14,6 +14,15 @@ enum class BoardKeyAction {
     Paint,  // the cursor square takes `colour` (0 clears it)
     Step,   // the cursor square steps as a click of the painting button does
     Hint,   // the hint for the area whose top-left square is the cursor square
+    Read,   // speaks `reading`; changes nothing
+};
+
+// What a reading key speaks.
+enum class BoardReading {
+    Row,      // the cursor's row, square by square
+    Column,   // the cursor's column
+    Clues,    // the clues whose areas cover the cursor square
+    Summary,  // squares painted per colour, hints used, the aid's verdict
 };
 
 struct BoardKey {
@@ -21,6 +30,7 @@ struct BoardKey {
     ColourCode colour = 0;  // for Paint
     int columnStep = 0;     // for MoveCursor; +-kBoardSide goes to an edge
     int rowStep = 0;
+    BoardReading reading = BoardReading::Row;  // for Read
 };
 
 // `keyCode` is the toolkit's key code; keys held with Ctrl or Alt are never the board's.
@@ -31,9 +41,5 @@ BoardSquare MoveBoardCursor(BoardSquare cursor, const BoardKey& key);
 
 // The top-left square of the hint area asked at `cursor`: the area stays on the board.
 BoardSquare HintCornerAt(BoardSquare cursor);
-
-// The keys, for the board's tooltip and the documentation.
-inline constexpr const char* kBoardKeysTip =
-    "Arrows move the cursor; 1-4 paint, 0 clears, Space steps; H asks a hint";
 
 }  // namespace zonero

@@ -6,9 +6,11 @@
 #include <wx/toplevel.h>
 
 #include "drawing/pixel_drawing.h"
+#include "model/solver/solver.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
+#include "view/board_speech.h"
 #include "view/geometry/guess_painting.h"
 
 namespace zonero {
@@ -37,7 +39,6 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     if (wxWindow* top = wxGetTopLevelParent(this); top != nullptr && top != this) {
         top->Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     }
-    SetToolTip(kBoardKeysTip);
     m_hintFlashTimer.SetOwner(this);
     Bind(wxEVT_PAINT, &BoardView::OnPaint, this);
     Bind(wxEVT_SIZE, &BoardView::OnSize, this);
@@ -50,7 +51,11 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     Bind(wxEVT_KEY_DOWN, &BoardView::OnKeyDown, this);
     Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
+    m_accessible = std::make_unique<AccessibleBoard>(*this);
+    Bind(wxEVT_SET_FOCUS, &BoardView::OnFocusChanged, this);
+    Bind(wxEVT_KILL_FOCUS, &BoardView::OnFocusChanged, this);
     m_game.AddListener(*this);
+    UpdateAccessibleNames();
 }
 
 BoardView::~BoardView() {
@@ -77,6 +82,94 @@ void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
                                   m_labelMetrics.widestChar);
+    if (m_accessible) {
+        std::array<wxRect, 64> squares{};
+        if (m_layout.squareSize > 0) {
+            for (int column = 0; column < kBoardSide; ++column) {
+                for (int row = 0; row < kBoardSide; ++row) {
+                    squares[SquareIndex(column, row)] =
+                        ToWxRect(GetSquareRect(m_layout, column, row));
+                }
+            }
+        }
+        m_accessible->SetGeometry(client, squares);
+    }
+}
+
+wxString BoardView::SquareText(BoardSquare square) const {
+    const bool revealed = m_game.IsSubmitted();
+    const std::size_t i = SquareIndex(square.column, square.row);
+    const ColourCode guess = m_game.Guess()[i];
+    return SquareDescription(square, {guess, revealed ? m_game.Secret()[i] : guess, revealed,
+                                      IsRuledOut(m_ruledOut, i, guess)});
+}
+
+void BoardView::UpdateAccessibleNames() {
+    for (int column = 0; column < kBoardSide; ++column) {
+        for (int row = 0; row < kBoardSide; ++row) {
+            m_accessible->SetSquareName({column, row}, SquareText({column, row}));
+        }
+    }
+}
+
+wxString BoardView::Reading(BoardReading reading) const {
+    std::vector<wxString> squares;
+    switch (reading) {
+        case BoardReading::Row:
+            for (int column = 0; column < kBoardSide; ++column) {
+                squares.push_back(SquareText({column, m_cursor.row}));
+            }
+            return RowReading(m_cursor.row, squares);
+        case BoardReading::Column:
+            for (int row = 0; row < kBoardSide; ++row) {
+                squares.push_back(SquareText({m_cursor.column, row}));
+            }
+            return ColumnReading(m_cursor.column, squares);
+        case BoardReading::Clues: {
+            std::vector<bool> unpainted;
+            for (const Clue& clue : m_game.Clues()) {
+                unpainted.push_back(m_game.HasUnpaintedSquare(clue));
+            }
+            return CluesReading(m_cursor, m_game.Clues(), unpainted);
+        }
+        case BoardReading::Summary: {
+            std::array<int, kColourCount + 1> painted{};
+            for (ColourCode colour = 1; colour <= kColourCount; ++colour) {
+                painted[static_cast<std::size_t>(colour)] = m_game.Tally(colour);
+                painted[0] += m_game.Tally(colour);
+            }
+            painted[0] = kBoardSide * kBoardSide - painted[0];
+            return SummaryReading(painted, m_game.HintCount(), m_aidVerdict);
+        }
+    }
+    return {};
+}
+
+void BoardView::OnFocusChanged(wxFocusEvent& event) {
+    event.Skip();
+    if (event.GetEventType() == wxEVT_KILL_FOCUS) {
+        m_accessible->SetFocused(false);
+        return;
+    }
+    // The toolkit tells the reader of the board window's own focus after this event; the
+    // cell's focus must come last, or the reader rests on the window.
+    CallAfter([this] {
+        if (HasFocus()) {
+            m_accessible->SetFocused(true);
+        }
+    });
+}
+
+// Readers pass over name changes of table cells (they reuse cells in trees), so a painted
+// cursor square is spoken as well.
+void BoardView::AnnounceCursorSquare() {
+    if (!m_game.IsSubmitted()) {
+        Announce(SquareText(m_cursor));
+    }
+}
+
+void BoardView::Announce(const wxString& text) {
+    m_accessible->Announce(text);
 }
 
 void BoardView::OnSize(wxSizeEvent& event) {
@@ -105,12 +198,15 @@ void BoardView::OnGameChanged(GameChange change, int square) {
     switch (change) {
         case GameChange::NewGame:
             MoveCursorTo({}, false);
+            UpdateAccessibleNames();
             RefreshBoard();
             return;
         case GameChange::GuessSquare:
+            UpdateAccessibleNames();
             RefreshSquare({square / kBoardSide, square % kBoardSide});
             return;
         case GameChange::Submitted:
+            UpdateAccessibleNames();
             RefreshBoard();
             return;
         case GameChange::ClueAdded:
@@ -121,6 +217,7 @@ void BoardView::OnGameChanged(GameChange change, int square) {
 void BoardView::SetRuledOut(const SquareColours& ruledOut) {
     if (ruledOut != m_ruledOut) {
         m_ruledOut = ruledOut;
+        UpdateAccessibleNames();
         RefreshBoard();
     }
 }
@@ -221,16 +318,21 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
         case BoardKeyAction::Paint:
             MoveCursorTo(m_cursor, true);
             ChangeGuessSquare(m_cursor, key.colour);
+            AnnounceCursorSquare();
             return;
         case BoardKeyAction::Step:
             MoveCursorTo(m_cursor, true);
             ChangeGuessSquare(
                 m_cursor,
                 NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
+            AnnounceCursorSquare();
             return;
         case BoardKeyAction::Hint:
             MoveCursorTo(m_cursor, true);
             AskHintByKey();
+            return;
+        case BoardKeyAction::Read:
+            Announce(Reading(key.reading));
             return;
     }
 }
@@ -240,6 +342,7 @@ void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
     const bool wasShown = m_cursorShown;
     m_cursor = square;
     m_cursorShown = shown;
+    m_accessible->SetCursor(square);
     if (wasShown) {
         RefreshSquare(old);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <wx/timer.h>
@@ -8,6 +9,8 @@
 #include "model/game.h"
 #include "model/preferences.h"
 #include "model/solver/solver.h"
+#include "view/accessible_board.h"
+#include "view/board_keys.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 #include "view/label_metrics.h"
@@ -49,6 +52,13 @@ public:
     void SetRuledOut(const SquareColours& ruledOut);
     const SquareColours& GetRuledOut() const { return m_ruledOut; }
 
+    // Speaks a result that is only drawn, such as a hint's clue.
+    void Announce(const wxString& text);
+    // The deduction aid's last verdict, for the summary key; empty while there is none.
+    void SetAidVerdict(const wxString& verdict) { m_aidVerdict = verdict; }
+    // What a reading key speaks now.
+    wxString Reading(BoardReading reading) const;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -64,6 +74,11 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnHintFlashTimer(wxTimerEvent& event);
     void OnGameChanged(GameChange change, int square) override;
+    void OnFocusChanged(wxFocusEvent& event);
+    // The accessible cells' names from the game, the aid's marks and the layout.
+    void UpdateAccessibleNames();
+    wxString SquareText(BoardSquare square) const;
+    void AnnounceCursorSquare();
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
@@ -95,6 +110,8 @@ private:
     // label font rather than at every paint.
     LabelMetrics m_labelMetrics;
     SquareColours m_ruledOut{};
+    std::unique_ptr<AccessibleBoard> m_accessible;
+    wxString m_aidVerdict;
 };
 
 }  // namespace zonero

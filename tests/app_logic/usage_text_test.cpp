@@ -151,6 +151,11 @@ Keys and mouse buttons:
                                  clear the square
   Space                          step the square's colour
   H                              ask a hint for the 2x2 area at the cursor
+  R                              read the cursor's row to a screen reader
+  C                              read the cursor's column
+  L                              read the clues that cover the cursor square
+  S                              read the squares painted per colour, the hints
+                                 used and the aid's verdict
   Tab                            move between the board, the buttons and the
                                  clue list
   Ctrl+Z                         undo
@@ -159,6 +164,7 @@ Keys and mouse buttons:
   Ctrl+N                         new game
   Ctrl+Q                         quit
   F1                             the rules
+  Ctrl+?                         the keyboard shortcuts
   F11                            full screen on or off
 Swap Mouse Buttons in Game > Settings exchanges the two mouse buttons.
 )");

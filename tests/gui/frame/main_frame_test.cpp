@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -16,10 +17,12 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
 #include "frame/good_job_dialog.h"
+#include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
+#include "res/game_keys.h"
 #include "res/resource_ids.h"
 #include "store/high_score_table.h"
 #include "store/profile_keys.h"
@@ -199,6 +202,8 @@ TEST_F(MainFrameTest, MenuTextsAndPrompts) {
         {res::ID_SETTINGS, "&Settings...", "Change the game interface settings"},
         {res::ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents"},
         {res::ID_RULES, "Zonero &Rules...", "Rules information/nRules"},
+        {res::ID_KEYBOARD_SHORTCUTS, "&Keyboard Shortcuts",
+         "List every key and mouse button of the game"},
         {res::ID_APP_ABOUT, "&About Zonero...",
          "Display program information, version number and copyright"},
     };
@@ -223,7 +228,7 @@ TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
     bar->GetMenu(0)->UpdateUI();
     bar->GetMenu(1)->UpdateUI();
     for (const int id : {res::ID_RULES, res::ID_SETTINGS, res::ID_HIGH_SCORE, res::ID_FILE_NEW,
-                         res::ID_APP_ABOUT, res::ID_APP_EXIT}) {
+                         res::ID_APP_ABOUT, res::ID_APP_EXIT, res::ID_KEYBOARD_SHORTCUTS}) {
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
     }
 }
@@ -367,6 +372,30 @@ TEST_F(MainFrameTest, HighScoreFromTheMenuShowsTheTableDialog) {
     EXPECT_EQ(shown, 1);
 }
 
+// The window lists every line of the game's keys, in the order of the list.
+TEST_F(MainFrameTest, KeyboardShortcutsListEveryKey) {
+    std::vector<std::pair<wxString, wxString>> rows;
+    ScopedModalHook hook([&](wxDialog& dlg) {
+        EXPECT_NE(dynamic_cast<KeyboardShortcutsDialog*>(&dlg), nullptr);
+        EXPECT_EQ(dlg.GetTitle(), "Keyboard Shortcuts");
+        for (wxWindow* child : dlg.GetChildren()) {
+            if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+                for (long row = 0; row < list->GetItemCount(); ++row) {
+                    rows.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
+                }
+            }
+        }
+        return wxID_CLOSE;
+    });
+    SendMenuCommand(res::ID_KEYBOARD_SHORTCUTS);
+    const std::vector<res::GameKey> keys = res::GameKeys();
+    ASSERT_EQ(rows.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(rows[i].first, wxString::FromUTF8(keys[i].keys.data(), keys[i].keys.size()));
+        EXPECT_EQ(rows[i].second, wxString::FromUTF8(keys[i].action.data(), keys[i].action.size()));
+    }
+}
+
 TEST_F(MainFrameTest, AcceleratorTable) {
     const struct {
         int modifiers;
@@ -392,6 +421,8 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_CONTROL | wxMOD_SHIFT, 'Z', res::ID_EDIT_REDO},
         {wxMOD_CONTROL, 'Y', res::ID_EDIT_REDO},
         {wxMOD_CONTROL | wxMOD_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS},
+        {wxMOD_CONTROL, '?', res::ID_KEYBOARD_SHORTCUTS},
+        {wxMOD_CONTROL | wxMOD_SHIFT, '/', res::ID_KEYBOARD_SHORTCUTS},
         {wxMOD_NONE, 'Q', -1},
         {wxMOD_SHIFT, WXK_F1, -1},
         {wxMOD_NONE, 'N', -1},

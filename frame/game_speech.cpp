@@ -1,0 +1,63 @@
+#include "frame/game_speech.h"
+
+#include <wx/translation.h>
+
+#include "panel/clue_list.h"
+#include "panel/clue_panel.h"
+#include "panel/colour_tally.h"
+#include "view/accessible_text.h"
+#include "view/board_speech.h"
+#include "view/board_view.h"
+
+namespace zonero {
+
+GameSpeech::GameSpeech(Game& game, BoardView& view, CluePanel& panel)
+    : m_game(game), m_view(view), m_panel(panel) {
+    m_game.AddListener(*this);
+    NameControls();
+}
+
+GameSpeech::~GameSpeech() {
+    m_game.RemoveListener(*this);
+}
+
+void GameSpeech::NameControls() {
+    for (ColourCode colour = 1; colour <= kColourCount; ++colour) {
+        SetAccessibleName(m_panel.Tally(colour), TallyName(colour, m_game.Tally(colour)));
+    }
+    const std::vector<Clue>& clues = m_game.Clues();
+    // The list draws its rows; its name carries the count and the newest clue in words.
+    wxString name = wxString::Format(_("Clues: %d"), static_cast<int>(clues.size()));
+    if (!clues.empty()) {
+        name += ", " + ClueWords(clues.back(), m_game.HasUnpaintedSquare(clues.back()));
+    }
+    SetAccessibleName(m_panel.List(), name);
+}
+
+void GameSpeech::OnGameChanged(GameChange change, int) {
+    NameControls();
+    switch (change) {
+        case GameChange::NewGame:
+            m_view.Announce(_("New game"));
+            return;
+        case GameChange::ClueAdded: {
+            const Clue& clue = m_game.Clues().back();
+            m_view.Announce(
+                HintAnnouncement(clue, m_game.HasUnpaintedSquare(clue), m_game.HintCount()));
+            return;
+        }
+        case GameChange::GuessSquare:
+        case GameChange::Submitted:
+            return;
+    }
+}
+
+void GameSpeech::AnnounceSubmission() {
+    int wrong = 0;
+    for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
+        wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
+    }
+    m_view.Announce(SubmissionAnnouncement(wrong, m_game.HintCount()));
+}
+
+}  // namespace zonero

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/game.h"
+
+namespace zonero {
+
+class BoardView;
+class CluePanel;
+
+// Keeps the panel's accessible names in step with the game (each tally's count, the clue
+// list's newest clue) and speaks what a move shows only in pictures: a hint's clue and
+// the hint count, and a new game.
+class GameSpeech : private GameListener {
+public:
+    GameSpeech(Game& game, BoardView& view, CluePanel& panel);
+    ~GameSpeech() override;
+    GameSpeech(const GameSpeech&) = delete;
+    GameSpeech& operator=(const GameSpeech&) = delete;
+
+    // Submit's verdict, from the board as it stands after the submission.
+    void AnnounceSubmission();
+
+private:
+    void OnGameChanged(GameChange change, int square) override;
+    void NameControls();
+
+    Game& m_game;
+    BoardView& m_view;
+    CluePanel& m_panel;
+};
+
+}  // namespace zonero

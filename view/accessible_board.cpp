@@ -1,0 +1,374 @@
+#include "view/accessible_board.h"
+
+#include <array>
+
+#include <gtk/gtk-a11y.h>
+#include <gtk/gtk.h>
+#include <wx/nativewin.h>
+#include <wx/translation.h>
+#include <wx/window.h>
+
+#include "model/board.h"
+#include "view/accessible_text.h"
+
+// The table, its cells and the widget that carries them, as GObject types. Cells are
+// numbered row by row, as readers count a table's children; the board numbers its squares
+// column by column.
+
+GType zonero_board_cell_get_type();
+GType zonero_board_accessible_get_type();
+GType zonero_board_proxy_get_type();
+
+namespace {
+
+constexpr int kCells = zonero::kBoardSide * zonero::kBoardSide;
+
+struct ZoneroBoardCell {
+    AtkObject parent;
+    AtkObject* table;  // not referenced: the table owns its cells
+    int index;
+};
+struct ZoneroBoardCellClass {
+    AtkObjectClass parent_class;
+};
+
+struct ZoneroBoardAccessible {
+    GtkWidgetAccessible parent;
+    AtkObject* cells[kCells];
+    GdkRectangle squares[kCells];  // in the widget's own coordinates
+    int cursor;
+    gboolean focused;
+};
+struct ZoneroBoardAccessibleClass {
+    GtkWidgetAccessibleClass parent_class;
+};
+
+struct ZoneroBoardProxy {
+    GtkWidget parent;
+};
+struct ZoneroBoardProxyClass {
+    GtkWidgetClass parent_class;
+};
+
+ZoneroBoardCell* AsCell(gpointer object) {
+    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_cell_get_type(), ZoneroBoardCell);
+}
+
+ZoneroBoardAccessible* AsBoard(gpointer object) {
+    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_accessible_get_type(),
+                                      ZoneroBoardAccessible);
+}
+
+// --- cells ---
+
+void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
+                    AtkCoordType coordType) {
+    const ZoneroBoardCell* cell = AsCell(component);
+    gint tableX = 0;
+    gint tableY = 0;
+    atk_component_get_extents(ATK_COMPONENT(cell->table), &tableX, &tableY, nullptr, nullptr,
+                              coordType);
+    const GdkRectangle& square = AsBoard(cell->table)->squares[cell->index];
+    *x = tableX + square.x;
+    *y = tableY + square.y;
+    *width = square.width;
+    *height = square.height;
+}
+
+gboolean CellGrabFocus(AtkComponent*) {
+    return FALSE;
+}
+
+void CellComponentInit(AtkComponentIface* iface) {
+    iface->get_extents = CellGetExtents;
+    iface->grab_focus = CellGrabFocus;
+}
+
+gboolean CellGetPosition(AtkTableCell* tableCell, gint* row, gint* column) {
+    const ZoneroBoardCell* cell = AsCell(tableCell);
+    *row = cell->index / zonero::kBoardSide;
+    *column = cell->index % zonero::kBoardSide;
+    return TRUE;
+}
+
+gint CellSpan(AtkTableCell*) {
+    return 1;
+}
+
+gboolean CellGetRowColumnSpan(AtkTableCell* tableCell, gint* row, gint* column, gint* rowSpan,
+                              gint* columnSpan) {
+    CellGetPosition(tableCell, row, column);
+    *rowSpan = 1;
+    *columnSpan = 1;
+    return TRUE;
+}
+
+AtkObject* CellGetTable(AtkTableCell* tableCell) {
+    return ATK_OBJECT(g_object_ref(AsCell(tableCell)->table));
+}
+
+void CellTableCellInit(AtkTableCellIface* iface) {
+    iface->get_column_span = CellSpan;
+    iface->get_row_span = CellSpan;
+    iface->get_position = CellGetPosition;
+    iface->get_row_column_span = CellGetRowColumnSpan;
+    iface->get_table = CellGetTable;
+}
+
+AtkObject* CellGetParent(AtkObject* object) {
+    return AsCell(object)->table;
+}
+
+gint CellGetIndexInParent(AtkObject* object) {
+    return AsCell(object)->index;
+}
+
+AtkStateSet* CellRefStateSet(AtkObject* object) {
+    const ZoneroBoardCell* cell = AsCell(object);
+    const ZoneroBoardAccessible* board = AsBoard(cell->table);
+    AtkStateSet* states = atk_state_set_new();
+    atk_state_set_add_states(
+        states,
+        std::array{ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_FOCUSABLE,
+                   ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT}
+            .data(),
+        6);
+    if (AtkStateSet* tableStates = atk_object_ref_state_set(cell->table); tableStates != nullptr) {
+        if (atk_state_set_contains_state(tableStates, ATK_STATE_SHOWING)) {
+            atk_state_set_add_state(states, ATK_STATE_SHOWING);
+        }
+        g_object_unref(tableStates);
+    }
+    if (board->cursor == cell->index) {
+        atk_state_set_add_state(states, ATK_STATE_SELECTED);
+        if (board->focused) {
+            atk_state_set_add_state(states, ATK_STATE_FOCUSED);
+        }
+    }
+    return states;
+}
+
+// --- the table ---
+
+AtkObject* BoardRefAt(AtkTable* table, gint row, gint column) {
+    if (row < 0 || row >= zonero::kBoardSide || column < 0 || column >= zonero::kBoardSide) {
+        return nullptr;
+    }
+    return ATK_OBJECT(g_object_ref(AsBoard(table)->cells[row * zonero::kBoardSide + column]));
+}
+
+gint BoardIndexAt(AtkTable*, gint row, gint column) {
+    return row * zonero::kBoardSide + column;
+}
+
+gint BoardColumnAtIndex(AtkTable*, gint index) {
+    return index % zonero::kBoardSide;
+}
+
+gint BoardRowAtIndex(AtkTable*, gint index) {
+    return index / zonero::kBoardSide;
+}
+
+gint BoardSide(AtkTable*) {
+    return zonero::kBoardSide;
+}
+
+gboolean BoardIsSelected(AtkTable* table, gint row, gint column) {
+    return AsBoard(table)->cursor == row * zonero::kBoardSide + column;
+}
+
+void BoardTableInit(AtkTableIface* iface) {
+    iface->ref_at = BoardRefAt;
+    iface->get_index_at = BoardIndexAt;
+    iface->get_column_at_index = BoardColumnAtIndex;
+    iface->get_row_at_index = BoardRowAtIndex;
+    iface->get_n_columns = BoardSide;
+    iface->get_n_rows = BoardSide;
+    iface->is_selected = BoardIsSelected;
+}
+
+gint BoardGetNChildren(AtkObject*) {
+    return kCells;
+}
+
+AtkObject* BoardRefChild(AtkObject* object, gint index) {
+    if (index < 0 || index >= kCells) {
+        return nullptr;
+    }
+    return ATK_OBJECT(g_object_ref(AsBoard(object)->cells[index]));
+}
+
+AtkStateSet* BoardRefStateSet(AtkObject* object);
+void BoardInitialize(AtkObject* object, gpointer data);
+void BoardFinalize(GObject* object);
+
+}  // namespace
+
+// GObject's type macros cast in C's way.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+
+G_DEFINE_TYPE_WITH_CODE(ZoneroBoardCell, zonero_board_cell, ATK_TYPE_OBJECT,
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, CellComponentInit)
+                            G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE_CELL, CellTableCellInit))
+
+static void zonero_board_cell_init(ZoneroBoardCell*) {}
+
+static void zonero_board_cell_class_init(ZoneroBoardCellClass* klass) {
+    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
+    atk->get_parent = CellGetParent;
+    atk->get_index_in_parent = CellGetIndexInParent;
+    atk->ref_state_set = CellRefStateSet;
+}
+
+G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE, BoardTableInit))
+
+static void zonero_board_accessible_init(ZoneroBoardAccessible* board) {
+    board->cursor = 0;
+    board->focused = FALSE;
+}
+
+static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass) {
+    G_OBJECT_CLASS(klass)->finalize = BoardFinalize;
+    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
+    atk->initialize = BoardInitialize;
+    atk->get_n_children = BoardGetNChildren;
+    atk->ref_child = BoardRefChild;
+    atk->ref_state_set = BoardRefStateSet;
+}
+
+G_DEFINE_TYPE(ZoneroBoardProxy, zonero_board_proxy, GTK_TYPE_WIDGET)
+
+#pragma GCC diagnostic pop
+
+static void zonero_board_proxy_init(ZoneroBoardProxy* proxy) {
+    // No window of its own: the pointer and the paint stay with the board window beneath.
+    gtk_widget_set_has_window(GTK_WIDGET(proxy), FALSE);
+}
+
+static void zonero_board_proxy_class_init(ZoneroBoardProxyClass* klass) {
+    gtk_widget_class_set_accessible_type(GTK_WIDGET_CLASS(klass),
+                                         zonero_board_accessible_get_type());
+}
+
+namespace {
+
+void BoardInitialize(AtkObject* object, gpointer data) {
+    ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->initialize(object, data);
+    atk_object_set_role(object, ATK_ROLE_TABLE);
+    ZoneroBoardAccessible* board = AsBoard(object);
+    for (int i = 0; i < kCells; ++i) {
+        ZoneroBoardCell* cell = AsCell(g_object_new(zonero_board_cell_get_type(), nullptr));
+        cell->table = object;
+        cell->index = i;
+        atk_object_set_role(ATK_OBJECT(cell), ATK_ROLE_TABLE_CELL);
+        board->cells[i] = ATK_OBJECT(cell);
+        board->squares[i] = {};
+    }
+}
+
+void BoardFinalize(GObject* object) {
+    ZoneroBoardAccessible* board = AsBoard(object);
+    for (AtkObject*& cell : board->cells) {
+        g_clear_object(&cell);
+    }
+    G_OBJECT_CLASS(zonero_board_accessible_parent_class)->finalize(object);
+}
+
+AtkStateSet* BoardRefStateSet(AtkObject* object) {
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->ref_state_set(object);
+    atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
+    return states;
+}
+
+int CellIndex(zonero::BoardSquare square) {
+    return square.row * zonero::kBoardSide + square.column;
+}
+
+}  // namespace
+
+namespace zonero {
+
+namespace {
+
+// Not a wx window for the pointer: wx hands a click to a child window under it, and the
+// board must keep every click. The GTK widget stays shown, so the table stays in the tree.
+void HideFromWx(wxNativeWindow& proxy) {
+    proxy.Hide();
+    gtk_widget_show(proxy.GetHandle());
+}
+
+}  // namespace
+
+AccessibleBoard::AccessibleBoard(wxWindow& board) {
+    GtkWidget* widget = GTK_WIDGET(g_object_new(zonero_board_proxy_get_type(), nullptr));
+    m_proxy = new wxNativeWindow(&board, wxID_ANY, widget);
+    HideFromWx(*m_proxy);
+    m_table = ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(widget)));
+    atk_object_set_name(m_table, _("Board").utf8_str().data());
+}
+
+AccessibleBoard::~AccessibleBoard() {
+    g_object_unref(m_table);
+}
+
+void AccessibleBoard::SetGeometry(wxSize client, const std::array<wxRect, 64>& squares) {
+    m_proxy->SetSize(0, 0, client.x, client.y);
+    ZoneroBoardAccessible* board = AsBoard(m_table);
+    for (int column = 0; column < kBoardSide; ++column) {
+        for (int row = 0; row < kBoardSide; ++row) {
+            const wxRect& r = squares[SquareIndex(column, row)];
+            board->squares[CellIndex({column, row})] = {r.x, r.y, r.width, r.height};
+        }
+    }
+}
+
+void AccessibleBoard::SetSquareName(BoardSquare square, const wxString& name) {
+    AtkObject* cell = AsBoard(m_table)->cells[CellIndex(square)];
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    if (g_strcmp0(atk_object_get_name(cell), utf8.data()) != 0) {
+        atk_object_set_name(cell, utf8.data());
+    }
+}
+
+void AccessibleBoard::SetCursor(BoardSquare square) {
+    ZoneroBoardAccessible* board = AsBoard(m_table);
+    const int index = CellIndex(square);
+    if (index == board->cursor) {
+        return;
+    }
+    AtkObject* old = board->cells[board->cursor];
+    AtkObject* cell = board->cells[index];
+    board->cursor = index;
+    atk_object_notify_state_change(old, ATK_STATE_SELECTED, FALSE);
+    if (board->focused) {
+        atk_object_notify_state_change(old, ATK_STATE_FOCUSED, FALSE);
+        g_signal_emit_by_name(m_table, "active-descendant-changed", cell);
+    }
+    atk_object_notify_state_change(cell, ATK_STATE_SELECTED, TRUE);
+    if (board->focused) {
+        atk_object_notify_state_change(cell, ATK_STATE_FOCUSED, TRUE);
+    }
+}
+
+void AccessibleBoard::SetFocused(bool focused) {
+    ZoneroBoardAccessible* board = AsBoard(m_table);
+    if ((board->focused != FALSE) == focused) {
+        return;
+    }
+    board->focused = focused ? TRUE : FALSE;
+    AtkObject* cell = board->cells[board->cursor];
+    if (focused) {
+        g_signal_emit_by_name(m_table, "active-descendant-changed", cell);
+    }
+    atk_object_notify_state_change(cell, ATK_STATE_FOCUSED, focused ? TRUE : FALSE);
+}
+
+void AccessibleBoard::Announce(const wxString& text) {
+    const ZoneroBoardAccessible* board = AsBoard(m_table);
+    zonero::Announce(text, m_table, board->focused ? board->cells[board->cursor] : nullptr);
+}
+
+}  // namespace zonero

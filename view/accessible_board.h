@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "view/geometry/board_layout.h"
+
+class wxWindow;
+class wxNativeWindow;
+struct _AtkObject;
+
+namespace zonero {
+
+// The board as a screen reader sees it: a table of 8 rows and 8 columns named "Board",
+// one cell per square, the cursor's cell focused and selected. wx windows cannot take
+// another accessible type, so an inputless, drawless GTK widget over the board window
+// carries the table; the board window keeps painting, the pointer and the keys.
+class AccessibleBoard {
+public:
+    explicit AccessibleBoard(wxWindow& board);
+    ~AccessibleBoard();
+    AccessibleBoard(const AccessibleBoard&) = delete;
+    AccessibleBoard& operator=(const AccessibleBoard&) = delete;
+
+    // The board window's client size and each square's place in it.
+    void SetGeometry(wxSize client, const std::array<wxRect, 64>& squares);
+    // A changed name is told to the screen reader; an equal one is not.
+    void SetSquareName(BoardSquare square, const wxString& name);
+    // Moves the focus and selection to the square's cell, with the events of a focus move
+    // while the board has the keyboard.
+    void SetCursor(BoardSquare square);
+    void SetFocused(bool focused);
+    // Speaks `text` without moving the focus (see Announce in accessible_text.h).
+    void Announce(const wxString& text);
+
+private:
+    wxNativeWindow* m_proxy = nullptr;  // a child of the board window, which owns it
+    _AtkObject* m_table = nullptr;      // one reference held
+};
+
+}  // namespace zonero

@@ -1,0 +1,179 @@
+#include "view/board_speech.h"
+
+#include <algorithm>
+#include <array>
+
+#include <wx/translation.h>
+
+namespace zonero {
+
+namespace {
+
+// Counts within a clue are at most four, and words read better than digits.
+wxString CountWord(int count) {
+    switch (count) {
+        case 1:
+            return _("one");
+        case 2:
+            return _("two");
+        case 3:
+            return _("three");
+        case 4:
+            return _("four");
+        default:
+            return wxString::Format("%d", count);
+    }
+}
+
+}  // namespace
+
+wxString SquareName(BoardSquare square) {
+    return wxString::Format("%c%c", static_cast<char>('A' + square.column),
+                            static_cast<char>('1' + square.row));
+}
+
+wxString ColourWord(ColourCode colour) {
+    switch (colour) {
+        case 1:
+            return _("red");
+        case 2:
+            return _("green");
+        case 3:
+            return _("blue");
+        case 4:
+            return _("white");
+        default:
+            return _("not painted");
+    }
+}
+
+wxString SquareDescription(BoardSquare square, const SquareReading& reading) {
+    wxString text = SquareName(square) + ", " + ColourWord(reading.guess);
+    if (reading.revealed && reading.guess != reading.secret) {
+        // TRANSLATORS: after a submission, a square's secret colour where the guess differs.
+        text += ", " + wxString::Format(_("wrong, it is %s"), ColourWord(reading.secret));
+    } else if (!reading.revealed && reading.ruledOut) {
+        text += ", " + _("ruled out");
+    }
+    return text;
+}
+
+wxString ClueWords(const Clue& clue, bool hasUnpaintedSquare) {
+    std::array<int, kColourCount + 1> counts{};
+    for (const ColourCode colour : clue.colours) {
+        ++counts[static_cast<std::size_t>(std::clamp(colour, 0, kColourCount))];
+    }
+    wxString parts;
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        const int count = counts[static_cast<std::size_t>(colour)];
+        if (count == 0) {
+            continue;
+        }
+        if (!parts.empty()) {
+            parts += ", ";
+        }
+        // TRANSLATORS: a count and a colour within a clue, e.g. "two red".
+        parts += wxString::Format(_("%s %s"), CountWord(count), ColourWord(colour));
+    }
+    // TRANSLATORS: a clue's area by its corner squares, then its colours.
+    wxString text = wxString::Format(_("%s to %s: %s"), SquareName({clue.column, clue.row}),
+                                     SquareName({clue.column + 1, clue.row + 1}), parts);
+    if (hasUnpaintedSquare) {
+        text += ", " + _("some squares not painted");
+    }
+    return text;
+}
+
+namespace {
+
+wxString JoinSquares(const std::vector<wxString>& squares) {
+    wxString text;
+    for (const wxString& square : squares) {
+        text += (text.empty() ? "" : "; ") + square;
+    }
+    return text;
+}
+
+wxString HintsUsed(int hints) {
+    const auto count = static_cast<unsigned>(std::max(hints, 0));
+    return wxString::Format(wxPLURAL("%d hint used", "%d hints used", count), hints);
+}
+
+}  // namespace
+
+wxString RowReading(int row, const std::vector<wxString>& squares) {
+    return wxString::Format(_("Row %d: %s"), row + 1, JoinSquares(squares));
+}
+
+wxString ColumnReading(int column, const std::vector<wxString>& squares) {
+    return wxString::Format(_("Column %c: %s"), static_cast<char>('A' + column),
+                            JoinSquares(squares));
+}
+
+wxString CluesReading(BoardSquare square, const std::vector<Clue>& clues,
+                      const std::vector<bool>& hasUnpaintedSquare) {
+    std::vector<wxString> covering;
+    for (std::size_t i = 0; i < clues.size(); ++i) {
+        const Clue& clue = clues[i];
+        if (square.column >= clue.column && square.column <= clue.column + 1 &&
+            square.row >= clue.row && square.row <= clue.row + 1) {
+            covering.push_back(
+                ClueWords(clue, i < hasUnpaintedSquare.size() && hasUnpaintedSquare[i]));
+        }
+    }
+    if (covering.empty()) {
+        return wxString::Format(_("No clue covers %s"), SquareName(square));
+    }
+    return wxString::Format(_("Clues over %s: %s"), SquareName(square), JoinSquares(covering));
+}
+
+wxString SummaryReading(const std::array<int, kColourCount + 1>& painted, int hints,
+                        const wxString& aidVerdict) {
+    wxString text =
+        wxString::Format(_("Painted: %d red, %d green, %d blue, %d white; %d not painted"),
+                         painted[1], painted[2], painted[3], painted[4], painted[0]);
+    text += ". " + HintsUsed(hints);
+    if (!aidVerdict.empty()) {
+        text += ". " + aidVerdict;
+    }
+    return text;
+}
+
+wxString HintAnnouncement(const Clue& clue, bool hasUnpaintedSquare, int hints) {
+    return ClueWords(clue, hasUnpaintedSquare) + ". " + HintsUsed(hints);
+}
+
+wxString SubmissionAnnouncement(int wrongSquares, int hints) {
+    if (wrongSquares == 0) {
+        const auto count = static_cast<unsigned>(std::max(hints, 0));
+        return wxString::Format(wxPLURAL("The guess is right, using %d hint",
+                                         "The guess is right, using %d hints", count),
+                                hints);
+    }
+    return wxString::Format(
+        wxPLURAL("The guess is wrong: %d square differs", "The guess is wrong: %d squares differ",
+                 static_cast<unsigned>(wrongSquares)),
+        wrongSquares);
+}
+
+wxString TallyName(ColourCode colour, int painted) {
+    wxString name;
+    switch (colour) {
+        case 1:
+            name = _("Red");
+            break;
+        case 2:
+            name = _("Green");
+            break;
+        case 3:
+            name = _("Blue");
+            break;
+        default:
+            name = _("White");
+            break;
+    }
+    // TRANSLATORS: a colour tally, e.g. "Red: 12 of 16".
+    return wxString::Format(_("%s: %d of %d"), name, painted, kSquaresPerColour);
+}
+
+}  // namespace zonero
