@@ -68,7 +68,7 @@ void SetAside(const std::filesystem::path& file, const std::string& damage) {
                      file.c_str(), damage.c_str());
         return;
     }
-    std::fprintf(stderr, "zonero: the record of games %s was damaged (%s); it is kept as %s\n",
+    std::fprintf(stderr, "zonero: the record of games %s is damaged (%s); it was set aside as %s\n",
                  file.c_str(), damage.c_str(), aside.c_str());
 }
 
