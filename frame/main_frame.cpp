@@ -1,6 +1,8 @@
 #include "frame/main_frame.h"
 
 #include <algorithm>
+#include <ctime>
+#include <future>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -13,11 +15,13 @@
 
 #include "app/splash/splash_window.h"
 #include "dialogs/app_icon.h"
+#include "dialogs/board_number_dialog.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_dialog.h"
 #include "dialogs/logic/settings_change.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/translated_text.h"
 #include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
@@ -25,10 +29,12 @@
 #include "frame/main_menu.h"
 #include "frame/score_table/high_score_table.h"
 #include "frame/sizing/width_rule.h"
+#include "model/game_record.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "store/game_record_file.h"
 #include "store/preferences_store.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
@@ -79,6 +85,9 @@ void MainFrame::BindOwnEvents() {
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSubmitGuess, this, res::IDC_SUBMIT_GUESS);
     Bind(wxEVT_MENU, &MainFrame::OnSettings, this, res::ID_SETTINGS);
     Bind(wxEVT_MENU, &MainFrame::OnHighScore, this, res::ID_HIGH_SCORE);
+    Bind(wxEVT_MENU, &MainFrame::OnBoardNumber, this, res::ID_BOARD_NUMBER);
+    Bind(wxEVT_MENU, &MainFrame::OnTodaysBoard, this, res::ID_TODAYS_BOARD);
+    Bind(wxEVT_MENU, &MainFrame::OnStatistics, this, res::ID_STATISTICS);
     Bind(wxEVT_MENU, &MainFrame::OnAppExit, this, res::ID_APP_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnUndo, this, res::ID_EDIT_UNDO);
     Bind(wxEVT_MENU, &MainFrame::OnRedo, this, res::ID_EDIT_REDO);
@@ -155,6 +164,7 @@ void MainFrame::OnGameChanged(GameChange change, int) {
         UpdateHintsPane();
     }
     if (change == GameChange::NewGame) {
+        m_submitMessage.clear();
         ForgetAid();
     } else if (change == GameChange::ClueAdded && m_preferences.cluesFixBoard) {
         AskClueJudge();
@@ -162,6 +172,9 @@ void MainFrame::OnGameChanged(GameChange change, int) {
 }
 
 wxString MainFrame::RestingMessage() const {
+    if (!m_submitMessage.empty()) {
+        return m_submitMessage;
+    }
     switch (m_aidMessage) {
         case AidMessage::Fixed:
             return _("The clues fix the board");
@@ -350,7 +363,52 @@ void MainFrame::OnUpdateMenuItem(wxUpdateUIEvent& event) {
 }
 
 void MainFrame::OnNewGame(wxCommandEvent&) {
-    m_game.NewGame(m_nextSecret());
+    m_game.NewGame(m_nextSecret(), BoardOrigin::Dealt);
+}
+
+void MainFrame::PlayBoard(std::uint32_t number) {
+    std::promise<NumberedBoard> ready;
+    ready.set_value(BoardOfNumber(number));
+    m_game.NewGame(ready.get_future().share(), BoardOrigin::Chosen);
+}
+
+void MainFrame::OnBoardNumber(wxCommandEvent&) {
+    BoardNumberDialog dlg(this, m_game.BoardNumber());
+    if (RunModal(dlg) == wxID_OK && dlg.Chosen()) {
+        PlayBoard(*dlg.Chosen());
+    }
+}
+
+void MainFrame::OnTodaysBoard(wxCommandEvent&) {
+    PlayBoard(TodaysBoardNumber());
+}
+
+void MainFrame::OnStatistics(wxCommandEvent&) {
+    StatisticsDialog dlg(this, store::GameRecordPath());
+    if (RunModal(dlg) == wxID_OK && dlg.BoardToPlay()) {
+        PlayBoard(*dlg.BoardToPlay());
+    }
+}
+
+void MainFrame::RecordSubmission(bool right) {
+    RecordedGame game;
+    game.when = LocalTimeText(std::time(nullptr));
+    game.number = m_game.BoardNumber();
+    game.origin = m_game.Origin();
+    game.hints = m_game.HintCount();
+    game.right = right;
+    // A record that cannot be written is said on stderr; the game goes on.
+    store::AppendToGameRecord(store::GameRecordPath(), game);
+    if (right && game.origin == BoardOrigin::Chosen) {
+        m_submitMessage = _("A chosen board enters no high score table");
+    } else if (game.number) {
+        m_submitMessage = wxString::Format(_("Board %u"), *game.number);
+    }
+    if (!m_menuWidened && m_promptControl == nullptr) {
+        SetStatusText(RestingMessage(), 0);
+    } else {
+        m_aidMessagePending = true;
+    }
 }
 
 void MainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
@@ -407,7 +465,9 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();
     const int hints = m_game.HintCount();
-    switch (m_game.Submit(LastRowScore(store))) {
+    const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
+    RecordSubmission(outcome != SubmissionOutcome::Wrong);
+    switch (outcome) {
         case SubmissionOutcome::Wrong:
             return;
         case SubmissionOutcome::RightNotQualifying: {

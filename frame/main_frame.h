@@ -27,7 +27,7 @@ class MainFrame : public wxFrame, private GameListener {
 public:
     // Each New Game takes its secret board from `nextSecret`, which may hand over one
     // still in preparation.
-    using SecretSource = std::function<std::shared_future<Board>()>;
+    using SecretSource = std::function<std::shared_future<NumberedBoard>()>;
 
     MainFrame(Game& game, SecretSource nextSecret);
     ~MainFrame() override;
@@ -43,6 +43,9 @@ public:
 
     static constexpr int kHintsPane = 1;
 
+    // A new game on the board of `number`, chosen by the player.
+    void PlayBoard(std::uint32_t number);
+
     // The deduction aid's questions; its thread starts with the first one.
     const ClueJudge& GetClueJudge() const { return m_clueJudge; }
 
@@ -57,6 +60,9 @@ private:
     void OnUpdateSubmitGuess(wxUpdateUIEvent& event);
     void OnSettings(wxCommandEvent& event);
     void OnHighScore(wxCommandEvent& event);
+    void OnBoardNumber(wxCommandEvent& event);
+    void OnTodaysBoard(wxCommandEvent& event);
+    void OnStatistics(wxCommandEvent& event);
     void OnAppExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -130,7 +136,11 @@ private:
     int m_placementWaits = 0;       // settles spent waiting for the window manager
     bool m_settingOwnSize = false;  // the size and move events come from SetOwnSize
 
+    // Records a submitted game and says in the message pane what became of it.
+    void RecordSubmission(bool right);
+
     AidMessage m_aidMessage = AidMessage::None;
+    wxString m_submitMessage;          // after a submission, until the next game
     bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
     // Last: destroyed first, so that its thread has ended before anything it reports to.
     ClueJudge m_clueJudge;

@@ -16,8 +16,9 @@ namespace zonero {
 namespace {
 
 constexpr std::array kMenuCommands = {
-    res::ID_FILE_NEW, res::ID_HIGH_SCORE, res::ID_SETTINGS,
-    res::ID_APP_EXIT, res::ID_RULES,      res::ID_APP_ABOUT,
+    res::ID_FILE_NEW,   res::ID_BOARD_NUMBER, res::ID_TODAYS_BOARD,
+    res::ID_HIGH_SCORE, res::ID_STATISTICS,   res::ID_SETTINGS,
+    res::ID_APP_EXIT,   res::ID_RULES,        res::ID_APP_ABOUT,
 };
 static_assert(std::ranges::all_of(kMenuCommands,
                                   [](int command) { return command >= kSubstituteOffset; }));
@@ -39,7 +40,10 @@ std::span<const int> MenuCommands() {
 wxMenuBar* CreateMainMenu() {
     auto* game = new wxMenu;
     AppendCommand(game, res::ID_FILE_NEW, _("&New Game\tCtrl+N"));
+    AppendCommand(game, res::ID_BOARD_NUMBER, _("&Board Number..."));
+    AppendCommand(game, res::ID_TODAYS_BOARD, _("&Today's Board"));
     AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."));
+    AppendCommand(game, res::ID_STATISTICS, _("S&tatistics..."));
     AppendCommand(game, res::ID_SETTINGS, _("&Settings..."));
     game->AppendSeparator();
     AppendCommand(game, res::ID_APP_EXIT, _("E&xit"));

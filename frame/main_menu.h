@@ -26,7 +26,8 @@ constexpr int CommandOfMenuItem(int itemId) {
 // The commands of the menu, in menu order.
 std::span<const int> MenuCommands();
 
-// The main window's menu: "&Game" with New Game, High Score, Settings and Exit, "&Help"
+// The main window's menu: "&Game" with New Game, Board Number, Today's Board, High
+// Score, Statistics, Settings and Exit, "&Help"
 // with the rules and the About box. Each item's help text is the status-bar prompt of
 // its command.
 wxMenuBar* CreateMainMenu();

@@ -42,6 +42,9 @@ inline constexpr int ID_HIGH_SCORE = 32773;
 inline constexpr int ID_VIEW_FULL_SCREEN = 32774;  // F11 only; no menu item
 inline constexpr int ID_EDIT_REDO = 32775;         // keys only, as the two below
 inline constexpr int ID_CLEAR_GUESS = 32776;
+inline constexpr int ID_BOARD_NUMBER = 32777;
+inline constexpr int ID_TODAYS_BOARD = 32778;
+inline constexpr int ID_STATISTICS = 32779;
 inline constexpr int IDC_SUBMIT_GUESS = 1002;
 
 // Panel controls.

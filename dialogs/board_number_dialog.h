@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <wx/dialog.h>
+
+class wxTextCtrl;
+
+namespace zonero {
+
+// "Board Number": the current board's number with a Copy button, and a field for the
+// number of a board to play. Play takes the typed number only when it is a whole number
+// in the seed range; anything else is said in a message and the dialog stays.
+class BoardNumberDialog : public wxDialog {
+public:
+    // `current` is empty for a board whose number is unknown.
+    BoardNumberDialog(wxWindow* parent, std::optional<std::uint32_t> current);
+
+    // The number to play once the dialog ended with wxID_OK.
+    std::optional<std::uint32_t> Chosen() const { return m_chosen; }
+
+    static constexpr int kCopyId = wxID_COPY;
+    static constexpr int kPlayId = wxID_OK;
+
+private:
+    void OnCopy(wxCommandEvent& event);
+    void OnPlay(wxCommandEvent& event);
+
+    wxTextCtrl* m_current = nullptr;
+    wxTextCtrl* m_typed = nullptr;
+    std::optional<std::uint32_t> m_chosen;
+};
+
+}  // namespace zonero
