@@ -5,7 +5,6 @@
 #include <wx/translation.h>
 
 #include "app/document_files.h"
-#include "dialogs/message_box.h"
 #include "dialogs/modal_runner.h"
 #include "text/wx_utf8.h"
 

@@ -31,7 +31,7 @@ ZoneroApp::~ZoneroApp() = default;
 // The toolkit's own option parsing (wxApp::OnInit) is not used: its options are not
 // the program's, and it would refuse "-p".
 bool ZoneroApp::OnInit() {
-    InstallTerminationSignals();
+    WatchTerminationRequests([this] { EndOnRequest(); });
     RootStore();
     SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
@@ -48,7 +48,8 @@ bool ZoneroApp::OnInit() {
         // The document has no content: a file that opens changes nothing, one that does
         // not ends the start after saying why.
         if (!OpenAndReport(std::filesystem::path(commandLine.fileName), nullptr)) {
-            m_exitWithoutWindow = 1;
+            // A request to end, which also ends the box, is no failure of the start.
+            m_exitWithoutWindow = TerminationRequested() ? 0 : 1;
             return true;
         }
         if (commandLine.action == StartAction::PrintAndExit) {
@@ -75,6 +76,11 @@ bool ZoneroApp::OnInit() {
 
     m_mainFrame->DragAcceptFiles(true);
     m_mainFrame->Bind(wxEVT_DROP_FILES, &ZoneroApp::OnDropFiles, this);
+    // A request that came during the start, before there was a window to close, closes
+    // it as soon as the main loop runs.
+    if (TerminationRequested()) {
+        CallAfter([this] { EndOnRequest(); });
+    }
     return true;
 }
 
@@ -139,6 +145,25 @@ void ZoneroApp::OnFileSave(wxCommandEvent&) {
 
 void ZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
     OpenDroppedFiles(event, m_mainFrame.get());
+}
+
+// Dialogs and boxes go first, as Escape would end them; the window closes once the code
+// that ran them has returned, as it may still use the window. Before the main window
+// exists, OnInit looks at the request itself once it has made one.
+void ZoneroApp::EndOnRequest() {
+    if (IsModalRunning()) {
+        EndModalDialogs();
+        AfterModalDialogs([this] { EndOnRequest(); });
+        return;
+    }
+    if (m_mainFrame && !m_mainFrame->IsBeingDeleted()) {
+        // A splash still up would keep the program alive until its own time is out.
+        SplashWindow::CloseSplash();
+        m_mainFrame->Close();
+        // A closed window is destroyed when the loop next goes idle; with no input coming
+        // (a session ending) nothing else would wake it.
+        wxWakeUpIdle();
+    }
 }
 
 void ZoneroApp::OnMainWindowClose(wxCloseEvent& event) {

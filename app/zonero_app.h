@@ -41,6 +41,8 @@ private:
     void OnFileSave(wxCommandEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnMainWindowClose(wxCloseEvent& event);
+    // A termination signal: ends every dialog and box, then closes as Exit does.
+    void EndOnRequest();
 
     // Both outlive the main window, whose windows work on the game until they are gone.
     // The supply starts preparing the first board as soon as the application exists.

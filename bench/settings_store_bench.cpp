@@ -61,10 +61,9 @@ void BM_EightReadsAtStart(benchmark::State& state) {
     const SettingsFile file(static_cast<std::size_t>(state.range(0)));
     const SettingsStore store(file.Path());
     for (auto _ : state) {
-        for (const auto entry : {profile::kMaximized, profile::kWidth, profile::kHeight,
-                                 profile::kMaximized, profile::kSwapButtons, profile::kAlwaysOnTop,
-                                 profile::kTextMode, profile::kHighlightMode}) {
-            benchmark::DoNotOptimize(store.GetProfileInt(profile::kSettings, entry, 0));
+        for (const auto entry : {"Maximized", "Width", "Height", "Maximized", "SwapButtons",
+                                 "AlwaysOnTop", "TextMode", "HighlightMode"}) {
+            benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, entry, 0));
         }
     }
 }
@@ -80,7 +79,7 @@ void BM_WriteOneSetting(benchmark::State& state) {
     const SettingsStore store(file.Path());
     int value = 0;
     for (auto _ : state) {
-        store.WriteProfileInt(profile::kSettings, profile::kWidth, 600 + (++value % 2));
+        store.WriteProfileInt(kSettingsSection, "Width", 600 + (++value % 2));
     }
 }
 BENCHMARK(BM_WriteOneSetting)

@@ -1,9 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include <wx/button.h>
-#include <wx/statbmp.h>
 
-#include "dialogs/app_icon.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/logic/version_text.h"
 #include "dialogs/palette_bitmap_window.h"
@@ -14,12 +12,6 @@
 #include "text/wx_utf8.h"
 
 namespace zonero {
-
-namespace {
-
-constexpr int kIconSize = 32;
-
-}  // namespace
 
 int NextCreditId(int creditId) {
     switch (creditId) {
@@ -33,15 +25,7 @@ int NextCreditId(int creditId) {
 }
 
 AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_ABOUTBOX);
-    CreateTemplateDialog(*this, parent, tmpl);
-    for (const res::ControlTemplate& control : tmpl.controls) {
-        if (control.kind == res::ControlKind::Icon) {
-            const wxRect rc = DialogUnitsToRect(this, control);
-            new wxStaticBitmap(this, wxID_ANY, AppIconBitmap(kIconSize), rc.GetPosition(),
-                               wxSize(kIconSize, kIconSize));
-        }
-    }
+    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_ABOUTBOX));
     SetControlText(this, res::IDC_VERSION_TEXT, WxFromUtf8(ProductVersionText()));
 
     m_picture = new PaletteBitmapWindow;

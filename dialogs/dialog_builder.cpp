@@ -7,14 +7,18 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/control.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/app_icon.h"
 #include "dialogs/translated_text.h"
 
 namespace zonero {
 
 namespace {
+
+constexpr int kIconSize = 32;
 
 wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
     wxRect fitted = rc;
@@ -41,6 +45,21 @@ void SeparateCheckBoxRows(std::vector<wxCheckBox*> boxes) {
             }
         }
         boxes[i]->SetSize(rect);
+    }
+}
+
+// GTK would otherwise focus the top-left control, which in the High Scores dialog is
+// "Reset Scores": Enter would then wipe the table.
+void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl) {
+    for (const auto& control : tmpl.controls) {
+        if (control.id == -1) {
+            continue;
+        }
+        wxWindow* window = dialog.FindWindow(WindowIdOf(control.id));
+        if (window != nullptr && window->AcceptsFocus()) {
+            window->SetFocus();
+            return;
+        }
     }
 }
 
@@ -109,6 +128,9 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                                       rc.GetSize());
                 break;
             case K::Icon:
+                made = new wxStaticBitmap(parent, id, AppIconBitmap(kIconSize), rc.GetPosition(),
+                                          wxSize(kIconSize, kIconSize));
+                break;
             case K::Custom:
                 break;
         }
@@ -132,25 +154,8 @@ bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogT
     return true;
 }
 
-void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl) {
-    for (const auto& control : tmpl.controls) {
-        if (control.id == -1) {
-            continue;
-        }
-        wxWindow* window = dialog.FindWindow(WindowIdOf(control.id));
-        if (window != nullptr && window->AcceptsFocus()) {
-            window->SetFocus();
-            return;
-        }
-    }
-}
-
 void SetControlText(wxWindow* dialog, int id, const wxString& text) {
     wxStaticCast(dialog->FindWindow(id), wxControl)->SetLabelText(text);
-}
-
-wxString GetControlText(wxWindow* dialog, int id) {
-    return wxStaticCast(dialog->FindWindow(id), wxControl)->GetLabelText();
 }
 
 }  // namespace zonero

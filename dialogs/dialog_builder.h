@@ -23,29 +23,22 @@ wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control);
 // Client size in pixels of a dialog laid out in dialog units.
 wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl);
 
-// Creates every push button, check box, static text and edit control of the template
-// in `parent`, in template order (so the tab order follows it). Icons and custom
-// controls are left to the owner, which places them with DialogUnitsToRect.
+// Creates every control of the template but the custom ones in `parent`, in template
+// order (so the tab order follows it); the owner places custom controls with
+// DialogUnitsToRect.
 // A check box that the toolkit cannot draw in its template height (GTK wants about 20
 // pixels where 10 units give 16) grows to what it needs, keeping its vertical centre;
 // likewise its width, keeping its left edge, so that its text is never cut.
 void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl);
 
-// Gives the keyboard focus to the first control of the template that takes it. GTK would
-// otherwise pick the top-left one, which in the High Scores dialog is "Reset Scores":
-// Enter would then wipe the table.
-void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl);
-
 // Sets the text of control `id` of `dialog` exactly as given: an "&" shows as itself,
 // not as a keyboard mnemonic.
 void SetControlText(wxWindow* dialog, int id, const wxString& text);
 
-// The text of control `id` of `dialog` as it was set, without mnemonic escapes.
-wxString GetControlText(wxWindow* dialog, int id);
-
 // Creates `dialog` from its template: the caption, a modal frame with caption, system
 // menu and close box, the dialog font (set before any unit is converted), the client
-// size, the controls, and a place centred on its parent (or the screen without one).
+// size, the controls, the focus on the first control that takes it, and a place centred
+// on its parent (or the screen without one).
 bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl);
 
 }  // namespace zonero

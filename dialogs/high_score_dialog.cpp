@@ -7,9 +7,9 @@
 
 #include "dialogs/dialog_builder.h"
 #include "dialogs/logic/high_score_columns.h"
-#include "frame/score_table/high_score_table.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
+#include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "text/wx_utf8.h"
 

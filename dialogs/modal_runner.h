@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include <wx/string.h>
+
 class wxDialog;
+class wxWindow;
 
 namespace zonero {
 
@@ -13,6 +16,9 @@ namespace zonero {
 using ModalHook = std::function<int(wxDialog&)>;
 
 int RunModal(wxDialog& dialog);
+
+// wxMessageBox, run through RunModal as a wxMessageDialog.
+void ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent);
 
 // Installs `hook` for its own lifetime, restoring the previous one afterwards.
 class ScopedModalHook {
@@ -25,5 +31,26 @@ public:
 private:
     ModalHook m_previous;
 };
+
+// Marks a modal run (RunModal, a message box) for its own lifetime.
+class ModalRun {
+public:
+    ModalRun();
+    ~ModalRun();
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+};
+
+// Whether a dialog or a box runs modally through RunModal or ShowMessageBox.
+bool IsModalRunning();
+
+// Ends every dialog and box that runs modally, the toolkit's native ones included, as
+// Escape would; their loops return as soon as control gets back to them.
+void EndModalDialogs();
+
+// Runs `then` from the event loop once no dialog runs modally any more: the code that
+// ran the last one has returned by then, so the windows it used may go. A later call
+// replaces an earlier one that has not run yet.
+void AfterModalDialogs(std::function<void()> then);
 
 }  // namespace zonero

@@ -11,7 +11,7 @@
 #include <wx/translation.h>
 
 #include "dialogs/logic/dib_header.h"
-#include "dialogs/message_box.h"
+#include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"

@@ -1,58 +1,88 @@
 #include "dialogs/settings_dialog.h"
 
-#include <utility>
+#include <array>
+#include <cstddef>
 
 #include <wx/checkbox.h>
+#include <wx/intl.h>
 
 #include "dialogs/dialog_builder.h"
-#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
 namespace zonero {
 
 namespace {
 
-// Check box id and field, in the order of the exchange.
-constexpr std::pair<int, int SettingsDialog::*> kExchange[] = {
-    {res::IDC_GRAPHICAL_HINT_MODE, &SettingsDialog::m_graphicalHintMode},
-    {res::IDC_SWAP_MOUSE_BUTTONS, &SettingsDialog::m_swapMouseButtons},
-    {res::IDC_ALWAYS_ON_TOP, &SettingsDialog::m_alwaysOnTop},
-    {res::IDC_HINT_HIGHLIGHTING, &SettingsDialog::m_hintHighlightingMode},
-    {res::IDC_COLOUR_SYMBOLS, &SettingsDialog::m_colourSymbols},
-    {res::IDC_RESUME_GAME, &SettingsDialog::m_resumeGame},
-    {res::IDC_CLUES_FIX_BOARD, &SettingsDialog::m_cluesFixBoard},
+using K = res::ControlKind;
+
+// A check box (its id any one unused in this dialog) and the setting it shows;
+// `shownInverted` for a box that is checked when the setting is off.
+struct SettingBox {
+    res::ControlTemplate box;
+    bool Preferences::*setting;
+    bool shownInverted = false;
 };
+
+// In tab order. The rows below the buttons stand 14 units apart: grown to the toolkit's
+// height, boxes 12 apart would reach into each other.
+constexpr SettingBox kBoxes[] = {
+    {{res::IDC_GRAPHICAL_HINT_MODE, K::CheckBox, N_("Graphical Hint Mode"), 16, 7, 89, 10},
+     &Preferences::textMode,
+     true},
+    {{res::IDC_SWAP_MOUSE_BUTTONS, K::CheckBox, N_("Swap Mouse Buttons"), 16, 19, 89, 10},
+     &Preferences::swapButtons},
+    {{res::IDC_ALWAYS_ON_TOP, K::CheckBox, N_("Alway On Top"), 16, 43, 80, 9},
+     &Preferences::alwaysOnTop},
+    {{res::IDC_HINT_HIGHLIGHTING, K::CheckBox, N_("Hint Highlighting Mode"), 16, 31, 89, 10},
+     &Preferences::highlightMode},
+    {{res::IDC_CLUES_FIX_BOARD, K::CheckBox, N_("Tell me when the clues fix the board"), 16, 57,
+      152, 10},
+     &Preferences::cluesFixBoard},
+    {{res::IDC_COLOUR_SYMBOLS, K::CheckBox, N_("Colour Symbols"), 16, 71, 89, 10},
+     &Preferences::colourSymbols},
+    {{res::IDC_RESUME_GAME, K::CheckBox, N_("Resume the unfinished game"), 16, 85, 152, 10},
+     &Preferences::resumeGame},
+};
+
+constexpr auto kControls = [] {
+    std::array<res::ControlTemplate, std::size(kBoxes) + 2> controls{{
+        {1, K::DefaultPushButton, N_("OK"), 118, 7, 50, 14},
+        {2, K::PushButton, N_("Cancel"), 118, 24, 50, 14},
+    }};
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        controls[i + 2] = kBoxes[i].box;
+    }
+    return controls;
+}();
+
+constexpr res::DialogTemplate kLayout{res::IDD_SETTINGS, N_("Zonero Configuration"), 175, 102,
+                                      kControls};
+
+wxCheckBox* BoxOf(wxWindow& dialog, const SettingBox& row) {
+    return wxStaticCast(dialog.FindWindow(row.box.id), wxCheckBox);
+}
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(wxWindow* parent) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_SETTINGS));
+SettingsDialog::SettingsDialog(wxWindow* parent, Preferences& preferences)
+    : m_preferences(preferences) {
+    CreateTemplateDialog(*this, parent, kLayout);
 }
 
-SettingsDialogFields SettingsDialog::GetFields() const {
-    return {m_graphicalHintMode,    m_swapMouseButtons, m_alwaysOnTop,
-            m_hintHighlightingMode, m_colourSymbols,    m_resumeGame};
-}
-
-void SettingsDialog::SetFields(const SettingsDialogFields& fields) {
-    m_graphicalHintMode = fields.graphicalHintMode;
-    m_swapMouseButtons = fields.swapMouseButtons;
-    m_alwaysOnTop = fields.alwaysOnTop;
-    m_hintHighlightingMode = fields.hintHighlightingMode;
-    m_colourSymbols = fields.colourSymbols;
-    m_resumeGame = fields.resumeGame;
+const res::DialogTemplate& SettingsDialog::Template() {
+    return kLayout;
 }
 
 bool SettingsDialog::TransferDataToWindow() {
-    for (const auto& [id, field] : kExchange) {
-        wxStaticCast(FindWindow(id), wxCheckBox)->SetValue(this->*field != 0);
+    for (const SettingBox& row : kBoxes) {
+        BoxOf(*this, row)->SetValue(m_preferences.*row.setting != row.shownInverted);
     }
     return true;
 }
 
 bool SettingsDialog::TransferDataFromWindow() {
-    for (const auto& [id, field] : kExchange) {
-        this->*field = wxStaticCast(FindWindow(id), wxCheckBox)->GetValue() ? 1 : 0;
+    for (const SettingBox& row : kBoxes) {
+        m_preferences.*row.setting = BoxOf(*this, row)->GetValue() != row.shownInverted;
     }
     return true;
 }

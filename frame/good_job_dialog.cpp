@@ -10,7 +10,6 @@
 #include <wx/valtext.h>
 
 #include "dialogs/dialog_builder.h"
-#include "dialogs/translated_text.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
@@ -37,12 +36,8 @@ void FitOneLineLabels(wxWindow* dialog) {
 }  // namespace
 
 GoodJobDialog::GoodJobDialog(wxWindow* parent) {
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_GOOD_JOB);
-    Create(parent, wxID_ANY, TranslatedText(tmpl.caption));
-    SetOwnFont(DialogFont());
-    CreateTemplateControls(this, tmpl);
+    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_GOOD_JOB));
     FitOneLineLabels(this);
-    SetClientSize(DialogClientSize(this, tmpl));
 
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
     name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_name));
@@ -52,7 +47,6 @@ GoodJobDialog::GoodJobDialog(wxWindow* parent) {
     // Without a Cancel button the toolkit would let Escape and the close box press OK,
     // which takes the edited name; both must leave the offered name in place.
     SetEscapeId(wxID_CANCEL);
-    name->SetFocus();
 }
 
 bool GoodJobDialog::TransferDataToWindow() {

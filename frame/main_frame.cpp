@@ -18,7 +18,6 @@
 #include "dialogs/board_number_dialog.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_dialog.h"
-#include "dialogs/logic/settings_change.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/statistics_dialog.h"
@@ -27,7 +26,6 @@
 #include "frame/game_texts.h"
 #include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"
-#include "frame/score_table/high_score_table.h"
 #include "frame/sizing/width_rule.h"
 #include "model/game_record.h"
 #include "panel/clue_list.h"
@@ -35,6 +33,7 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "store/game_record_file.h"
+#include "store/high_score_table.h"
 #include "store/preferences_store.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
@@ -415,39 +414,27 @@ void MainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
     event.Enable(!m_game.IsSubmitted());
 }
 
+// The dialog writes the preferences on OK; they are stored when the window closes.
 void MainFrame::OnSettings(wxCommandEvent&) {
-    ClueList& list = GetClueList();
-    const InterfaceSettings current{
-        m_preferences.textMode ? 1 : 0,      m_preferences.highlightMode ? 1 : 0,
-        m_preferences.swapButtons ? 1 : 0,   m_preferences.alwaysOnTop ? 1 : 0,
-        m_preferences.colourSymbols ? 1 : 0, m_preferences.resumeGame ? 1 : 0};
-    SettingsDialog dlg(this);
-    dlg.SetFields(FieldsForDialog(current));
-    dlg.m_cluesFixBoard = m_preferences.cluesFixBoard ? 1 : 0;
+    const Preferences before = m_preferences;
+    SettingsDialog dlg(this, m_preferences);
     if (RunModal(dlg) != wxID_OK) {
         return;
     }
-    const SettingsChange change = ApplySettingsDialog(current, dlg.GetFields());
-    if (change.repaintClueList) {
-        list.Refresh(true);
+    const Preferences& now = m_preferences;
+    const bool symbolsChanged = now.colourSymbols != before.colourSymbols;
+    if (symbolsChanged || now.textMode != before.textMode ||
+        now.highlightMode != before.highlightMode) {
+        GetClueList().Refresh(true);
     }
-    if (change.repaintBoard) {
+    if (symbolsChanged) {
         m_view->Refresh(false);
     }
-    if (change.topmost != TopmostChange::None) {
-        ApplyAlwaysOnTop(this, change.topmost == TopmostChange::On);
+    if (now.alwaysOnTop != before.alwaysOnTop) {
+        ApplyAlwaysOnTop(this, now.alwaysOnTop);
     }
-    // Stored when the window closes, with whatever else changed.
-    m_preferences.textMode = change.next.textMode != 0;
-    m_preferences.highlightMode = change.next.highlightMode != 0;
-    m_preferences.swapButtons = change.next.swapButtons != 0;
-    m_preferences.alwaysOnTop = change.next.alwaysOnTop != 0;
-    m_preferences.colourSymbols = change.next.colourSymbols != 0;
-    m_preferences.resumeGame = change.next.resumeGame != 0;
-    const bool aid = dlg.m_cluesFixBoard != 0;
-    if (aid != m_preferences.cluesFixBoard) {
-        m_preferences.cluesFixBoard = aid;
-        if (aid) {
+    if (now.cluesFixBoard != before.cluesFixBoard) {
+        if (now.cluesFixBoard) {
             AskClueJudge();  // the clues so far
         } else {
             ForgetAid();
@@ -481,8 +468,8 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     }
     GoodJobDialog dlg(this);
     dlg.m_message = WxFromUtf8(GoodJobDialogMessage(hints));
-    dlg.m_name = WxFromUtf8(
-        store.GetProfileString(profile::kSettings, profile::kLastUser, profile::kDefaultLastUser));
+    dlg.m_name =
+        WxFromUtf8(store.GetProfileString(kSettingsSection, kLastUserKey, kDefaultLastUser));
     // OK, Escape and the close box all enter the game; only OK takes an edited name.
     RunModal(dlg);
     EnterHighScore(store, Utf8FromWx(dlg.m_name), hints);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_folder.h"
+#include "model/preferences.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 
@@ -50,12 +51,10 @@ std::filesystem::path& StoreFile() {
 // Every read parses the whole file, so one read of each kind the program makes stands
 // for the others: an integer setting, the name, and a high score row of each type.
 void ReadAsTheProgramDoes(const SettingsStore& store) {
-    static_cast<void>(
-        store.GetProfileInt(profile::kSettings, profile::kWidth, profile::kDefaultWidth));
-    static_cast<void>(
-        store.GetProfileString(profile::kSettings, profile::kLastUser, profile::kDefaultLastUser));
-    static_cast<void>(store.GetProfileString(profile::kNames, "9", profile::kDefaultName));
-    static_cast<void>(store.GetProfileInt(profile::kScores, "9", profile::kDefaultScore));
+    static_cast<void>(store.GetProfileInt(kSettingsSection, "Width", Preferences{}.width));
+    static_cast<void>(store.GetProfileString(kSettingsSection, kLastUserKey, kDefaultLastUser));
+    static_cast<void>(store.GetProfileString(kNamesSection, "9", kDefaultName));
+    static_cast<void>(store.GetProfileInt(kScoresSection, "9", kDefaultScore));
 }
 
 }  // namespace
@@ -78,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Write back a value that came out of the file, as "Good Job!" stores the name the
     // player was offered: whatever a read returns must be storable.
-    const std::string name = store.GetProfileString(profile::kNames, "0", profile::kDefaultName);
+    const std::string name = store.GetProfileString(kNamesSection, "0", kDefaultName);
     SettingsStore::Entries expected = store.Snapshot();
-    expected[std::string(profile::kSettings)][std::string(profile::kLastUser)] = name;
-    if (!store.WriteProfileString(profile::kSettings, profile::kLastUser, name)) {
+    expected[std::string(kSettingsSection)][std::string(kLastUserKey)] = name;
+    if (!store.WriteProfileString(kSettingsSection, kLastUserKey, name)) {
         Fail("a write to a readable file failed");
     }
-    if (store.GetProfileString(profile::kSettings, profile::kLastUser, "") != name) {
+    if (store.GetProfileString(kSettingsSection, kLastUserKey, "") != name) {
         Fail("the written value does not read back");
     }
     if (store.Snapshot() != expected) {

@@ -36,9 +36,6 @@ struct DialogTemplate {
 // The template of dialog `id` (one of the IDD_ numbers); aborts on an unknown id.
 const DialogTemplate& GetDialogTemplate(int id);
 
-// The control `controlId` of that template; aborts when it has none.
-const ControlTemplate& GetControlTemplate(int dialogId, int controlId);
-
 }  // namespace res
 
 }  // namespace zonero

@@ -37,23 +37,6 @@ constexpr std::array kRulesControls = {
     ControlTemplate{IDC_RULES_TEXT, K::StaticText, "Static", 7, 7, 278, 202},
 };
 
-constexpr std::array kSettingsControls = {
-    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 118, 7, 50, 14},
-    ControlTemplate{2, K::PushButton, N_("Cancel"), 118, 24, 50, 14},
-    ControlTemplate{IDC_GRAPHICAL_HINT_MODE, K::CheckBox, N_("Graphical Hint Mode"), 16, 7, 89, 10},
-    ControlTemplate{IDC_SWAP_MOUSE_BUTTONS, K::CheckBox, N_("Swap Mouse Buttons"), 16, 19, 89, 10},
-    ControlTemplate{IDC_ALWAYS_ON_TOP, K::CheckBox, N_("Alway On Top"), 16, 43, 80, 9},
-    ControlTemplate{IDC_HINT_HIGHLIGHTING, K::CheckBox, N_("Hint Highlighting Mode"), 16, 31, 89,
-                    10},
-    // The rows below the buttons stand 14 units apart: grown to the toolkit's height, boxes
-    // 12 apart would reach into each other.
-    ControlTemplate{IDC_CLUES_FIX_BOARD, K::CheckBox, N_("Tell me when the clues fix the board"),
-                    16, 57, 152, 10},
-    ControlTemplate{IDC_COLOUR_SYMBOLS, K::CheckBox, N_("Colour Symbols"), 16, 71, 89, 10},
-    ControlTemplate{IDC_RESUME_GAME, K::CheckBox, N_("Resume the unfinished game"), 16, 85, 152,
-                    10},
-};
-
 constexpr std::array kHighScoreControls = {
     ControlTemplate{1, K::DefaultPushButton, N_("OK"), 64, 112, 50, 14},
     ControlTemplate{-1, K::StaticText, N_("High Scores"), 34, 7, 40, 8},
@@ -74,7 +57,6 @@ const std::array kTemplates = {
     DialogTemplate{IDD_ABOUTBOX, N_("About Zonero"), 214, 127, kAboutControls},
     DialogTemplate{IDD_CLUE_PANEL, "", 122, 136, kPanelControls},
     DialogTemplate{IDD_RULES, N_("Zonero Rules"), 292, 238, kRulesControls},
-    DialogTemplate{IDD_SETTINGS, N_("Zonero Configuration"), 175, 102, kSettingsControls},
     DialogTemplate{IDD_HIGH_SCORES, N_("High Scores"), 123, 133, kHighScoreControls},
     DialogTemplate{IDD_GOOD_JOB, N_("Good Job!"), 186, 49, kGoodJobControls},
 };
@@ -88,15 +70,6 @@ const DialogTemplate& GetDialogTemplate(int id) {
         }
     }
     std::abort();  // a programming error: every caller names a template of this table
-}
-
-const ControlTemplate& GetControlTemplate(int dialogId, int controlId) {
-    for (const auto& c : GetDialogTemplate(dialogId).controls) {
-        if (c.id == controlId) {
-            return c;
-        }
-    }
-    std::abort();
 }
 
 }  // namespace res

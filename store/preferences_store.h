@@ -5,19 +5,15 @@
 
 namespace zonero {
 
-// Preferences in the store: the entries "SwapButtons", "AlwaysOnTop", "TextMode",
-// "HighlightMode", "Width", "Height", "Maximized", "ColourSymbols" and
-// "ResumeGame" of section "Settings", yes/no values as the integers 0 and 1 (any other integer
-// reads as yes).
+// Preferences in section "Settings" of the store, one entry each, yes/no as the integers
+// 0 and 1 (any other integer reads as yes).
 
 // All of them from one reading of the file, each with its default.
 Preferences LoadPreferences(const SettingsStore& store);
 
-// Stores what this copy of the program changed: an interface setting only where `now`
-// differs from `asRead` (what LoadPreferences gave at start) or the file lacks it, so
-// that a change another copy stored meanwhile survives ("ColourSymbols" only where it
-// differs); the window's geometry, this copy's own, always. One transaction. Returns
-// whether the write succeeded.
+// Stores what this copy of the program changed since `asRead` (what LoadPreferences gave
+// at start), so that a change another copy stored meanwhile survives; the window's
+// geometry, this copy's own, always. One transaction. Returns whether it succeeded.
 bool SavePreferences(const SettingsStore& store, const Preferences& asRead, const Preferences& now);
 
 }  // namespace zonero

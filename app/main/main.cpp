@@ -5,9 +5,11 @@
 #include "app/command_line.h"
 #include "app/console_toolkit.h"
 #include "app/desktop_registration.h"
+#include "app/termination_signals.h"
 #include "app/translations.h"
 #include "app/usage_text.h"
 #include "app/zonero_app.h"
+#include "base/standard_descriptors.h"
 
 using namespace zonero;
 
@@ -16,6 +18,10 @@ wxIMPLEMENT_APP_NO_MAIN(zonero::ZoneroApp);
 // --help and --version are answered before the toolkit's GUI starts, which needs a
 // display; only its console part starts, for the translations.
 int main(int argc, char** argv) {
+    OpenClosedStandardDescriptors();
+    // Long before the toolkit has started: a request to end that comes during the start
+    // waits in the signal pipe until the program can act on it.
+    InstallTerminationSignals();
     const std::vector<std::string> args(argc > 0 ? argv + 1 : argv, argv + argc);
     if (FindInfoRequest(args) != InfoRequest::None) {
         const ConsoleToolkit toolkit;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGHUP (a logout) end the real program the way Game > Exit does: it exits
-# with status 0 and stores the same settings, the resized window's size included.
+# SIGTERM, SIGHUP (a logout) and SIGINT (Ctrl+C) end the real program the way Game > Exit
+# does: it exits with status 0 and stores the same settings, the resized window's size included.
 # Usage: signal_close.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
@@ -32,7 +32,7 @@ fi
 end_program "$how"
 INNER
 
-for how in exit TERM HUP; do
+for how in exit TERM HUP INT; do
     export HOME="$work/$how"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
@@ -45,9 +45,9 @@ for how in exit TERM HUP; do
     grep -qx "Height=500" "$conf" ||
         { echo "signal_close ($how): the window's size was not stored:" >&2; cat "$conf" >&2; exit 1; }
 done
-for how in TERM HUP; do
+for how in TERM HUP INT; do
     diff "$work/exit/.config/Feldane Software/Zonero.conf" \
         "$work/$how/.config/Feldane Software/Zonero.conf" ||
         { echo "signal_close: SIG$how stored other settings than Exit" >&2; exit 1; }
 done
-echo "signal_close: SIGTERM and SIGHUP store the settings as Exit does"
+echo "signal_close: SIGTERM, SIGHUP and SIGINT store the settings as Exit does"

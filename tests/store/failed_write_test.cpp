@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 
@@ -33,7 +33,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
     }
     const SettingsStore store = Store();
     EXPECT_FALSE(store.WriteProfileInt("Settings", "Width", 700));
-    EXPECT_FALSE(InsertHighScore(store, "Alice", 3));
+    EXPECT_FALSE(EnterHighScore(store, "Alice", 3));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder));
 }
@@ -41,7 +41,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
 TEST_F(FailedWriteTest, DiskFullMidWriteLosesNothing) {
     const SettingsStore store = Store();
     ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
-    ASSERT_TRUE(InsertHighScore(store, "Alice", 7));
+    ASSERT_TRUE(EnterHighScore(store, "Alice", 7));
     const std::string before = FileBytes();
 
     // A file size limit makes write() fail part-way, as a full disk does.

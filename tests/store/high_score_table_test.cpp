@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 #include "tests/store/store_fixture.h"
 
 namespace zonero::test {
@@ -24,12 +24,17 @@ HighScoreRows Rows(const std::vector<HighScoreRow>& top) {
 
 void StoreRows(const SettingsStore& store, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        store.WriteProfileString("Names", HighScoreKey(r), rows[r].name);
-        store.WriteProfileInt("Scores", HighScoreKey(r), rows[r].score);
+        store.WriteProfileString("Names", std::to_string(r), rows[r].name);
+        store.WriteProfileInt("Scores", std::to_string(r), rows[r].score);
     }
 }
 
 using HighScoreTableTest = StoreTest;
+
+// Whether a game with `hints` hints earns a row of the stored table.
+bool Qualifies(const SettingsStore& store, int hints) {
+    return QualifiesAgainst(LastRowScore(store), hints);
+}
 
 TEST_F(HighScoreTableTest, EmptyTableReadsTenEmptyRowsAndEveryGameQualifies) {
     const SettingsStore store = Store();
@@ -42,10 +47,11 @@ TEST_F(HighScoreTableTest, EmptyTableReadsTenEmptyRowsAndEveryGameQualifies) {
 
 TEST_F(HighScoreTableTest, FirstEntryGoesToRowZeroAndWritesAllTwentyValues) {
     const SettingsStore store = Store();
-    ASSERT_TRUE(InsertHighScore(store, "Alice", 12));
+    ASSERT_TRUE(EnterHighScore(store, "Alice", 12));
     EXPECT_EQ(ReadHighScores(store), Rows({{"Alice", 12}}));
     const auto entries = store.Snapshot();
-    ASSERT_EQ(entries.size(), 2U);
+    ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(entries.at("Settings").at("LastUser"), "Alice");
     EXPECT_EQ(entries.at("Names").size(), 10U);
     EXPECT_EQ(entries.at("Scores").size(), 10U);
     EXPECT_EQ(entries.at("Names").at("9"), "Nobody");
@@ -117,7 +123,7 @@ TEST_F(HighScoreTableTest, InsertionKeepsOlderRowsAboveEqualScores) {
 TEST_F(HighScoreTableTest, StoredInsertionFollowsTheSameOrder) {
     const SettingsStore store = Store();
     StoreRows(store, Rows({{"a", 5}, {"b", 8}, {"c", 8}, {"d", 10}}));
-    ASSERT_TRUE(InsertHighScore(store, "Eve", 8));
+    ASSERT_TRUE(EnterHighScore(store, "Eve", 8));
     EXPECT_EQ(ReadHighScores(store), Rows({{"a", 5}, {"b", 8}, {"c", 8}, {"Eve", 8}, {"d", 10}}));
 }
 
@@ -141,16 +147,15 @@ TEST_F(HighScoreTableTest, QualificationIsAgainstRowNineTakenUnsigned) {
 
 TEST_F(HighScoreTableTest, ResetWritesTenEmptyRowsAndKeepsOtherSettings) {
     const SettingsStore store = Store();
-    store.WriteProfileString("Settings", "LastUser", "Alice");
-    InsertHighScore(store, "Alice", 3);
-    InsertHighScore(store, "Bob", 1);
+    EnterHighScore(store, "Alice", 3);
+    EnterHighScore(store, "Bob", 1);
     ASSERT_TRUE(ResetHighScores(store));
     EXPECT_EQ(ReadHighScores(store), Rows({}));
     const auto entries = store.Snapshot();
     EXPECT_EQ(entries.at("Names").size(), 10U);
     EXPECT_EQ(entries.at("Scores").size(), 10U);
-    EXPECT_EQ(store.GetProfileString("Settings", "LastUser", ""), "Alice");
-    ASSERT_TRUE(InsertHighScore(store, "Carol", 20));
+    EXPECT_EQ(store.GetProfileString("Settings", "LastUser", ""), "Bob");
+    ASSERT_TRUE(EnterHighScore(store, "Carol", 20));
     EXPECT_EQ(ReadHighScores(store)[0], (HighScoreRow{"Carol", 20}));
 }
 
@@ -158,8 +163,8 @@ TEST_F(HighScoreTableTest, NamesAreStoredAsGiven) {
     const SettingsStore store = Store();
     const std::string longName(45, 'x');
     const std::string awkward = " Zoë \"the\" [best]=1\\ ";
-    InsertHighScore(store, longName, 4);
-    InsertHighScore(store, awkward, 2);
+    EnterHighScore(store, longName, 4);
+    EnterHighScore(store, awkward, 2);
     EXPECT_EQ(ReadHighScores(store), Rows({{awkward, 2}, {longName, 4}}));
 }
 

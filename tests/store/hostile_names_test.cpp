@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 
@@ -22,7 +22,7 @@ protected:
         const SettingsStore store = Store();
         store.WriteProfileString("Settings", "LastUser", "Alice");
         store.WriteProfileInt("Settings", "Width", 700);
-        InsertHighScore(store, "Alice", 5);
+        EnterHighScore(store, "Alice", 5);
         m_baseline = store.Snapshot();
         m_baselineBytes = FileBytes();
     }
@@ -152,7 +152,7 @@ TEST_F(HostileNamesTest, UnstorableWritesFailAndLeaveTheFileAsItWas) {
         EXPECT_EQ(TemporaryFileCount(), 0);
     }
     EXPECT_FALSE(store.WriteProfileInt("", "Width", 1));
-    EXPECT_FALSE(InsertHighScore(store, "Zo\xEB", 1));
+    EXPECT_FALSE(EnterHighScore(store, "Zo\xEB", 1));
     EXPECT_EQ(FileBytes(), m_baselineBytes);
     EXPECT_EQ(store.GetProfileString("", "LastUser", "default"), "default");
 }

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 
@@ -55,7 +55,7 @@ TEST_F(MultiProcessTest, TwoCopiesWritingAtOnceLoseNothing) {
                     const int game = i / (kWritesEach / kGamesEach);
                     const std::string name =
                         "copy " + std::to_string(p) + " game " + std::to_string(game);
-                    failures += InsertHighScore(store, name, p * kGamesEach + game) ? 0 : 1;
+                    failures += EnterHighScore(store, name, p * kGamesEach + game) ? 0 : 1;
                 }
             }
             _exit(failures > 100 ? 100 : failures);
@@ -102,7 +102,7 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
     // A large file widens the window in which a kill lands inside a write.
     const std::string filler(32 * 1024, 'f');
     ASSERT_TRUE(store.WriteProfileString("Filler", "Big", filler));
-    ASSERT_TRUE(InsertHighScore(store, "Before", 1));
+    ASSERT_TRUE(EnterHighScore(store, "Before", 1));
 
     // Kills land anywhere within about four writes, however fast this build writes.
     std::chrono::microseconds oneWrite{0};

@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
-#include "frame/score_table/high_score_table.h"
+#include "store/high_score_table.h"
 #include "store/preferences_store.h"
 #include "tests/store/store_fixture.h"
 
@@ -151,6 +152,29 @@ TEST_F(PreferencesStoreTest, ColourSymbolsAreOffUnlessChosenAndStoredWhenChanged
     WriteFileBytes("");
     ASSERT_TRUE(SavePreferences(Store(), Preferences{}, Preferences{}));
     EXPECT_EQ(FileBytes().find("ColourSymbols"), std::string::npos) << FileBytes();
+}
+
+// A player who never changes a setting keeps the file's form of before the later flags;
+// each later flag enters the file only once it is changed, under its own name.
+TEST_F(PreferencesStoreTest, LaterFlagsEnterTheFileOnlyWhenChanged) {
+    WriteFileBytes("");
+    ASSERT_TRUE(SavePreferences(Store(), Preferences{}, Preferences{}));
+    EXPECT_EQ(FileBytes(),
+              "[Settings]\nAlwaysOnTop=0\nHeight=451\nHighlightMode=1\nMaximized=0\n"
+              "SwapButtons=0\nTextMode=0\nWidth=582\n");
+    const std::pair<const char*, bool Preferences::*> later[] = {
+        {"ColourSymbols=1\n", &Preferences::colourSymbols},
+        {"ResumeGame=1\n", &Preferences::resumeGame},
+        {"CluesFixBoard=1\n", &Preferences::cluesFixBoard},
+    };
+    for (const auto& [entry, flag] : later) {
+        WriteFileBytes("");
+        Preferences now;
+        now.*flag = true;
+        ASSERT_TRUE(SavePreferences(Store(), Preferences{}, now)) << entry;
+        EXPECT_NE(FileBytes().find(entry), std::string::npos) << FileBytes();
+        EXPECT_EQ(LoadPreferences(Store()), now) << entry;
+    }
 }
 
 // A submitted score and the name offered next time change together or not at all.

@@ -17,14 +17,13 @@ using ::testing::HasSubstr;
 
 TEST_F(StoreTest, FirstRunReadsEveryDefaultAndCreatesNothing) {
     const SettingsStore store = Store();
-    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kWidth, 582), 582);
-    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kHeight, 451), 451);
-    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kMaximized, 0), 0);
-    EXPECT_EQ(store.GetProfileInt(profile::kSettings, profile::kHighlightMode, 1), 1);
-    EXPECT_EQ(store.GetProfileString(profile::kSettings, profile::kLastUser, "Anonymous"),
-              "Anonymous");
-    EXPECT_EQ(store.GetProfileString(profile::kNames, "0", "Nobody"), "Nobody");
-    EXPECT_EQ(store.GetProfileInt(profile::kScores, "9", 1000), 1000);
+    EXPECT_EQ(store.GetProfileInt(kSettingsSection, "Width", 582), 582);
+    EXPECT_EQ(store.GetProfileInt(kSettingsSection, "Height", 451), 451);
+    EXPECT_EQ(store.GetProfileInt(kSettingsSection, "Maximized", 0), 0);
+    EXPECT_EQ(store.GetProfileInt(kSettingsSection, "HighlightMode", 1), 1);
+    EXPECT_EQ(store.GetProfileString(kSettingsSection, kLastUserKey, "Anonymous"), "Anonymous");
+    EXPECT_EQ(store.GetProfileString(kNamesSection, "0", "Nobody"), "Nobody");
+    EXPECT_EQ(store.GetProfileInt(kScoresSection, "9", 1000), 1000);
     EXPECT_TRUE(store.Snapshot().empty());
     EXPECT_FALSE(std::filesystem::exists(m_folder)) << "reads must not create anything";
 }

@@ -41,7 +41,8 @@ int ShownCredit(AboutDialog& dlg) {
     const int id = dlg.GetCreditId();
     EXPECT_EQ(dlg.GetPicture()->GetResourceId(), id);
     EXPECT_TRUE(dlg.GetPicture()->HasBitmap());
-    EXPECT_EQ(GetControlText(&dlg, res::IDC_CREDIT_TEXT), wxString::FromUTF8(res::LoadString(id)));
+    EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
+              wxString::FromUTF8(res::LoadString(id)));
     return id;
 }
 
@@ -54,7 +55,7 @@ TEST(VersionText, JoinsTheLastThreeNumbersWithoutSeparators) {
 TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
     AboutDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "About Zonero");
-    EXPECT_EQ(GetControlText(&dlg, res::IDC_VERSION_TEXT), "Version 1.130");
+    EXPECT_EQ(test::GetControlText(dlg, res::IDC_VERSION_TEXT), "Version 1.130");
     EXPECT_NE(StaticTextLabelled(dlg, "Zonero"), nullptr);
     const res::ControlTemplate& notice = res::GetDialogTemplate(res::IDD_ABOUTBOX).controls[3];
     EXPECT_NE(StaticTextLabelled(dlg, wxString::FromUTF8(notice.text)), nullptr);
@@ -65,7 +66,7 @@ TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
 
     dlg.Show();
     EXPECT_EQ(ShownCredit(dlg), res::IDB_CREDIT_FIRST);
-    EXPECT_EQ(GetControlText(&dlg, res::IDC_CREDIT_TEXT),
+    EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
               "      With a little help\n      from my friends....");
     // The picture sits at pixel (10, 10), fitted to the 137 x 185 portrait.
     EXPECT_EQ(dlg.GetPicture()->GetRect(), wxRect(10, 10, 137, 185));

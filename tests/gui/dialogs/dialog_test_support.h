@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <system_error>
 
+#include <wx/checkbox.h>
+#include <wx/control.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include "res/dialog_template.h"
 #include "store/settings_store.h"
 
 namespace zonero::test {
@@ -49,6 +53,26 @@ inline void SendKey(wxWindow& target, wxEventType type, int keyCode) {
     event.SetEventObject(&target);
     event.m_keyCode = keyCode;
     target.GetEventHandler()->ProcessEvent(event);
+}
+
+// The text of control `id` of `dialog` as it was set, without mnemonic escapes.
+inline wxString GetControlText(wxWindow& dialog, int id) {
+    return wxStaticCast(dialog.FindWindow(id), wxControl)->GetLabelText();
+}
+
+// Check box `id` of `dialog`.
+inline wxCheckBox* Box(wxWindow& dialog, int id) {
+    return wxStaticCast(dialog.FindWindow(id), wxCheckBox);
+}
+
+// The control `id` of `layout`; fails the test when it has none.
+inline const res::ControlTemplate& ControlOf(const res::DialogTemplate& layout, int id) {
+    for (const res::ControlTemplate& control : layout.controls) {
+        if (control.id == id) {
+            return control;
+        }
+    }
+    throw std::invalid_argument("no such control");
 }
 
 // Empties the settings store of this test process.

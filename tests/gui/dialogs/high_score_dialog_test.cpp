@@ -29,11 +29,11 @@ std::string Repeat(const std::string& line, int times) {
 }
 
 wxString Names(wxWindow& dlg) {
-    return GetControlText(&dlg, res::IDC_HIGH_SCORE_NAMES);
+    return test::GetControlText(dlg, res::IDC_HIGH_SCORE_NAMES);
 }
 
 wxString Scores(wxWindow& dlg) {
-    return GetControlText(&dlg, res::IDC_HIGH_SCORE_SCORES);
+    return test::GetControlText(dlg, res::IDC_HIGH_SCORE_SCORES);
 }
 
 class HighScoreDlgTest : public ::testing::Test {

@@ -4,13 +4,14 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
 
 #include <memory>
 #include <vector>
 
-#include "dialogs/message_box.h"
+#include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
@@ -103,11 +104,12 @@ TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchange
         wxWindow* parent;
     };
     std::vector<Shown> shown;
-    const ScopedMessageBoxHandler answer(
-        [&](const wxString& message, const wxString& caption, long style, wxWindow* parent) {
-            shown.push_back({message, caption, style, parent});
-            return wxOK;
-        });
+    const ScopedModalHook answer([&](wxDialog& dlg) {
+        auto& box = dynamic_cast<wxMessageDialog&>(dlg);
+        shown.push_back(
+            {box.GetMessage(), box.GetTitle(), box.GetMessageDialogStyle(), box.GetParent()});
+        return wxID_OK;
+    });
     PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
     picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
     ASSERT_TRUE(shown.empty());
@@ -116,7 +118,7 @@ TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchange
     EXPECT_EQ(shown[0].message, "Bitmap Failed to Load");
     EXPECT_EQ(shown[0].caption, "Zonero");
     EXPECT_EQ(shown[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
-    EXPECT_EQ(shown[0].parent, picture);
+    EXPECT_EQ(shown[0].parent, wxGetTopLevelParent(picture));  // the box stands over its window
     EXPECT_EQ(picture->GetResourceId(), 4242);
     EXPECT_FALSE(picture->HasBitmap());  // the previous picture is gone too
     EXPECT_EQ(picture->GetSize(), wxSize(137, 185));
@@ -168,8 +170,7 @@ TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay)
     EXPECT_EQ(b, 200);
 
     // A failed load lets go of the palette with the picture.
-    const ScopedMessageBoxHandler answer(
-        [](const wxString&, const wxString&, long, wxWindow*) { return wxOK; });
+    const ScopedModalHook answer([](wxDialog&) { return wxID_OK; });
     picture->LoadBitmapResource(1);
     EXPECT_FALSE(picture->GetPicturePalette().IsOk());
 }

@@ -38,12 +38,12 @@ const char* const kRules =
 TEST(RulesDlg, ShowsTheRulesExactlyEachTimeItIsShown) {
     RulesDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Zonero Rules");
-    EXPECT_EQ(GetControlText(&dlg, res::IDC_RULES_TEXT), "Static");
+    EXPECT_EQ(test::GetControlText(dlg, res::IDC_RULES_TEXT), "Static");
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         wxString shown;
         test::RunModalAnswered(dlg, [&](wxDialog& d) {
-            shown = GetControlText(&d, res::IDC_RULES_TEXT);
+            shown = test::GetControlText(d, res::IDC_RULES_TEXT);
             test::ClickButton(d, wxID_OK);
         });
         EXPECT_EQ(shown, kRules);
@@ -58,7 +58,8 @@ TEST(RulesDlg, TheWholeTextFitsItsTemplateArea) {
     RulesDialog dlg(nullptr);
     dlg.Show();
     wxWindow* text = dlg.FindWindow(res::IDC_RULES_TEXT);
-    const res::ControlTemplate& area = res::GetControlTemplate(res::IDD_RULES, res::IDC_RULES_TEXT);
+    const res::ControlTemplate& area =
+        test::ControlOf(res::GetDialogTemplate(res::IDD_RULES), res::IDC_RULES_TEXT);
     EXPECT_EQ(text->GetRect(), DialogUnitsToRect(&dlg, area));
     // Wrapped at word boundaries into the area's width, the whole text fits its height.
     wxClientDC dc(text);

@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "model/preferences.h"
+
 #include "dialogs/dialog_builder.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -14,23 +16,47 @@ namespace zonero {
 
 namespace {
 
+using test::Box;
 using test::ClickButton;
 using test::RunModalAnswered;
 
-constexpr int kBoxes[] = {res::IDC_GRAPHICAL_HINT_MODE, res::IDC_SWAP_MOUSE_BUTTONS,
-                          res::IDC_ALWAYS_ON_TOP,       res::IDC_HINT_HIGHLIGHTING,
-                          res::IDC_COLOUR_SYMBOLS,      res::IDC_RESUME_GAME};
+// Each box with the setting it shows; the first is checked when its setting is off.
+const struct {
+    int id;
+    bool Preferences::*setting;
+} kBoxes[] = {
+    {res::IDC_GRAPHICAL_HINT_MODE, &Preferences::textMode},
+    {res::IDC_SWAP_MOUSE_BUTTONS, &Preferences::swapButtons},
+    {res::IDC_ALWAYS_ON_TOP, &Preferences::alwaysOnTop},
+    {res::IDC_HINT_HIGHLIGHTING, &Preferences::highlightMode},
+    {res::IDC_CLUES_FIX_BOARD, &Preferences::cluesFixBoard},
+    {res::IDC_COLOUR_SYMBOLS, &Preferences::colourSymbols},
+    {res::IDC_RESUME_GAME, &Preferences::resumeGame},
+};
 constexpr std::size_t kBoxCount = std::size(kBoxes);
 
-wxCheckBox* Box(wxWindow& dlg, int id) {
-    return wxStaticCast(dlg.FindWindow(id), wxCheckBox);
+// Preferences that leave every box unchecked, the window's size changed from its default.
+Preferences AllUnchecked() {
+    Preferences preferences;
+    for (const auto& box : kBoxes) {
+        preferences.*box.setting = box.id == res::IDC_GRAPHICAL_HINT_MODE;
+    }
+    preferences.width = 700;
+    return preferences;
+}
+
+// `preferences` with box `i` checked.
+Preferences Checked(Preferences preferences, std::size_t i) {
+    preferences.*kBoxes[i].setting = kBoxes[i].id != res::IDC_GRAPHICAL_HINT_MODE;
+    return preferences;
 }
 
 TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
-    SettingsDialog dlg(nullptr);
+    Preferences preferences;
+    SettingsDialog dlg(nullptr, preferences);
     EXPECT_EQ(dlg.GetTitle(), "Zonero Configuration");
     EXPECT_EQ(dlg.GetFont(), DialogFont());
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_SETTINGS);
+    const res::DialogTemplate& tmpl = SettingsDialog::Template();
     EXPECT_EQ(dlg.GetClientSize(), dlg.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
 
     // Creation order is the template's (so is the tab order).
@@ -66,7 +92,8 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
 // The resume box stands on its own row below the others, inside the dialog with the
 // margin of the top edge below it.
 TEST(SettingsDlg, ResumeBoxHasItsRowInsideTheDialog) {
-    SettingsDialog dlg(nullptr);
+    Preferences preferences;
+    SettingsDialog dlg(nullptr, preferences);
     wxCheckBox* resume = Box(dlg, res::IDC_RESUME_GAME);
     EXPECT_EQ(resume->GetLabel(), "Resume the unfinished game");
     EXPECT_GT(resume->GetPosition().y, Box(dlg, res::IDC_ALWAYS_ON_TOP)->GetRect().GetBottom());
@@ -78,113 +105,94 @@ TEST(SettingsDlg, ResumeBoxHasItsRowInsideTheDialog) {
 // Each box's focus frame is drawn inside its own window: boxes that overlap draw one
 // frame over the next box (seen at a display scale of 2).
 TEST(SettingsDlg, CheckBoxesDoNotOverlap) {
-    SettingsDialog dlg(nullptr);
-    for (const int a : kBoxes) {
-        for (const int b : kBoxes) {
-            if (a < b) {
-                const wxRect ra = Box(dlg, a)->GetRect();
-                const wxRect rb = Box(dlg, b)->GetRect();
+    Preferences preferences;
+    SettingsDialog dlg(nullptr, preferences);
+    for (const auto& a : kBoxes) {
+        for (const auto& b : kBoxes) {
+            if (a.id < b.id) {
+                const wxRect ra = Box(dlg, a.id)->GetRect();
+                const wxRect rb = Box(dlg, b.id)->GetRect();
                 EXPECT_FALSE(ra.Intersects(rb))
-                    << a << " at y " << ra.y << " h " << ra.height << ", " << b << " at y " << rb.y
-                    << " h " << rb.height;
+                    << a.id << " at y " << ra.y << " h " << ra.height << ", " << b.id << " at y "
+                    << rb.y << " h " << rb.height;
             }
         }
-        EXPECT_GE(Box(dlg, a)->GetSize().y, Box(dlg, a)->GetBestSize().y) << a;
+        EXPECT_GE(Box(dlg, a.id)->GetSize().y, Box(dlg, a.id)->GetBestSize().y) << a.id;
     }
 }
 
 // The colour symbols' box stands in row 6 of the column of boxes, below the other four,
-// inside the dialog; it is exchanged with its own field and no other.
-TEST(SettingsDlg, ColourSymbolsBoxHasItsRowAndItsField) {
-    SettingsDialog dlg(nullptr);
+// inside the dialog.
+TEST(SettingsDlg, ColourSymbolsBoxHasItsRow) {
+    Preferences preferences;
+    SettingsDialog dlg(nullptr, preferences);
     wxCheckBox* symbols = Box(dlg, res::IDC_COLOUR_SYMBOLS);
     ASSERT_NE(symbols, nullptr);
     EXPECT_EQ(symbols->GetLabel(), "Colour Symbols");
     const res::ControlTemplate& c =
-        res::GetControlTemplate(res::IDD_SETTINGS, res::IDC_COLOUR_SYMBOLS);
+        test::ControlOf(SettingsDialog::Template(), res::IDC_COLOUR_SYMBOLS);
     EXPECT_EQ(c.x, 16);
     EXPECT_EQ(c.y, 71);
-    for (const int id : std::span(kBoxes).first(4)) {
-        EXPECT_GT(symbols->GetPosition().y, Box(dlg, id)->GetRect().GetBottom()) << id;
+    for (const auto& box : std::span(kBoxes).first(4)) {
+        EXPECT_GT(symbols->GetPosition().y, Box(dlg, box.id)->GetRect().GetBottom()) << box.id;
     }
     EXPECT_LE(symbols->GetRect().GetBottom(), dlg.GetClientSize().y - 8);
+}
 
-    for (const int on : {0, 1}) {
-        SCOPED_TRACE(on);
-        const int off = 1 - on;
-        const SettingsDialogFields fields{off, off, off, off, on, off};
-        dlg.SetFields(fields);
+// Each box shows its own setting and writes back into it and no other; the settings the
+// dialog has no box for stay as they were.
+TEST(SettingsDlg, EachSettingIsExchangedWithItsOwnBox) {
+    for (std::size_t i = 0; i < kBoxCount; ++i) {
+        SCOPED_TRACE(kBoxes[i].id);
+        Preferences preferences = Checked(AllUnchecked(), i);
+        SettingsDialog dlg(nullptr, preferences);
         dlg.TransferDataToWindow();
-        EXPECT_EQ(symbols->GetValue(), on == 1);
-        for (const int id : kBoxes) {
-            if (id != res::IDC_COLOUR_SYMBOLS) {
-                EXPECT_EQ(Box(dlg, id)->GetValue(), off == 1) << id;
-            }
+        for (const auto& box : kBoxes) {
+            EXPECT_EQ(Box(dlg, box.id)->GetValue(), box.id == kBoxes[i].id) << box.id;
         }
-        symbols->SetValue(on == 0);
+        Box(dlg, kBoxes[i].id)->SetValue(false);
+        Box(dlg, kBoxes[(i + 1) % kBoxCount].id)->SetValue(true);
         dlg.TransferDataFromWindow();
-        EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{off, off, off, off, off, off}));
-    }
-}
-
-TEST(SettingsDlg, ColourSymbolsBoxIsReadOnOkOnly) {
-    for (const int exit : {wxID_OK, wxID_CANCEL}) {
-        SettingsDialog dlg(nullptr);
-        dlg.SetFields({1, 0, 0, 1, 0});
-        const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
-            Box(d, res::IDC_COLOUR_SYMBOLS)->SetValue(true);
-            ClickButton(d, exit);
-        });
-        EXPECT_EQ(result, exit);
-        EXPECT_EQ(dlg.m_colourSymbols, exit == wxID_OK ? 1 : 0);
-    }
-}
-
-TEST(SettingsDlg, FieldsStartAtZero) {
-    const SettingsDialog dlg(nullptr);
-    EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{0, 0, 0, 0}));
-}
-
-TEST(SettingsDlg, EachFieldIsExchangedWithItsOwnBox) {
-    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
-        SCOPED_TRACE(kBoxes[i]);
-        SettingsDialog dlg(nullptr);
-        SettingsDialogFields fields{};
-        int* const field[] = {&fields.graphicalHintMode, &fields.swapMouseButtons,
-                              &fields.alwaysOnTop,       &fields.hintHighlightingMode,
-                              &fields.colourSymbols,     &fields.resumeGame};
-        *field[i] = 1;
-        dlg.SetFields(fields);
-        dlg.TransferDataToWindow();
-        for (const int id : kBoxes) {
-            EXPECT_EQ(Box(dlg, id)->GetValue(), id == kBoxes[i]) << id;
-        }
-        Box(dlg, kBoxes[i])->SetValue(false);
-        Box(dlg, kBoxes[(i + 1) % kBoxCount])->SetValue(true);
-        dlg.TransferDataFromWindow();
-        SettingsDialogFields expected{};
-        int* const want[] = {&expected.graphicalHintMode, &expected.swapMouseButtons,
-                             &expected.alwaysOnTop,       &expected.hintHighlightingMode,
-                             &expected.colourSymbols,     &expected.resumeGame};
-        *want[(i + 1) % kBoxCount] = 1;
-        EXPECT_EQ(dlg.GetFields(), expected);
+        EXPECT_EQ(preferences, Checked(AllUnchecked(), (i + 1) % kBoxCount));
     }
 }
 
 TEST(SettingsDlg, OkReadsTheBoxes) {
-    SettingsDialog dlg(nullptr);
-    dlg.SetFields({1, 0, 0, 1});
-    SettingsDialogFields shown{};
+    Preferences preferences = AllUnchecked();
+    preferences.textMode = false;
+    preferences.highlightMode = true;
+    bool shown[kBoxCount] = {};
+    SettingsDialog dlg(nullptr, preferences);
     const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
-        shown = {Box(d, kBoxes[0])->GetValue(), Box(d, kBoxes[1])->GetValue(),
-                 Box(d, kBoxes[2])->GetValue(), Box(d, kBoxes[3])->GetValue()};
+        for (std::size_t i = 0; i < kBoxCount; ++i) {
+            shown[i] = Box(d, kBoxes[i].id)->GetValue();
+        }
         Box(d, res::IDC_GRAPHICAL_HINT_MODE)->SetValue(false);
         Box(d, res::IDC_ALWAYS_ON_TOP)->SetValue(true);
         ClickButton(d, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(shown, (SettingsDialogFields{1, 0, 0, 1}));
-    EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{0, 0, 1, 1}));
+    EXPECT_TRUE(shown[0]);
+    EXPECT_FALSE(shown[1]);
+    EXPECT_FALSE(shown[2]);
+    EXPECT_TRUE(shown[3]);
+    Preferences expected = AllUnchecked();
+    expected.alwaysOnTop = true;
+    expected.highlightMode = true;
+    EXPECT_EQ(preferences, expected);
+}
+
+TEST(SettingsDlg, ColourSymbolsBoxIsReadOnOkOnly) {
+    for (const int exit : {wxID_OK, wxID_CANCEL}) {
+        Preferences preferences;
+        SettingsDialog dlg(nullptr, preferences);
+        const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
+            Box(d, res::IDC_COLOUR_SYMBOLS)->SetValue(true);
+            ClickButton(d, exit);
+        });
+        EXPECT_EQ(result, exit);
+        EXPECT_EQ(preferences.colourSymbols, exit == wxID_OK);
+    }
 }
 
 TEST(SettingsDlg, CancelEscapeAndTheCloseBoxChangeNothing) {
@@ -195,16 +203,17 @@ TEST(SettingsDlg, CancelEscapeAndTheCloseBoxChangeNothing) {
     };
     for (const auto& [what, leave] : ways) {
         SCOPED_TRACE(what);
-        SettingsDialog dlg(nullptr);
-        dlg.SetFields({0, 1, 0, 1});
+        Preferences preferences = Checked(Checked(AllUnchecked(), 1), 3);
+        const Preferences before = preferences;
+        SettingsDialog dlg(nullptr, preferences);
         const int result = RunModalAnswered(dlg, [&](wxDialog& d) {
-            for (const int id : kBoxes) {
-                Box(d, id)->SetValue(!Box(d, id)->GetValue());
+            for (const auto& box : kBoxes) {
+                Box(d, box.id)->SetValue(!Box(d, box.id)->GetValue());
             }
             leave(d);
         });
         EXPECT_EQ(result, wxID_CANCEL);
-        EXPECT_EQ(dlg.GetFields(), (SettingsDialogFields{0, 1, 0, 1}));
+        EXPECT_EQ(preferences, before);
     }
 }
 

@@ -53,7 +53,8 @@ void ExpectTextsFit(wxWindow& dlg) {
 }
 
 TEST(TextFit, SettingsDialog) {
-    SettingsDialog dlg(nullptr);
+    Preferences preferences;
+    SettingsDialog dlg(nullptr, preferences);
     dlg.Show();
     ExpectTextsFit(dlg);
 }
@@ -65,7 +66,8 @@ TEST(TextFit, HighScoresDialogWithUsualNames) {
     HighScoreDialog dlg(nullptr);
     dlg.Show();
     ExpectTextsFit(dlg);
-    EXPECT_EQ(GetControlText(&dlg, res::IDC_HIGH_SCORE_NAMES).BeforeFirst('\n'), "Alexandra Smith");
+    EXPECT_EQ(test::GetControlText(dlg, res::IDC_HIGH_SCORE_NAMES).BeforeFirst('\n'),
+              "Alexandra Smith");
     test::ClearStore();
 }
 

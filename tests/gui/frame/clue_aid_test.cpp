@@ -15,6 +15,7 @@
 #include "model/clue_reduction.h"
 #include "model/clue_verdict.h"
 #include "res/resource_ids.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "view/board_view.h"
 #include "view/geometry/board_layout.h"
@@ -74,7 +75,9 @@ protected:
     // Sets the aid's box in the Settings dialog and presses OK.
     void SetAidInDialog(bool on) {
         ScopedModalHook hook([&](wxDialog& dlg) {
-            dynamic_cast<SettingsDialog&>(dlg).m_cluesFixBoard = on ? 1 : 0;
+            dlg.TransferDataToWindow();
+            test::Box(dlg, res::IDC_CLUES_FIX_BOARD)->SetValue(on);
+            dlg.TransferDataFromWindow();
             return wxID_OK;
         });
         wxCommandEvent command(wxEVT_MENU, res::ID_SETTINGS);

@@ -7,9 +7,9 @@
 #include "dialogs/high_score_dialog.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
-#include "frame/score_table/high_score_table.h"
 #include "panel/clue_panel.h"
 #include "res/resource_ids.h"
+#include "store/high_score_table.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "tests/support/real_keys.h"
@@ -130,7 +130,7 @@ protected:
 };
 
 TEST_F(DialogFocusTest, EnterInHighScoresClosesItAndKeepsTheTable) {
-    ASSERT_TRUE(InsertHighScore(Profile(), "Alice", 3));
+    ASSERT_TRUE(EnterHighScore(Profile(), "Alice", 3));
     HighScoreDialog dlg(nullptr);
     wxWindow* focused = nullptr;
     const int rc = test::RunModalAnswered(dlg, [&](wxDialog& d) {
@@ -148,7 +148,8 @@ TEST_F(DialogFocusTest, EnterInHighScoresClosesItAndKeepsTheTable) {
 }
 
 TEST_F(DialogFocusTest, SettingsOpensWithOkFocusedSoSpaceFlipsNoBox) {
-    SettingsDialog dlg(nullptr);
+    Preferences preferences;
+    SettingsDialog dlg(nullptr, preferences);
     wxWindow* focused = nullptr;
     bool before = false;
     bool after = true;

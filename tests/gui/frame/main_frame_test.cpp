@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,18 +13,18 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/high_score_dialog.h"
-#include "dialogs/logic/settings_change.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
 #include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"
-#include "frame/score_table/high_score_table.h"
 #include "model/clue_building.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
+#include "store/high_score_table.h"
 #include "store/profile_keys.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "view/board_view.h"
 #include "view/label_metrics.h"
@@ -90,8 +91,8 @@ TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {
 }
 
 TEST_F(MainFrameTest, StoredSizeIsTheOuterSize) {
-    Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
-    Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
+    Profile().WriteProfileInt(kSettingsSection, "Width", 640);
+    Profile().WriteProfileInt(kSettingsSection, "Height", 480);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     frame->Show();
     PumpEvents(300);
@@ -226,35 +227,47 @@ TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
 
 // The Settings dialog runs on the frame's preferences; only OK changes them.
 TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
+    // The boxes in tab order: graphical hints, swap, on top, highlighting, symbols, resume.
+    constexpr int kBoxIds[] = {res::IDC_GRAPHICAL_HINT_MODE, res::IDC_SWAP_MOUSE_BUTTONS,
+                               res::IDC_ALWAYS_ON_TOP,       res::IDC_HINT_HIGHLIGHTING,
+                               res::IDC_COLOUR_SYMBOLS,      res::IDC_RESUME_GAME};
+    using Boxes = std::array<bool, std::size(kBoxIds)>;
     const struct {
         int exit;
-        SettingsDialogFields answer;
-        InterfaceSettings expected;
+        Boxes answer;
+        Boxes expected;  // the boxes as the next opening shows them
     } cases[] = {
-        {wxID_CANCEL, {0, 1, 0, 0}, {0, 1, 0, 0}},
-        {wxID_OK, {1, 1, 0, 1}, {0, 1, 1, 0}},
-        {wxID_OK, {0, 0, 0, 0}, {1, 0, 0, 0}},
-        {wxID_OK, {1, 0, 0, 1, 0, 1}, {0, 1, 0, 0, 0, 1}},
-        {wxID_CANCEL, {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 1}},
-        {wxID_OK, {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 0}},
+        {wxID_CANCEL, {0, 1, 0, 0}, {1, 0, 0, 1}},
+        {wxID_OK, {1, 1, 0, 1}, {1, 1, 0, 1}},
+        {wxID_OK, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {wxID_OK, {1, 0, 0, 1, 0, 1}, {1, 0, 0, 1, 0, 1}},
+        {wxID_CANCEL, {1, 0, 0, 1, 1, 0}, {1, 0, 0, 1, 0, 1}},
+        {wxID_OK, {1, 0, 0, 1, 0, 0}, {1, 0, 0, 1, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::optional<SettingsDialogFields> offered;
-        {
-            ScopedModalHook hook([&](wxDialog& dlg) {
-                auto& settings = dynamic_cast<SettingsDialog&>(dlg);
-                offered = settings.GetFields();
-                settings.SetFields(c.answer);
-                return c.exit;
-            });
-            SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
-        }
-        ASSERT_TRUE(offered.has_value());
+        Boxes offered{};
+        ScopedModalHook hook([&](wxDialog& dlg) {
+            EXPECT_NE(dynamic_cast<SettingsDialog*>(&dlg), nullptr);
+            dlg.TransferDataToWindow();
+            for (std::size_t i = 0; i < offered.size(); ++i) {
+                offered[i] = test::Box(dlg, kBoxIds[i])->GetValue();
+                test::Box(dlg, kBoxIds[i])->SetValue(c.answer[i]);
+            }
+            if (c.exit == wxID_OK) {
+                dlg.TransferDataFromWindow();
+            }
+            return c.exit;
+        });
+        SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
+        SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));  // to see what it kept
+        EXPECT_EQ(offered, c.expected) << "exit " << c.exit;
         const Preferences& prefs = frame->GetPreferences();
-        const InterfaceSettings now{prefs.textMode ? 1 : 0,      prefs.highlightMode ? 1 : 0,
-                                    prefs.swapButtons ? 1 : 0,   prefs.alwaysOnTop ? 1 : 0,
-                                    prefs.colourSymbols ? 1 : 0, prefs.resumeGame ? 1 : 0};
-        EXPECT_EQ(now, c.expected) << "exit " << c.exit;
+        EXPECT_EQ(prefs.textMode, !c.expected[0]);
+        EXPECT_EQ(prefs.swapButtons, c.expected[1]);
+        EXPECT_EQ(prefs.alwaysOnTop, c.expected[2]);
+        EXPECT_EQ(prefs.highlightMode, c.expected[3]);
+        EXPECT_EQ(prefs.colourSymbols, c.expected[4]);
+        EXPECT_EQ(prefs.resumeGame, c.expected[5]);
     }
 }
 
@@ -299,9 +312,12 @@ TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
         std::optional<int> offered;
         {
             ScopedModalHook hook([&](wxDialog& dlg) {
-                auto& settings = dynamic_cast<SettingsDialog&>(dlg);
-                offered = settings.m_colourSymbols;
-                settings.m_colourSymbols = c.answer;
+                dlg.TransferDataToWindow();
+                offered = test::Box(dlg, res::IDC_COLOUR_SYMBOLS)->GetValue() ? 1 : 0;
+                test::Box(dlg, res::IDC_COLOUR_SYMBOLS)->SetValue(c.answer != 0);
+                if (c.exit == wxID_OK) {
+                    dlg.TransferDataFromWindow();
+                }
                 return c.exit;
             });
             SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
@@ -321,7 +337,7 @@ TEST_F(MainFrameTest, ColourSymbolsAreStoredAtExit) {
     frame->Close(true);
     frame.release();  // the close destroys it at the next idle time
     wxTheApp->ProcessIdle();
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kColourSymbols, -1), 1);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "ColourSymbols", -1), 1);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     EXPECT_TRUE(frame->GetPreferences().colourSymbols);
 }
@@ -403,7 +419,7 @@ TEST_F(MainFrameTest, ExitCommandClosesAndStores) {
     });
     SendMenuCommand(res::ID_APP_EXIT);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kWidth, -1), frame->GetSize().x);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Width", -1), frame->GetSize().x);
 }
 
 // Commands without a handler pass through the frame and change nothing.
@@ -554,7 +570,7 @@ protected:
     }
 
     std::string LastUser() {
-        return Profile().GetProfileString(profile::kSettings, profile::kLastUser, "(none)");
+        return Profile().GetProfileString(kSettingsSection, kLastUserKey, "(none)");
     }
 
     std::vector<SeenDialog> seen;
@@ -597,7 +613,7 @@ TEST_F(SubmitTest, OneHintIsStillPlural) {
 }
 
 TEST_F(SubmitTest, NextDialogOffersTheLastName) {
-    Profile().WriteProfileString(profile::kSettings, profile::kLastUser, "Previous");
+    Profile().WriteProfileString(kSettingsSection, kLastUserKey, "Previous");
     Answer("", wxID_OK);
     SubmitRight(0);
     EXPECT_EQ(offered, "Previous");
@@ -608,7 +624,7 @@ TEST_F(SubmitTest, NextDialogOffersTheLastName) {
 TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
     for (const int exit : {int{WXK_ESCAPE}, int{wxID_CLOSE}}) {
         SetUp();
-        Profile().WriteProfileString(profile::kSettings, profile::kLastUser, "Kept");
+        Profile().WriteProfileString(kSettingsSection, kLastUserKey, "Kept");
         Answer("Typed but cancelled", exit);
         SubmitRight(5);
         const auto rows = ReadHighScores(Profile());
@@ -627,9 +643,10 @@ TEST_F(SubmitTest, NameIsCutToThirtyCharacters) {
 
 TEST_F(SubmitTest, NotQualifyingShowsTheMessageBoxOnly) {
     for (int k = 0; k < 10; ++k) {
-        ASSERT_TRUE(InsertHighScore(Profile(), "Ace", 20));
+        ASSERT_TRUE(EnterHighScore(Profile(), "Ace", 20));
     }
     const auto before = ReadHighScores(Profile());
+    const std::string lastUser = LastUser();
     Answer("", wxID_OK);
     SubmitRight(20);
     ASSERT_EQ(seen.size(), 1u);
@@ -639,7 +656,7 @@ TEST_F(SubmitTest, NotQualifyingShowsTheMessageBoxOnly) {
     EXPECT_EQ(seen[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
     EXPECT_NE(seen[0].style & wxICON_NONE, 0);
     EXPECT_EQ(ReadHighScores(Profile()), before);
-    EXPECT_EQ(LastUser(), "(none)");
+    EXPECT_EQ(LastUser(), lastUser);
 }
 
 TEST_F(MainFrameTest, CloseStoresTheNormalSize) {
@@ -648,9 +665,9 @@ TEST_F(MainFrameTest, CloseStoresTheNormalSize) {
     frame->SetSize(frame->GetRect().x, frame->GetRect().y, 700, 530);
     PumpEvents(50);  // before the width rule would change it
     frame->Close(true);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kWidth, 0), 700);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kHeight, 0), 530);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kMaximized, -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Width", 0), 700);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Height", 0), 530);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Maximized", -1), 0);
     frame.release();  // the close destroys it at the next idle time
     wxTheApp->ProcessIdle();
 }
@@ -666,9 +683,9 @@ TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
     PumpEvents(500);
     ASSERT_EQ(fake->GetSize(), wxSize(1600, 1150));
     fake->Close(true);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kWidth, 0), normal.x);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kHeight, 0), normal.y);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kMaximized, -1), 1);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Width", 0), normal.x);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Height", 0), normal.y);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "Maximized", -1), 1);
     frame.release();
     wxTheApp->ProcessIdle();
 }
@@ -676,9 +693,9 @@ TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
 // A window manager restores a window that started maximised to whatever size it asked
 // for first; the frame brings back its stored normal size.
 TEST_F(MainFrameTest, StartedMaximizedRestoresTheStoredSize) {
-    Profile().WriteProfileInt(profile::kSettings, profile::kWidth, 640);
-    Profile().WriteProfileInt(profile::kSettings, profile::kHeight, 480);
-    Profile().WriteProfileInt(profile::kSettings, profile::kMaximized, 1);
+    Profile().WriteProfileInt(kSettingsSection, "Width", 640);
+    Profile().WriteProfileInt(kSettingsSection, "Height", 480);
+    Profile().WriteProfileInt(kSettingsSection, "Maximized", 1);
     auto* fake = new FakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
     fake->m_fakeMaximized = true;
@@ -773,25 +790,25 @@ TEST_F(WidthRuleTest, PureMoveThenBottomDragKeepsTheNewPlace) {
 // The interface settings are read once, when the frame is made, and stored when it
 // closes: only what this copy changed, so that another copy's change made meanwhile stays.
 TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
-    Profile().WriteProfileInt(profile::kSettings, profile::kTextMode, 1);
-    Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 1);
+    Profile().WriteProfileInt(kSettingsSection, "TextMode", 1);
+    Profile().WriteProfileInt(kSettingsSection, "SwapButtons", 1);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     EXPECT_TRUE(frame->GetPreferences().textMode);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());
 
     // Another copy switches always-on-top on and swapping off while this one runs; this
     // one changes the text mode.
-    Profile().WriteProfileInt(profile::kSettings, profile::kAlwaysOnTop, 1);
-    Profile().WriteProfileInt(profile::kSettings, profile::kSwapButtons, 0);
+    Profile().WriteProfileInt(kSettingsSection, "AlwaysOnTop", 1);
+    Profile().WriteProfileInt(kSettingsSection, "SwapButtons", 0);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());  // read once: not seen here
     frame->GetPreferences().textMode = false;
     frame->Close(true);
     frame.release();  // the close destroys it at the next idle time
     wxTheApp->ProcessIdle();
 
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kTextMode, -1), 0);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kAlwaysOnTop, -1), 1);
-    EXPECT_EQ(Profile().GetProfileInt(profile::kSettings, profile::kSwapButtons, -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "TextMode", -1), 0);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "AlwaysOnTop", -1), 1);
+    EXPECT_EQ(Profile().GetProfileInt(kSettingsSection, "SwapButtons", -1), 0);
 }
 
 // The painting keys' commands reach the game: undo, redo and clearing the guess, with

@@ -113,8 +113,8 @@ protected:
     void SetUp() override { ClearStore(); }
 
     FramePtr StartWith(int width, int height) {
-        Profile().WriteProfileInt(profile::kSettings, profile::kWidth, width);
-        Profile().WriteProfileInt(profile::kSettings, profile::kHeight, height);
+        Profile().WriteProfileInt(kSettingsSection, "Width", width);
+        Profile().WriteProfileInt(kSettingsSection, "Height", height);
         FramePtr frame(new MainFrame(SharedGame(), SharedBoardSource()));
         frame->Show();
         PumpEvents(400);
@@ -122,7 +122,7 @@ protected:
     }
 
     static int Stored(std::string_view key) {
-        return Profile().GetProfileInt(profile::kSettings, key, -1);
+        return Profile().GetProfileInt(kSettingsSection, key, -1);
     }
 
     const wxRect work = wxDisplay().GetClientArea();
@@ -149,8 +149,8 @@ TEST_F(StoredSizeTest, HostileStoredSizesAreMadeFitBeforeUseAndBeforeStoring) {
         EXPECT_GE(frame->GetPanel().GetSize().x, frame->GetPanel().GetPanelWidth()) << what;
         frame->Close();
         frame.reset();
-        EXPECT_EQ(Stored(profile::kWidth), rect.width) << what;
-        EXPECT_EQ(Stored(profile::kHeight), rect.height) << what;
+        EXPECT_EQ(Stored("Width"), rect.width) << what;
+        EXPECT_EQ(Stored("Height"), rect.height) << what;
     }
 }
 

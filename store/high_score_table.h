@@ -10,25 +10,16 @@ namespace zonero {
 // The high score table lives only in the store: row r is entry "r" of section "Names"
 // (default "Nobody") and of section "Scores" (default 1000), read independently.
 
-// The entry name of row `row`: the digit '0' + row.
-std::string HighScoreKey(std::size_t row);
-
 // The ten rows as stored, each name and score with its own default.
 HighScoreRows ReadHighScores(const SettingsStore& store);
 
 // The score of row 9, the one a game must beat.
 int LastRowScore(const SettingsStore& store);
 
-// Whether a game with `hints` hints earns a row: row 9's score beats it.
-bool Qualifies(const SettingsStore& store, int hints);
-
-// Enters a finished game. Reading the rows, placing the new one and writing all ten
-// back is one transaction under the store's lock, so two copies of the program ending
-// games at once both keep their rows. Returns whether the write succeeded.
-bool InsertHighScore(const SettingsStore& store, std::string name, int hints);
-
-// Enters a finished game as InsertHighScore does and stores `name` as "LastUser", the
-// name the next "Good Job!" dialog offers, in the same transaction.
+// Enters a finished game and stores `name` as "LastUser", the name the next "Good Job!"
+// dialog offers. Reading the rows, placing the new one and writing all ten back is one
+// transaction under the store's lock, so two copies of the program ending games at once
+// both keep their rows. Returns whether the write succeeded.
 bool EnterHighScore(const SettingsStore& store, std::string name, int hints);
 
 // Writes "Nobody" with 1000 into all ten rows, as one transaction.
