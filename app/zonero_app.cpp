@@ -24,7 +24,12 @@ namespace zonero {
 // The toolkit makes the application object before it initialises itself: the first
 // board, which waits for the clock's next second, is prepared from here on (the board
 // supply member starts it).
-ZoneroApp::ZoneroApp() = default;
+ZoneroApp::ZoneroApp() {
+    Bind(wxEVT_MENU, &ZoneroApp::OnAbout, this, res::ID_APP_ABOUT);
+    Bind(wxEVT_MENU, &ZoneroApp::OnRules, this, res::ID_RULES);
+    Bind(wxEVT_MENU, &ZoneroApp::OnFileOpen, this, res::ID_FILE_OPEN);
+    Bind(wxEVT_MENU, &ZoneroApp::OnFileSave, this, res::ID_FILE_SAVE);
+}
 
 ZoneroApp::~ZoneroApp() = default;
 
@@ -170,12 +175,5 @@ void ZoneroApp::OnMainWindowClose(wxCloseEvent& event) {
     m_keeper->KeepAtClose(m_mainFrame->GetPreferences().resumeGame);
     event.Skip();  // the frame stores its settings and goes
 }
-
-wxBEGIN_EVENT_TABLE(ZoneroApp, wxApp)
-    EVT_MENU(res::ID_APP_ABOUT, ZoneroApp::OnAbout)
-    EVT_MENU(res::ID_RULES, ZoneroApp::OnRules)
-    EVT_MENU(res::ID_FILE_OPEN, ZoneroApp::OnFileOpen)
-    EVT_MENU(res::ID_FILE_SAVE, ZoneroApp::OnFileSave)
-wxEND_EVENT_TABLE()
 
 }  // namespace zonero

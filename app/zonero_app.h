@@ -53,8 +53,6 @@ private:
     // Set when the start ends without a window: the program's exit status, 0 when the
     // file of "/p" opened, 1 when a file could not be opened.
     std::optional<int> m_exitWithoutWindow;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace zonero

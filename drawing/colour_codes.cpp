@@ -17,8 +17,4 @@ wxColour ColourOfCode(ColourCode code) {
     }
 }
 
-wxColour ColourOfDigit(char digit) {
-    return ColourOfCode(digit - '0');
-}
-
 }  // namespace zonero

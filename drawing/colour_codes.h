@@ -8,7 +8,6 @@ namespace zonero {
 
 // The four colours, the same on the board, in the clue list and in the tallies.
 wxColour ColourOfCode(ColourCode code);  // 1..4; anything else is the unpainted grey
-wxColour ColourOfDigit(char digit);      // '1'..'4' as in a clue entry
 
 inline const wxColour kUnpaintedGrey(192, 192, 192);
 

@@ -61,7 +61,7 @@ wxColour SymbolInk(const wxColour& colour) {
 void DrawColourSymbol(wxDC& dc, int left, int top, int right, int bottom, ColourCode code,
                       const wxColour& ink) {
     const int field = std::min(right - left, bottom - top);
-    if (field < 7 || code < 1 || code > 4) {
+    if (field < 7 || !IsColourCode(code)) {
         return;
     }
     const int margin = std::max(2, field / 4);

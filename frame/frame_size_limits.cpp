@@ -10,18 +10,20 @@
 
 namespace zonero {
 
-namespace {
-
 WindowRect ToWindowRect(const wxRect& rc) {
     return {rc.x, rc.y, rc.width, rc.height};
 }
 
+wxRect ToWxRect(const WindowRect& rc) {
+    return {rc.x, rc.y, rc.width, rc.height};
+}
+
+namespace {
+
 wxSize MinimumFrameSize(const wxFrame& frame, const BoardView& view, const wxWindow& panel) {
-    const LabelMetrics& label = view.GetLabelMetrics();
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
     const wxSize panelSize = panel.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
-    const PixelSize client =
-        MinimumClientSize({label.lineHeight, label.widestChar}, {panelSize.x, panelSize.y});
+    const PixelSize client = MinimumClientSize(view.GetLabelMetrics(), {panelSize.x, panelSize.y});
     return wxSize(client.width, client.height) + frame.GetSize() - frame.GetClientSize();
 }
 

@@ -2,12 +2,18 @@
 
 #include <wx/gdicmn.h>
 
+#include "frame/sizing/width_rule.h"
+
 class wxFrame;
 class wxWindow;
 
 namespace zonero {
 
 class BoardView;
+
+// The toolkit's rectangle and the sizing rules' own.
+WindowRect ToWindowRect(const wxRect& rc);
+wxRect ToWxRect(const WindowRect& rc);
 
 // The main window's size limits (window_size_limits.h) applied to the real window: the
 // fonts of the board's labels and of the panel, the bars and borders as the toolkit

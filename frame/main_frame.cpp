@@ -59,20 +59,6 @@ wxString IdleMessage() {
     return _("Ready");
 }
 
-WindowRect ToWindowRect(const wxRect& rc) {
-    return {rc.x, rc.y, rc.width, rc.height};
-}
-
-wxRect ToWxRect(const WindowRect& rc) {
-    return {rc.x, rc.y, rc.width, rc.height};
-}
-
-// The caption is the application title alone, the first field of the main string.
-wxString AppTitle() {
-    const std::string& str = res::LoadString(res::IDR_MAINFRAME);
-    return WxFromUtf8(str.substr(0, str.find('\n')));
-}
-
 }  // namespace
 
 // Bound before anything else binds the frame's events: the handlers bound later, such as
@@ -87,10 +73,18 @@ void MainFrame::BindOwnEvents() {
     Bind(wxEVT_MENU, &MainFrame::OnBoardNumber, this, res::ID_BOARD_NUMBER);
     Bind(wxEVT_MENU, &MainFrame::OnTodaysBoard, this, res::ID_TODAYS_BOARD);
     Bind(wxEVT_MENU, &MainFrame::OnStatistics, this, res::ID_STATISTICS);
-    Bind(wxEVT_MENU, &MainFrame::OnAppExit, this, res::ID_APP_EXIT);
-    Bind(wxEVT_MENU, &MainFrame::OnUndo, this, res::ID_EDIT_UNDO);
-    Bind(wxEVT_MENU, &MainFrame::OnRedo, this, res::ID_EDIT_REDO);
-    Bind(wxEVT_MENU, &MainFrame::OnClearGuess, this, res::ID_CLEAR_GUESS);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, res::ID_APP_EXIT);
+    // Painting moves only: a hint counts for the score and is never taken back.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_game.Undo(); }, res::ID_EDIT_UNDO);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_game.Redo(); }, res::ID_EDIT_REDO);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_game.ClearGuess(); }, res::ID_CLEAR_GUESS);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowFullScreen(!IsFullScreen()); },
+        res::ID_VIEW_FULL_SCREEN);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
     Bind(wxEVT_MOVE, &MainFrame::OnMove, this);
@@ -103,7 +97,7 @@ void MainFrame::BindOwnEvents() {
 }
 
 MainFrame::MainFrame(Game& game, SecretSource nextSecret)
-    : wxFrame(nullptr, wxID_ANY, AppTitle()),
+    : wxFrame(nullptr, wxID_ANY, WxFromUtf8(res::LoadString(res::IDS_APP_NAME))),
       m_game(game),
       m_nextSecret(std::move(nextSecret)),
       m_preferencesAsRead(LoadPreferences(Profile())),
@@ -120,12 +114,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
 
     SetMenuBar(CreateMainMenu());
-    for (const int command : MenuCommands()) {
-        Bind(wxEVT_MENU, &MainFrame::OnMenuItem, this, MenuItemIdOf(command));
-        Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateMenuItem, this, MenuItemIdOf(command));
-    }
     SetAcceleratorTable(CreateMainAccelerators());
-    BindKeyOnlyCommands(*this);
     CreateStatusPanes();
 
     m_panel = new CluePanel(this, m_game, m_preferences);
@@ -231,22 +220,25 @@ void MainFrame::CreateStatusPanes() {
     const std::array styles = {wxSB_FLAT, wxSB_NORMAL};
     bar->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
     bar->SetStatusText(IdleMessage(), 0);
-    SetHintsPane(TranslatedText(res::LoadString(res::ID_INDICATOR_HINTS)));
+    SetHintsPane(TranslatedText(res::kHintsPaneAtStart));
 }
 
 // Buttons and the list show their prompt in the message pane while the pointer rests
-// on them, and the part after the prompt's line feed as a tooltip.
+// on them, and their tooltip.
 void MainFrame::AttachPanelPrompts() {
-    for (const int id : {res::IDC_SUBMIT_GUESS, res::ID_FILE_NEW, res::IDC_CLUE_LIST}) {
-        wxWindow* control = m_panel->FindControl(id);
-        if (control == nullptr) {
-            continue;
+    const struct {
+        wxWindow* control;
+        const res::CommandTexts& texts;
+    } controls[] = {
+        {m_panel->FindWindow(res::IDC_SUBMIT_GUESS), res::kSubmitGuessTexts},
+        {m_panel->FindWindow(res::ID_FILE_NEW), res::kNewGameTexts},
+        {&GetClueList(), res::kClueListTexts},
+    };
+    for (const auto& [control, texts] : controls) {
+        if (texts.tooltip != nullptr) {
+            control->SetToolTip(TranslatedText(texts.tooltip));
         }
-        const wxString str = TranslatedText(res::LoadString(id));
-        if (const wxString tip = str.AfterFirst('\n'); !tip.empty()) {
-            control->SetToolTip(tip);
-        }
-        const wxString prompt = str.BeforeFirst('\n');
+        const wxString prompt = TranslatedText(texts.prompt);
         control->Bind(wxEVT_ENTER_WINDOW, [this, control, prompt](wxMouseEvent& event) {
             SetStatusText(prompt, 0);
             m_promptControl = control;
@@ -339,26 +331,6 @@ void MainFrame::OnMenuClose(wxMenuEvent& event) {
         m_menuWidened = false;
     }
     event.Skip();
-}
-
-void MainFrame::OnMenuItem(wxCommandEvent& event) {
-    wxCommandEvent command(wxEVT_MENU, CommandOfMenuItem(event.GetId()));
-    command.SetEventObject(event.GetEventObject());
-    ProcessWindowEvent(command);
-}
-
-void MainFrame::OnUpdateMenuItem(wxUpdateUIEvent& event) {
-    wxUpdateUIEvent update(CommandOfMenuItem(event.GetId()));
-    update.SetEventObject(event.GetEventObject());
-    if (!ProcessWindowEvent(update)) {
-        return;
-    }
-    if (update.GetSetEnabled()) {
-        event.Enable(update.GetEnabled());
-    }
-    if (update.GetSetText()) {
-        event.SetText(update.GetText());
-    }
 }
 
 void MainFrame::OnNewGame(wxCommandEvent&) {
@@ -482,8 +454,8 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    const std::array<wxWindow*, 4> order = {m_view, m_panel->FindControl(res::IDC_SUBMIT_GUESS),
-                                            m_panel->FindControl(res::ID_FILE_NEW), &GetClueList()};
+    const std::array<wxWindow*, 4> order = {m_view, m_panel->FindWindow(res::IDC_SUBMIT_GUESS),
+                                            m_panel->FindWindow(res::ID_FILE_NEW), &GetClueList()};
     const auto current = std::find(order.begin(), order.end(), wxWindow::FindFocus());
     if (current == order.end()) {
         event.Skip();
@@ -499,23 +471,6 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
             return;
         }
     }
-}
-
-// Painting moves only: a hint counts for the score and is never taken back.
-void MainFrame::OnUndo(wxCommandEvent&) {
-    m_game.Undo();
-}
-
-void MainFrame::OnRedo(wxCommandEvent&) {
-    m_game.Redo();
-}
-
-void MainFrame::OnClearGuess(wxCommandEvent&) {
-    m_game.ClearGuess();
-}
-
-void MainFrame::OnAppExit(wxCommandEvent&) {
-    Close();
 }
 
 bool MainFrame::IsInNormalState() const {
@@ -646,13 +601,11 @@ void MainFrame::ApplyWidthRule() {
         m_settledRect = now;  // moved only
         return;
     }
-    const LabelMetrics& label = m_view->GetLabelMetrics();
     // The bars and borders as measured at the last settled size: a proposal too small
     // for the menu and status bars reports no sensible client area.
     const WindowRect target = SettleUserResize(ToWindowRect(m_settledRect), ToWindowRect(now),
                                                NonClientSize{m_nonClientSize.x, m_nonClientSize.y},
-                                               RuleFontMeasures{label.lineHeight, label.widestChar},
-                                               m_panel->GetSize().x);
+                                               m_view->GetLabelMetrics(), m_panel->GetSize().x);
     m_settledRect = ToWxRect(target);
     if (target != ToWindowRect(now)) {
         SetSizeForRule(m_settledRect);

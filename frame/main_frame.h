@@ -51,10 +51,7 @@ public:
 
 private:
     void OnGameChanged(GameChange change, int square) override;
-    // A menu item's choice and state, passed on as its command (see main_menu.h).
     void BindOwnEvents();
-    void OnMenuItem(wxCommandEvent& event);
-    void OnUpdateMenuItem(wxUpdateUIEvent& event);
     void OnNewGame(wxCommandEvent& event);
     void OnSubmitGuess(wxCommandEvent& event);
     void OnUpdateSubmitGuess(wxUpdateUIEvent& event);
@@ -63,7 +60,6 @@ private:
     void OnBoardNumber(wxCommandEvent& event);
     void OnTodaysBoard(wxCommandEvent& event);
     void OnStatistics(wxCommandEvent& event);
-    void OnAppExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
@@ -73,9 +69,6 @@ private:
     void OnMenuOpen(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnClearGuess(wxCommandEvent& event);
 
     // What the message pane says while nothing else shows there.
     enum class AidMessage { None, Fixed, Several };

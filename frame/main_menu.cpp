@@ -1,9 +1,8 @@
 #include "frame/main_menu.h"
 
-#include <algorithm>
 #include <array>
 
-#include <wx/frame.h>
+#include <wx/defs.h>
 #include <wx/menu.h>
 #include <wx/translation.h>
 
@@ -15,42 +14,29 @@ namespace zonero {
 
 namespace {
 
-constexpr std::array kMenuCommands = {
-    res::ID_FILE_NEW,   res::ID_BOARD_NUMBER, res::ID_TODAYS_BOARD,
-    res::ID_HIGH_SCORE, res::ID_STATISTICS,   res::ID_SETTINGS,
-    res::ID_APP_EXIT,   res::ID_RULES,        res::ID_APP_ABOUT,
-};
-static_assert(std::ranges::all_of(kMenuCommands,
-                                  [](int command) { return command >= kSubstituteOffset; }));
+static_assert(static_cast<int>(res::ID_FILE_NEW) > static_cast<int>(wxID_HIGHEST));
 
-wxString PromptFor(int id) {
-    return TranslatedText(res::LoadString(id)).BeforeFirst('\n');
-}
-
-void AppendCommand(wxMenu* menu, int command, const wxString& text) {
-    menu->Append(MenuItemIdOf(command), text, PromptFor(command));
+void AppendCommand(wxMenu* menu, int command, const wxString& text,
+                   const res::CommandTexts& texts) {
+    menu->Append(command, text, TranslatedText(texts.prompt));
 }
 
 }  // namespace
 
-std::span<const int> MenuCommands() {
-    return kMenuCommands;
-}
-
 wxMenuBar* CreateMainMenu() {
     auto* game = new wxMenu;
-    AppendCommand(game, res::ID_FILE_NEW, _("&New Game\tCtrl+N"));
-    AppendCommand(game, res::ID_BOARD_NUMBER, _("&Board Number..."));
-    AppendCommand(game, res::ID_TODAYS_BOARD, _("&Today's Board"));
-    AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."));
-    AppendCommand(game, res::ID_STATISTICS, _("S&tatistics..."));
-    AppendCommand(game, res::ID_SETTINGS, _("&Settings..."));
+    AppendCommand(game, res::ID_FILE_NEW, _("&New Game\tCtrl+N"), res::kNewGameTexts);
+    AppendCommand(game, res::ID_BOARD_NUMBER, _("&Board Number..."), res::kBoardNumberTexts);
+    AppendCommand(game, res::ID_TODAYS_BOARD, _("&Today's Board"), res::kTodaysBoardTexts);
+    AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."), res::kHighScoreTexts);
+    AppendCommand(game, res::ID_STATISTICS, _("S&tatistics..."), res::kStatisticsTexts);
+    AppendCommand(game, res::ID_SETTINGS, _("&Settings..."), res::kSettingsTexts);
     game->AppendSeparator();
-    AppendCommand(game, res::ID_APP_EXIT, _("E&xit"));
+    AppendCommand(game, res::ID_APP_EXIT, _("E&xit"), res::kExitTexts);
 
     auto* help = new wxMenu;
-    AppendCommand(help, res::ID_RULES, _("Zonero &Rules..."));
-    AppendCommand(help, res::ID_APP_ABOUT, _("&About Zonero..."));
+    AppendCommand(help, res::ID_RULES, _("Zonero &Rules..."), res::kRulesTexts);
+    AppendCommand(help, res::ID_APP_ABOUT, _("&About Zonero..."), res::kAboutTexts);
 
     auto* bar = new wxMenuBar;
     bar->Append(game, _("&Game"));
@@ -81,12 +67,6 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, WXK_DELETE, res::ID_CLEAR_GUESS),
     };
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
-}
-
-void BindKeyOnlyCommands(wxFrame& frame) {
-    frame.Bind(
-        wxEVT_MENU, [&frame](wxCommandEvent&) { frame.ShowFullScreen(!frame.IsFullScreen()); },
-        res::ID_VIEW_FULL_SCREEN);
 }
 
 }  // namespace zonero

@@ -53,7 +53,7 @@ void ClearBoard(Board& board) {
 bool IsValidSecretBoard(const Board& board) {
     std::array<int, kColourCount + 1> counts{};
     for (const ColourCode code : board) {
-        if (code < 1 || code > kColourCount) {
+        if (!IsColourCode(code)) {
             return false;
         }
         ++counts[static_cast<std::size_t>(code)];

@@ -18,6 +18,11 @@ inline constexpr int kBoardSide = 8;
 inline constexpr int kColourCount = 4;
 inline constexpr int kSquaresPerColour = 16;
 
+// One of the four colours, not unpainted.
+constexpr bool IsColourCode(ColourCode code) {
+    return code >= 1 && code <= kColourCount;
+}
+
 constexpr std::size_t SquareIndex(int i, int j) {
     return static_cast<std::size_t>(8 * i + j);
 }

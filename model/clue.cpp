@@ -4,6 +4,23 @@
 
 namespace zonero {
 
+std::string AreaName(AreaCorner area) {
+    const char left = static_cast<char>('A' + area.column);
+    const char top = static_cast<char>('1' + area.row);
+    return {left, static_cast<char>(left + 1), top, static_cast<char>(top + 1)};
+}
+
+std::optional<AreaCorner> ParseAreaName(std::string_view name) {
+    if (name.size() != 4) {
+        return std::nullopt;
+    }
+    const AreaCorner area{name[0] - 'A', name[2] - '1'};
+    if (!IsAreaOnBoard(area.column, area.row) || name != AreaName(area)) {
+        return std::nullopt;
+    }
+    return area;
+}
+
 Clue MakeClue(const Board& secret, int column, int row) {
     Clue clue{column,
               row,
@@ -11,6 +28,14 @@ Clue MakeClue(const Board& secret, int column, int row) {
                secret[SquareIndex(column + 1, row)], secret[SquareIndex(column + 1, row + 1)]}};
     std::sort(clue.colours.begin(), clue.colours.end());
     return clue;
+}
+
+bool IsAreaOnBoard(int column, int row) {
+    return column >= 0 && column < kBoardSide - 1 && row >= 0 && row < kBoardSide - 1;
+}
+
+bool FitsBoard(const Clue& clue, const Board& board) {
+    return IsAreaOnBoard(clue.column, clue.row) && MakeClue(board, clue.column, clue.row) == clue;
 }
 
 }  // namespace zonero

@@ -1,14 +1,14 @@
 #include "model/clue_entry.h"
 
+#include <algorithm>
+
 namespace zonero {
 
 ClueEntry MakeClueEntry(const Clue& clue, bool hasUnpaintedSquare) {
     ClueEntry entry;
     auto& t = entry.text;
-    t[0] = static_cast<char>('A' + clue.column);
-    t[1] = static_cast<char>('A' + clue.column + 1);
-    t[2] = static_cast<char>('1' + clue.row);
-    t[3] = static_cast<char>('1' + clue.row + 1);
+    const std::string area = AreaName({clue.column, clue.row});
+    std::copy(area.begin(), area.end(), t.begin());
     t[4] = ' ';
     t[5] = ':';
     t[6] = ' ';

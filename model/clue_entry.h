@@ -23,9 +23,6 @@ struct ClueEntry {
     std::string_view View() const { return {text.data(), kLength}; }
     std::string_view Key() const { return {text.data(), kKeyLength}; }
     char Flag() const { return text[kFlagPos]; }
-    bool HasUnpaintedSquare() const { return text[kFlagPos] == '1'; }
-    int LeftColumn() const { return text[0] - 'A'; }
-    int TopRow() const { return text[2] - '1'; }
 };
 
 // The row of `clue` as the clue list shows it.

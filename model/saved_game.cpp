@@ -19,7 +19,7 @@ std::string_view SavedGameProblem(const SavedGame& saved) {
     constexpr int kAreaSide = kBoardSide - 1;
     std::array<bool, kAreaSide * kAreaSide> asked{};
     for (const Clue& clue : saved.clues) {
-        if (clue.column < 0 || clue.column >= kAreaSide || clue.row < 0 || clue.row >= kAreaSide) {
+        if (!IsAreaOnBoard(clue.column, clue.row)) {
             return "a clue names an area off the board";
         }
         bool& seen = asked[static_cast<std::size_t>(clue.column * kAreaSide + clue.row)];
@@ -27,7 +27,7 @@ std::string_view SavedGameProblem(const SavedGame& saved) {
             return "a clue names an area twice";
         }
         seen = true;
-        if (clue != MakeClue(saved.secret, clue.column, clue.row)) {
+        if (!FitsBoard(clue, saved.secret)) {
             return "a clue does not match the secret board";
         }
     }

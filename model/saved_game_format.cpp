@@ -112,12 +112,7 @@ bool DecodeBoardLine(std::string_view value, SavedGame& saved) {
 
 // "AB12 1134": the area as the clue list writes it, then the colours it holds.
 std::string EncodeClue(const Clue& clue) {
-    std::string line;
-    line += static_cast<char>('A' + clue.column);
-    line += static_cast<char>('A' + clue.column + 1);
-    line += static_cast<char>('1' + clue.row);
-    line += static_cast<char>('1' + clue.row + 1);
-    line += ' ';
+    std::string line = AreaName({clue.column, clue.row}) + ' ';
     for (const ColourCode code : clue.colours) {
         line += static_cast<char>('0' + code);
     }
@@ -125,13 +120,11 @@ std::string EncodeClue(const Clue& clue) {
 }
 
 std::optional<Clue> DecodeClue(std::string_view line) {
-    const int maxStart = kBoardSide - 2;
-    if (line.size() != kClueLineLength || line[4] != ' ' || line[0] < 'A' ||
-        line[0] > 'A' + maxStart || line[1] != line[0] + 1 || line[2] < '1' ||
-        line[2] > '1' + maxStart || line[3] != line[2] + 1) {
+    const std::optional<AreaCorner> area = ParseAreaName(line.substr(0, 4));
+    if (line.size() != kClueLineLength || line[4] != ' ' || !area) {
         return std::nullopt;
     }
-    Clue clue{line[0] - 'A', line[2] - '1', {}};
+    Clue clue{area->column, area->row, {}};
     for (std::size_t k = 0; k < clue.colours.size(); ++k) {
         const char c = line[5 + k];
         if (c < '1' || c > '0' + kColourCount) {

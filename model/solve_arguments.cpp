@@ -1,5 +1,6 @@
 #include "model/solve_arguments.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -12,24 +13,6 @@ namespace {
 constexpr int kAreasPerSide = kBoardSide - 1;
 
 }  // namespace
-
-std::optional<AreaCorner> ParseAreaName(std::string_view name) {
-    if (name.size() != 4) {
-        return std::nullopt;
-    }
-    const auto upper = [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    };
-    const int left = upper(name[0]) - 'A';
-    const int right = upper(name[1]) - 'A';
-    const int top = name[2] - '1';
-    const int bottom = name[3] - '1';
-    if (left < 0 || left >= kAreasPerSide || right != left + 1 || top < 0 || top >= kAreasPerSide ||
-        bottom != top + 1) {
-        return std::nullopt;
-    }
-    return AreaCorner{left, top};
-}
 
 std::optional<std::uint32_t> ParseSeed(std::string_view text) {
     std::uint32_t seed = 0;
@@ -69,7 +52,10 @@ std::optional<std::variant<SolveRequest, SurveyRequest>> ParseSolveArguments(
         return request;
     }
     for (const std::string_view name : names) {
-        const std::optional<AreaCorner> area = ParseAreaName(name);
+        std::string upper(name);
+        std::ranges::transform(upper, upper.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const std::optional<AreaCorner> area = ParseAreaName(upper);
         if (!area) {
             return std::nullopt;
         }

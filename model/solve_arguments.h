@@ -7,19 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "model/clue.h"
+
 namespace zonero {
-
-// The top-left square of a 2x2 area, both 0..6.
-struct AreaCorner {
-    int column = 0;
-    int row = 0;
-
-    bool operator==(const AreaCorner&) const = default;
-};
-
-// An area named as on the clue list: two consecutive column letters, then two
-// consecutive row digits, "CD56". Lower-case letters are accepted too.
-std::optional<AreaCorner> ParseAreaName(std::string_view name);
 
 // A whole number from 0 to 4294967295, digits only.
 std::optional<std::uint32_t> ParseSeed(std::string_view text);

@@ -13,15 +13,6 @@
 
 namespace zonero {
 
-wxBEGIN_EVENT_TABLE(ClueList, wxVListBox)
-    EVT_PAINT(ClueList::OnPaint)
-    EVT_LEFT_DOWN(ClueList::OnLeftDown)
-    EVT_LEFT_DCLICK(ClueList::OnLeftDown)
-    EVT_KEY_DOWN(ClueList::OnKeyDown)
-    EVT_SET_FOCUS(ClueList::OnFocusChange)
-    EVT_KILL_FOCUS(ClueList::OnFocusChange)
-wxEND_EVENT_TABLE()
-
 namespace {
 wxColour WindowColour() {
     return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
@@ -39,6 +30,12 @@ ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     Create(parent, id, pos, size, wxBORDER_SIMPLE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &ClueList::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &ClueList::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &ClueList::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &ClueList::OnKeyDown, this);
+    Bind(wxEVT_SET_FOCUS, &ClueList::OnFocusChange, this);
+    Bind(wxEVT_KILL_FOCUS, &ClueList::OnFocusChange, this);
 
     // Rows are as high as a line of the default GUI font, whatever font draws them.
     wxClientDC dc(this);
@@ -82,10 +79,6 @@ void ClueList::OnGameChanged(GameChange change, int) {
     }
 }
 
-std::size_t ClueList::GetEntryCount() const {
-    return m_game.Clues().size();
-}
-
 ClueEntry ClueList::GetEntry(std::size_t index) const {
     const Clue& clue = m_game.Clues().at(index);
     return MakeClueEntry(clue, m_game.HasUnpaintedSquare(clue));
@@ -102,9 +95,9 @@ void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     if (n >= m_game.Clues().size()) {
         return;
     }
-    const ClueEntry entry = GetEntry(n);
+    const Clue& clue = m_game.Clues()[n];
     const wxRect inner = wxRect(rect).Deflate(2);
-    const bool red = m_preferences.highlightMode && entry.HasUnpaintedSquare();
+    const bool red = m_preferences.highlightMode && m_game.HasUnpaintedSquare(clue);
     dc.SetTextForeground(red ? wxColour(255, 0, 0)
                              : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     dc.SetTextBackground(WindowColour());
@@ -112,7 +105,7 @@ void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
 
     if (m_preferences.textMode) {
         wxDCClipper clip(dc, inner);
-        dc.DrawText(wxString::FromAscii(entry.text.data(), ClueEntry::kKeyLength),
+        dc.DrawText(wxString::FromAscii(GetEntry(n).Key().data(), ClueEntry::kKeyLength),
                     inner.GetTopLeft());
         return;
     }
@@ -121,16 +114,17 @@ void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     {
         const wxRect label(inner.x, inner.y, labelWidth, dc.GetCharHeight());
         wxDCClipper clip(dc, label);
-        dc.DrawText(wxString::FromAscii(entry.text.data(), 5), label.GetTopLeft());
+        dc.DrawText(wxString::FromAscii(AreaName({clue.column, clue.row}).c_str()),
+                    label.GetTopLeft());
     }
     const int side = inner.height;
-    for (int k = 0; k < 4; ++k) {
-        const int left = inner.x + labelWidth + k * side;
-        const char digit = entry.text[7 + static_cast<std::size_t>(k)];
-        DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side, ColourOfDigit(digit));
+    for (std::size_t k = 0; k < clue.colours.size(); ++k) {
+        const int left = inner.x + labelWidth + static_cast<int>(k) * side;
+        const ColourCode code = clue.colours[k];
+        DrawOutlinedRect(dc, left, inner.y, left + side, inner.y + side, ColourOfCode(code));
         if (m_preferences.colourSymbols) {
-            DrawColourSymbol(dc, left + 1, inner.y + 1, left + side - 1, inner.y + side - 1,
-                             digit - '0', SymbolInk(ColourOfDigit(digit)));
+            DrawColourSymbol(dc, left + 1, inner.y + 1, left + side - 1, inner.y + side - 1, code,
+                             SymbolInk(ColourOfCode(code)));
         }
     }
 }

@@ -22,7 +22,6 @@ public:
              const Preferences& preferences);
     ~ClueList() override;
 
-    std::size_t GetEntryCount() const;  // the hint count
     // Row `index` as it is shown: the clue's text and its unpainted flag.
     ClueEntry GetEntry(std::size_t index) const;
 
@@ -52,8 +51,6 @@ private:
     const Preferences& m_preferences;
     int m_caretRow = -1;
     wxCoord m_rowHeight = 0;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace zonero

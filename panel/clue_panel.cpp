@@ -1,5 +1,6 @@
 #include "panel/clue_panel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dialogs/dialog_builder.h"
@@ -13,69 +14,37 @@ namespace zonero {
 
 namespace {
 
-// wxWidgets checks that window ids stay below 32767; larger template ids (the New Game
-// command) get an automatic id, and their button events are passed on under the
-// template's id, so the frame still sees the command's own number.
-constexpr int kLargestWindowId = 32766;
-
-wxWindow* CreateButtonOf(wxWindow* parent, const res::DialogTemplate& tmpl,
-                         const res::ControlTemplate& control) {
-    res::ControlTemplate made = control;
-    const bool outOfRange = control.id > kLargestWindowId;
-    if (outOfRange) {
-        made.id = -1;
-    }
-    const std::array<res::ControlTemplate, 1> one = {made};
-    CreateTemplateControls(parent, {tmpl.id, tmpl.caption, tmpl.cx, tmpl.cy, one});
-    wxWindow* button = parent->GetChildren().back();
-    if (outOfRange) {
-        const int commandId = control.id;
-        button->Bind(wxEVT_BUTTON, [commandId](wxCommandEvent& event) {
-            event.SetId(commandId);
-            event.Skip();
-        });
-    }
-    return button;
-}
+// The tallies' controls by colour code - 1.
+constexpr std::array kTallyIds = {res::IDC_TALLY_RED, res::IDC_TALLY_GREEN, res::IDC_TALLY_BLUE,
+                                  res::IDC_TALLY_WHITE};
 
 }  // namespace
 
 CluePanel::CluePanel(wxWindow* parent, Game& game, const Preferences& preferences) {
     const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
-    // Its own id, res::ID_VIEW_CLUE_PANEL, lies beyond wxWidgets' window ids, and nothing
-    // looks the panel up by id.
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     // Children made from now on draw their text in the dialog font.
     SetFont(DialogFont());
     SetSize(DialogClientSize(this, tmpl));
 
-    // Template order is creation order is tab order.
+    // The buttons come first in the template: creation order is tab order.
+    CreateTemplateControls(this, tmpl);
     for (const res::ControlTemplate& control : tmpl.controls) {
         if (control.kind != res::ControlKind::Custom) {
-            wxWindow* button = CreateButtonOf(this, tmpl, control);
-            if (button->GetId() != control.id) {
-                m_renumbered[control.id] = button;
-            }
             continue;
         }
         const wxRect rc = DialogUnitsToRect(this, control);
         if (control.id == res::IDC_CLUE_LIST) {
             m_clueList = new ClueList(this, res::IDC_CLUE_LIST, rc.GetPosition(), rc.GetSize(),
                                       game, preferences);
-        } else {
-            auto* tally = new ColourTally(this, control.id, rc.GetPosition(), rc.GetSize(), game);
-            m_tallies.at(static_cast<std::size_t>(tally->GetColourCode() - 1)) = tally;
+            continue;
         }
+        const auto code = std::ranges::find(kTallyIds, control.id) - kTallyIds.begin() + 1;
+        m_tallies.at(static_cast<std::size_t>(code - 1)) = new ColourTally(
+            this, control.id, static_cast<ColourCode>(code), rc.GetPosition(), rc.GetSize(), game);
     }
     FitClueListHeight();
     Bind(wxEVT_SIZE, &CluePanel::OnSize, this);
-}
-
-wxWindow* CluePanel::FindControl(int templateId) const {
-    if (const auto it = m_renumbered.find(templateId); it != m_renumbered.end()) {
-        return it->second;
-    }
-    return FindWindow(templateId);
 }
 
 ColourTally& CluePanel::Tally(ColourCode code) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 
 #include <wx/panel.h>
 
@@ -19,30 +18,24 @@ class ColourTally;
 // four tallies and the clue list at their dialog-unit places, in template order. The
 // list's height follows the panel (reaches down to the panel's bottom, leaving a margin
 // as wide as its left margin). Dialog units come from the top-level window's font, so
-// that window sets its font before the panel is made. Button presses are not handled
-// here: they reach the frame as wxEVT_BUTTON with their ids (res::ID_FILE_NEW too,
-// although that button's window id differs: wxWidgets takes no window id above 32766).
+// that window sets its font before the panel is made. Button presses reach the frame as
+// wxEVT_BUTTON with the buttons' ids, their commands.
 class CluePanel : public wxPanel {
 public:
-    // An automatic window id (see the .cpp); the list and the tallies show `game`, the
+    // An automatic window id; the list and the tallies show `game`, the
     // list as the preferences say.
     CluePanel(wxWindow* parent, Game& game, const Preferences& preferences);
 
     ClueList& List() { return *m_clueList; }
     ColourTally& Tally(ColourCode code);  // code 1..4
     int GetPanelWidth() const;            // 122 dialog units in pixels
-    // The child made for the template's control `templateId` (the New Game button too,
-    // whose window id differs), or null.
-    wxWindow* FindControl(int templateId) const;
 
 private:
     void OnSize(wxSizeEvent& event);
     void FitClueListHeight();
 
-    ClueList* m_clueList = nullptr;  // child windows, owned by the panel
-    std::array<ColourTally*, 4> m_tallies{};
-    std::map<int, wxWindow*>
-        m_renumbered;  // template id -> control with an automatic id  // by ColourCode - 1
+    ClueList* m_clueList = nullptr;           // child windows, owned by the panel
+    std::array<ColourTally*, 4> m_tallies{};  // by ColourCode - 1
 };
 
 }  // namespace zonero

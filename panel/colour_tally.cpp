@@ -8,16 +8,13 @@
 
 namespace zonero {
 
-wxBEGIN_EVENT_TABLE(ColourTally, wxWindow)
-    EVT_PAINT(ColourTally::OnPaint)
-wxEND_EVENT_TABLE()
-
-ColourTally::ColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size,
-                         Game& game)
-    : m_game(game), m_colourId(colourId) {
+ColourTally::ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxPoint& pos,
+                         const wxSize& size, Game& game)
+    : m_game(game), m_code(code) {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, colourId, pos, size, wxBORDER_NONE);
+    Create(parent, id, pos, size, wxBORDER_NONE);
+    Bind(wxEVT_PAINT, &ColourTally::OnPaint, this);
     m_game.AddListener(*this);
 }
 

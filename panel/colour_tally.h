@@ -10,12 +10,13 @@ namespace zonero {
 // A swatch of one colour followed by the number of the game's guess squares painted in it.
 class ColourTally : public wxWindow, private GameListener {
 public:
-    // colourId is 1020..1023 (ColourCode 1..4 = colourId - 1019); the window id is colourId.
-    ColourTally(wxWindow* parent, int colourId, const wxPoint& pos, const wxSize& size, Game& game);
+    // The tally of `code` (1..4).
+    ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxPoint& pos,
+                const wxSize& size, Game& game);
     ~ColourTally() override;
 
     int GetCount() const { return m_game.Tally(GetColourCode()); }
-    ColourCode GetColourCode() const { return m_colourId - 1019; }
+    ColourCode GetColourCode() const { return m_code; }
 
     // The whole paint, also for tests that render into a memory DC.
     void Render(wxDC& dc);
@@ -27,9 +28,7 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     Game& m_game;
-    int m_colourId;
-
-    wxDECLARE_EVENT_TABLE();
+    ColourCode m_code;
 };
 
 }  // namespace zonero

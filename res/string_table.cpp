@@ -8,27 +8,26 @@
 namespace zonero {
 
 namespace res {
+
+const CommandTexts kNewGameTexts{N_("Start a new game"), N_("New Game")};
+const CommandTexts kSubmitGuessTexts{N_("Compare your solution to the actually solution"),
+                                     N_("Submit Guess")};
+const CommandTexts kHighScoreTexts{N_("View the high score list")};
+const CommandTexts kBoardNumberTexts{N_("Show this board's number, or play a board by its number")};
+const CommandTexts kTodaysBoardTexts{N_("Play the board of today's date")};
+const CommandTexts kStatisticsTexts{N_("View the record of your games")};
+const CommandTexts kSettingsTexts{N_("Change the game interface settings")};
+const CommandTexts kExitTexts{N_("Quit the application; prompts to save documents")};
+const CommandTexts kRulesTexts{N_("Rules information/nRules")};
+const CommandTexts kAboutTexts{N_("Display program information, version number and copyright")};
+const CommandTexts kClueListTexts{N_("Ready")};
+const char* const kHintsPaneAtStart = N_("Date");
+
 namespace {
 
 const std::map<int, std::string>& Table() {
     static const std::map<int, std::string> table = {
-        {IDR_MAINFRAME,
-         "Zonero\n\nZonero\nZonero Files (*.znr)\n.ZNR\nZonero.Document\nZonero Document"},
         {IDS_APP_NAME, "Zonero"},
-        {ID_INDICATOR_HINTS, N_("Date")},
-        {IDC_CLUE_LIST, N_("Ready")},
-        {IDC_SUBMIT_GUESS, N_("Compare your solution to the actually solution\nSubmit Guess")},
-        {ID_FILE_NEW, N_("Start a new game\nNew Game")},
-        {ID_HIGH_SCORE, N_("View the high score list")},
-        {ID_BOARD_NUMBER, N_("Show this board's number, or play a board by its number")},
-        {ID_TODAYS_BOARD, N_("Play the board of today's date")},
-        {ID_STATISTICS, N_("View the record of your games")},
-        {ID_SETTINGS, N_("Change the game interface settings")},
-        {ID_APP_EXIT, N_("Quit the application; prompts to save documents\nExit")},
-        {ID_RULES, N_("Rules information/nRules")},
-        {ID_APP_ABOUT, N_("Display program information, version number and copyright\nAbout")},
-        {ID_VIEW_CLUE_PANEL, N_("Show or hide ClueList\nToggle ClueList")},
-        {IDS_TOO_MANY_CHARACTERS, N_("Please enter no more than %1 characters.")},
         {IDB_CREDIT_FIRST, N_("      With a little help\n      from my friends....")},
         {IDB_CREDIT_SECOND,
          N_("              The Zonero team\n     Much help with the\n          Windows API")},

@@ -13,20 +13,6 @@
 
 namespace zonero {
 
-wxBEGIN_EVENT_TABLE(BoardView, wxWindow)
-    EVT_PAINT(BoardView::OnPaint)
-    EVT_SIZE(BoardView::OnSize)
-    EVT_RIGHT_UP(BoardView::OnRButtonUp)
-    EVT_LEFT_DOWN(BoardView::OnLButtonDown)
-    EVT_LEFT_UP(BoardView::OnLButtonUp)
-    EVT_MOTION(BoardView::OnMouseMove)
-    EVT_RIGHT_DOWN(BoardView::OnRButtonDown)
-    EVT_MOUSE_CAPTURE_LOST(BoardView::OnCaptureLost)
-    EVT_SHOW(BoardView::OnShowWindow)
-    EVT_KEY_DOWN(BoardView::OnKeyDown)
-    EVT_TIMER(BoardView::kHintFlashTimerId, BoardView::OnHintFlashTimer)
-wxEND_EVENT_TABLE()
-
 namespace {
 // Long enough to see which area a key asked, short enough not to hold up play.
 constexpr int kHintFlashMilliseconds = 300;
@@ -52,7 +38,18 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
         top->Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     }
     SetToolTip(kBoardKeysTip);
-    m_hintFlashTimer.SetOwner(this, kHintFlashTimerId);
+    m_hintFlashTimer.SetOwner(this);
+    Bind(wxEVT_PAINT, &BoardView::OnPaint, this);
+    Bind(wxEVT_SIZE, &BoardView::OnSize, this);
+    Bind(wxEVT_RIGHT_UP, &BoardView::OnRButtonUp, this);
+    Bind(wxEVT_LEFT_DOWN, &BoardView::OnLButtonDown, this);
+    Bind(wxEVT_LEFT_UP, &BoardView::OnLButtonUp, this);
+    Bind(wxEVT_MOTION, &BoardView::OnMouseMove, this);
+    Bind(wxEVT_RIGHT_DOWN, &BoardView::OnRButtonDown, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &BoardView::OnCaptureLost, this);
+    Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
+    Bind(wxEVT_KEY_DOWN, &BoardView::OnKeyDown, this);
+    Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
     m_game.AddListener(*this);
 }
 

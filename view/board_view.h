@@ -88,17 +88,13 @@ private:
     bool m_selecting = false;                   // a hint gesture holds the capture
     BoardSquare m_cursor;
     bool m_cursorShown = false;
-    // A hint asked by key shows its area for a moment, as a mouse press would. Only the
-    // view gets its events, so any id serves.
-    static constexpr int kHintFlashTimerId = 1;
+    // A hint asked by key shows its area for a moment, as a mouse press would.
     wxTimer m_hintFlashTimer;
     bool m_hintFlashing = false;
     // Measuring the widest character takes a text extent per character: done once per
     // label font rather than at every paint.
     LabelMetrics m_labelMetrics;
     SquareColours m_ruledOut{};
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace zonero

@@ -4,12 +4,12 @@
 
 namespace zonero {
 
-int RuleClientWidth(int clientBottom, RuleFontMeasures font, int panelWidth) {
+int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth) {
     return NarrowestViewWidth(clientBottom, font.lineHeight, font.widestChar) + panelWidth;
 }
 
 WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& proposed,
-                            NonClientSize nonClient, RuleFontMeasures font, int panelWidth) {
+                            NonClientSize nonClient, LabelMetrics font, int panelWidth) {
     const bool refused = proposed.height < kMinimumRuleHeight || proposed.x != settled.x;
     WindowRect result = refused ? settled : proposed;
     const int clientBottom = result.height - nonClient.height;

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "view/geometry/board_layout.h"
+
 namespace zonero {
 
 // The main window keeps its width matched to its height: the board's squares follow
 // the view's height, so the window is made exactly as wide as the board, its label
 // margin and the clue panel need. Free of any window so that it tests without a display.
-
-// The two measures of the board view's label font that its margins follow.
-struct RuleFontMeasures {
-    int lineHeight;  // character height plus external leading
-    int widestChar;  // width of the widest character
-};
 
 // An outer window rectangle in screen pixels.
 struct WindowRect {
@@ -27,13 +23,13 @@ inline constexpr int kMinimumRuleHeight = 200;
 
 // Client width that fits the board below a client area `clientBottom` pixels high:
 // ((b - 7h/4) / 8) * 8 + 7m/4 + panelWidth, every division truncating toward zero.
-int RuleClientWidth(int clientBottom, RuleFontMeasures font, int panelWidth);
+int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth);
 
 // Where a resize by the user settles. `settled` is the window before the resize,
 // `proposed` what the user made of it. A proposal lower than 200 pixels, or one that
 // moved the left edge (a left edge or left corner was dragged), is refused and replaced
 // by `settled`; the width then always comes from RuleClientWidth.
 WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& proposed,
-                            NonClientSize nonClient, RuleFontMeasures font, int panelWidth);
+                            NonClientSize nonClient, LabelMetrics font, int panelWidth);
 
 }  // namespace zonero

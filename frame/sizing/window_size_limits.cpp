@@ -4,7 +4,7 @@
 
 namespace zonero {
 
-PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel) {
+PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel) {
     // The board's dark outer line lies one pixel right of and below its squares.
     const int board = 8 * kMinimumSquareSize + 1;
     const int topMargin = (7 * font.lineHeight) / 4;

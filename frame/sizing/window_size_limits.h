@@ -17,7 +17,7 @@ struct PixelSize {
 
 // The smallest client area that shows the whole board at kMinimumSquareSize with its
 // label margins and its outer line, and the whole clue panel beside it.
-PixelSize MinimumClientSize(RuleFontMeasures font, PixelSize panel);
+PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel);
 
 // A stored outer size made fit for use: raised to `minimum`, then lowered to the work
 // area (the screen less the desktop's panels). Where the work area is smaller than the

@@ -20,20 +20,29 @@ TEST(AreaName, ReadsAreasAsTheClueListWritesThem) {
         std::string_view name;
         std::optional<AreaCorner> expected;
     } cases[] = {
-        {"AB12", AreaCorner{0, 0}}, {"GH78", AreaCorner{6, 6}},
-        {"CD56", AreaCorner{2, 4}}, {"cd56", AreaCorner{2, 4}},
-        {"Gh12", AreaCorner{6, 0}}, {"AC12", std::nullopt},  // columns not next to each other
+        {"AB12", AreaCorner{0, 0}}, {"GH78", AreaCorner{6, 6}}, {"CD56", AreaCorner{2, 4}},
+        {"cd56", std::nullopt},                              // the command line's own
+        {"Gh12", std::nullopt},     {"AC12", std::nullopt},  // columns not next to each other
         {"BA12", std::nullopt},                              // the wrong way round
         {"AB13", std::nullopt},                              // rows not next to each other
         {"AB21", std::nullopt},     {"HI12", std::nullopt},  // past the last column
         {"AB89", std::nullopt},                              // past the last row
         {"AB01", std::nullopt},                              // rows count from 1
-        {"@A12", std::nullopt},     {"AB1", std::nullopt},
-        {"AB123", std::nullopt},    {"", std::nullopt},
-        {"12AB", std::nullopt},     {"AB 12", std::nullopt},
+        {"@A12", std::nullopt},     {"AB1", std::nullopt},      {"AB123", std::nullopt},
+        {"", std::nullopt},         {"12AB", std::nullopt},     {"AB 12", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseAreaName(c.name), c.expected) << c.name;
+    }
+}
+
+TEST(AreaName, WritesEveryAreaAsItIsRead) {
+    EXPECT_EQ(AreaName({2, 4}), "CD56");
+    for (int column = 0; column < kBoardSide - 1; ++column) {
+        for (int row = 0; row < kBoardSide - 1; ++row) {
+            const AreaCorner area{column, row};
+            EXPECT_EQ(ParseAreaName(AreaName(area)), area) << AreaName(area);
+        }
     }
 }
 
@@ -45,6 +54,7 @@ TEST(SolveArguments, TellsGoodCommandLinesFromBadOnes) {
     } cases[] = {
         {{"1"}, true},
         {{"1", "AB12"}, true},
+        {{"1", "cd56", "Gh12"}, true},  // any case
         {{"4294967295", "AB12", "GH78"}, true},
         {{"1", "all"}, true},
         {{"--survey", "200"}, true},

@@ -9,7 +9,7 @@ namespace zonero {
 namespace {
 
 // A label font 16 pixels high and 14 pixels at its widest: top margin 28, left margin 24.
-constexpr RuleFontMeasures kFont{16, 14};
+constexpr LabelMetrics kFont{16, 14};
 constexpr int kPanel = 183;
 constexpr NonClientSize kNonClient{0, 60};
 
@@ -35,7 +35,7 @@ TEST(WidthRule, ClientWidthIsBoardPlusMarginPlusPanel) {
 // The rule and the view's layout agree: at the width the rule gives, the board ends
 // exactly where the panel begins, for every height.
 TEST(WidthRule, BoardExactlyFillsTheViewAtTheRuleWidth) {
-    const RuleFontMeasures fonts[] = {{16, 14}, {17, 13}, {13, 9}, {15, 12}};
+    const LabelMetrics fonts[] = {{16, 14}, {17, 13}, {13, 9}, {15, 12}};
     for (const auto& font : fonts) {
         for (int height = 60; height <= 1200; ++height) {
             const int viewWidth = RuleClientWidth(height, font, kPanel) - kPanel;

@@ -17,6 +17,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The two measures of the label font that the board's margins, and with them the main
+// window's width, follow.
+struct LabelMetrics {
+    int lineHeight = 0;  // character height plus external leading
+    int widestChar = 0;  // width of the widest printable ASCII character
+};
+
 // Column and row of one square, 0..7 each.
 struct BoardSquare {
     int column = 0;

@@ -15,8 +15,4 @@ constexpr ColourCode NextColourCode(ColourCode code) {
 // square's code, unpainted included.
 ColourCode PaintedColour(const Board& guess, BoardSquare target, BoardSquare pressed);
 
-constexpr bool IsColourCode(ColourCode code) {
-    return code >= 1 && code <= kColourCount;
-}
-
 }  // namespace zonero

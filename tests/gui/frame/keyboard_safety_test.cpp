@@ -69,7 +69,7 @@ TEST_F(KeyboardSafetyTest, EnterAndSpaceNeverSubmit) {
 
 TEST_F(KeyboardSafetyTest, TabReachesSubmitWhoseEnterSubmits) {
     RealKeys keys(frame->GetView());
-    wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+    wxWindow* submit = frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS);
     for (int presses = 0; presses < 6 && wxWindow::FindFocus() != submit; ++presses) {
         keys.Press(WXK_TAB);
     }
@@ -93,7 +93,7 @@ TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
     PumpEvents(200);
     ASSERT_EQ(game.Guess(), game.Secret());
     keys.Press(WXK_TAB);
-    ASSERT_EQ(wxWindow::FindFocus(), frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS));
+    ASSERT_EQ(wxWindow::FindFocus(), frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS));
     keys.Press(WXK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return frame->GetView().IsRevealed(); }, 1000));
     const HighScoreRows rows = ReadHighScores(Profile());

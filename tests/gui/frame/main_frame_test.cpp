@@ -63,7 +63,7 @@ protected:
     }
 
     void Click(int buttonId) {
-        wxWindow* button = frame->GetPanel().FindControl(buttonId);
+        wxWindow* button = frame->GetPanel().FindWindow(buttonId);
         wxCommandEvent click(wxEVT_BUTTON, buttonId);
         click.SetEventObject(button);
         button->ProcessWindowEvent(click);
@@ -193,25 +193,26 @@ TEST_F(MainFrameTest, MenuTextsAndPrompts) {
         const char* label;
         const char* help;
     } cases[] = {
-        {57600, "&New Game\tCtrl+N", "Start a new game"},
-        {32773, "&High Score...", "View the high score list"},
-        {32772, "&Settings...", "Change the game interface settings"},
-        {57665, "E&xit", "Quit the application; prompts to save documents"},
-        {32771, "Zonero &Rules...", "Rules information/nRules"},
-        {57664, "&About Zonero...", "Display program information, version number and copyright"},
+        {res::ID_FILE_NEW, "&New Game\tCtrl+N", "Start a new game"},
+        {res::ID_HIGH_SCORE, "&High Score...", "View the high score list"},
+        {res::ID_SETTINGS, "&Settings...", "Change the game interface settings"},
+        {res::ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents"},
+        {res::ID_RULES, "Zonero &Rules...", "Rules information/nRules"},
+        {res::ID_APP_ABOUT, "&About Zonero...",
+         "Display program information, version number and copyright"},
     };
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 2u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&Game");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
     for (const auto& c : cases) {
-        const wxMenuItem* item = bar->FindItem(MenuItemIdOf(c.id));
+        const wxMenuItem* item = bar->FindItem(c.id);
         ASSERT_NE(item, nullptr) << c.id;
         EXPECT_EQ(item->GetItemLabel(), c.label);
         EXPECT_EQ(item->GetHelp(), c.help);
     }
     // The stock exit command would bring Ctrl+Q with it.
-    EXPECT_EQ(bar->FindItem(MenuItemIdOf(57665))->GetAccel(), nullptr);
+    EXPECT_EQ(bar->FindItem(res::ID_APP_EXIT)->GetAccel(), nullptr);
 }
 
 TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
@@ -220,8 +221,9 @@ TEST_F(MainFrameTest, EveryMenuItemCanBeChosen) {
     // What the toolkit does as each menu opens.
     bar->GetMenu(0)->UpdateUI();
     bar->GetMenu(1)->UpdateUI();
-    for (const int id : {32771, 32772, 32773, 57600, 57664, 57665}) {
-        EXPECT_TRUE(bar->IsEnabled(MenuItemIdOf(id))) << id;
+    for (const int id : {res::ID_RULES, res::ID_SETTINGS, res::ID_HIGH_SCORE, res::ID_FILE_NEW,
+                         res::ID_APP_ABOUT, res::ID_APP_EXIT}) {
+        EXPECT_TRUE(bar->IsEnabled(id)) << id;
     }
 }
 
@@ -258,8 +260,8 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
             }
             return c.exit;
         });
-        SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
-        SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));  // to see what it kept
+        SendMenuCommand(res::ID_SETTINGS);
+        SendMenuCommand(res::ID_SETTINGS);  // to see what it kept
         EXPECT_EQ(offered, c.expected) << "exit " << c.exit;
         const Preferences& prefs = frame->GetPreferences();
         EXPECT_EQ(prefs.textMode, !c.expected[0]);
@@ -320,7 +322,7 @@ TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
                 }
                 return c.exit;
             });
-            SendMenuCommand(MenuItemIdOf(res::ID_SETTINGS));
+            SendMenuCommand(res::ID_SETTINGS);
         }
         EXPECT_EQ(offered, c.offered);
         EXPECT_EQ(frame->GetPreferences().colourSymbols, c.after);
@@ -349,7 +351,7 @@ TEST_F(MainFrameTest, HighScoreFromTheMenuShowsTheTableDialog) {
         ++shown;
         return wxID_OK;
     });
-    SendMenuCommand(MenuItemIdOf(res::ID_HIGH_SCORE));
+    SendMenuCommand(res::ID_HIGH_SCORE);
     EXPECT_EQ(shown, 1);
 }
 
@@ -359,21 +361,21 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         int key;
         int command;
     } cases[] = {
-        {wxMOD_CONTROL, 'N', 57600},
-        {wxMOD_CONTROL, 'O', 57601},
-        {wxMOD_CONTROL, 'S', 57603},
-        {wxMOD_CONTROL, 'Z', 57643},
-        {wxMOD_ALT, WXK_BACK, 57643},
-        {wxMOD_CONTROL, 'X', 57635},
-        {wxMOD_SHIFT, WXK_DELETE, 57635},
-        {wxMOD_CONTROL, 'C', 57634},
-        {wxMOD_CONTROL, WXK_INSERT, 57634},
-        {wxMOD_CONTROL, 'V', 57637},
-        {wxMOD_SHIFT, WXK_INSERT, 57637},
-        {wxMOD_NONE, WXK_F6, 57680},
-        {wxMOD_SHIFT, WXK_F6, 57681},
-        {wxMOD_CONTROL, 'Q', 57665},
-        {wxMOD_NONE, WXK_F1, 32771},
+        {wxMOD_CONTROL, 'N', res::ID_FILE_NEW},
+        {wxMOD_CONTROL, 'O', res::ID_FILE_OPEN},
+        {wxMOD_CONTROL, 'S', res::ID_FILE_SAVE},
+        {wxMOD_CONTROL, 'Z', res::ID_EDIT_UNDO},
+        {wxMOD_ALT, WXK_BACK, res::ID_EDIT_UNDO},
+        {wxMOD_CONTROL, 'X', res::ID_EDIT_CUT},
+        {wxMOD_SHIFT, WXK_DELETE, res::ID_EDIT_CUT},
+        {wxMOD_CONTROL, 'C', res::ID_EDIT_COPY},
+        {wxMOD_CONTROL, WXK_INSERT, res::ID_EDIT_COPY},
+        {wxMOD_CONTROL, 'V', res::ID_EDIT_PASTE},
+        {wxMOD_SHIFT, WXK_INSERT, res::ID_EDIT_PASTE},
+        {wxMOD_NONE, WXK_F6, res::ID_NEXT_PANE},
+        {wxMOD_SHIFT, WXK_F6, res::ID_PREV_PANE},
+        {wxMOD_CONTROL, 'Q', res::ID_APP_EXIT},
+        {wxMOD_NONE, WXK_F1, res::ID_RULES},
         {wxMOD_NONE, WXK_F11, res::ID_VIEW_FULL_SCREEN},
         {wxMOD_CONTROL | wxMOD_SHIFT, 'Z', res::ID_EDIT_REDO},
         {wxMOD_CONTROL, 'Y', res::ID_EDIT_REDO},
@@ -427,10 +429,11 @@ TEST_F(MainFrameTest, EditingCommandsDoNothing) {
     AddClues(3);
     game.PaintSquare(0, 5, 2);
     const Board before = game.Guess();
-    for (const int id : {57601, 57603, 57635, 57634, 57637, 57680, 57681}) {
+    for (const int id : {res::ID_FILE_OPEN, res::ID_FILE_SAVE, res::ID_EDIT_CUT, res::ID_EDIT_COPY,
+                         res::ID_EDIT_PASTE, res::ID_NEXT_PANE, res::ID_PREV_PANE}) {
         SendMenuCommand(id);
     }
-    EXPECT_EQ(frame->GetClueList().GetEntryCount(), 3u);
+    EXPECT_EQ(frame->GetClueList().GetItemCount(), 3u);
     EXPECT_EQ(game.Guess(), before);
 }
 
@@ -445,7 +448,7 @@ TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
         } else {
             Click(res::ID_FILE_NEW);
         }
-        EXPECT_EQ(frame->GetClueList().GetEntryCount(), 0u);
+        EXPECT_EQ(frame->GetClueList().GetItemCount(), 0u);
         EXPECT_FALSE(frame->GetView().IsRevealed());
         EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
         EXPECT_EQ(game.Guess(), Board{});
@@ -455,7 +458,7 @@ TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
 
 TEST_F(MainFrameTest, SubmitButtonIsEnabledExactlyWhileNotRevealed) {
     frame->Show();
-    wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+    wxWindow* submit = frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS);
     PumpEvents(100);
     EXPECT_TRUE(submit->IsEnabled());
     {
@@ -473,7 +476,7 @@ TEST_F(MainFrameTest, SubmitButtonIsEnabledExactlyWhileNotRevealed) {
 TEST_F(MainFrameTest, PromptEndsWhenThePointerIsElsewhere) {
     frame->Show();
     PumpEvents(100);
-    wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+    wxWindow* submit = frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS);
     ASSERT_FALSE(submit->GetScreenRect().Contains(wxGetMousePosition()));
     wxMouseEvent enter(wxEVT_ENTER_WINDOW);
     enter.SetEventObject(submit);
@@ -494,7 +497,7 @@ TEST_F(MainFrameTest, PanelControlsShowTheirPrompts) {
         {res::IDC_CLUE_LIST, "Ready", ""},
     };
     for (const auto& c : cases) {
-        wxWindow* control = frame->GetPanel().FindControl(c.id);
+        wxWindow* control = frame->GetPanel().FindWindow(c.id);
         ASSERT_NE(control, nullptr);
         frame->SetStatusText("something else", 0);
         wxMouseEvent enter(wxEVT_ENTER_WINDOW);
@@ -828,7 +831,7 @@ TEST_F(MainFrameTest, UndoRedoAndClearCommandsChangeOnlyThePainting) {
     SendMenuCommand(res::ID_EDIT_UNDO);
     EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 1);
     EXPECT_EQ(frame->GetPanel().Tally(2).GetCount(), 1);
-    EXPECT_EQ(frame->GetClueList().GetEntryCount(), 2u);
+    EXPECT_EQ(frame->GetClueList().GetItemCount(), 2u);
 }
 
 }  // namespace

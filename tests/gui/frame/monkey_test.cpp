@@ -18,6 +18,7 @@
 #include "frame/main_frame.h"
 #include "model/board_generator.h"
 #include "model/board_supply.h"
+#include "model/clue.h"
 #include "model/clue_building.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
@@ -172,7 +173,7 @@ private:
 
     // Presses "Submit Guess" as a user can: only while the button is enabled.
     void Submit() {
-        wxWindow* button = m_frame.GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+        wxWindow* button = m_frame.GetPanel().FindWindow(res::IDC_SUBMIT_GUESS);
         m_frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
         if (!button->IsEnabled()) {
             return;
@@ -215,7 +216,7 @@ private:
     GameSnapshot Snapshot() {
         GameSnapshot shot{m_game.Guess(), {}, {}};
         ClueList& list = m_frame.GetClueList();
-        for (std::size_t k = 0; k < list.GetEntryCount(); ++k) {
+        for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
             shot.clues.emplace_back(list.GetEntry(k).View());
         }
         for (ColourCode code = 1; code <= kColourCount; ++code) {
@@ -233,13 +234,14 @@ private:
                 << "tally " << code << " at step " << steps;
         }
         ClueList& list = m_frame.GetClueList();
-        ASSERT_LE(list.GetEntryCount(), 49u);
+        ASSERT_LE(list.GetItemCount(), 49u);
         std::set<std::string> keys;
-        for (std::size_t k = 0; k < list.GetEntryCount(); ++k) {
+        for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
             const ClueEntry entry = list.GetEntry(k);
             ASSERT_TRUE(keys.emplace(entry.Key()).second) << "duplicate " << entry.View();
+            const AreaCorner area = ParseAreaName(entry.View().substr(0, 4)).value();
             const ClueEntry expected =
-                BuildClueEntry(m_game.Secret(), guess, entry.LeftColumn(), entry.TopRow());
+                BuildClueEntry(m_game.Secret(), guess, area.column, area.row);
             ASSERT_EQ(entry.View(), expected.View()) << "at step " << steps;
         }
     }
@@ -297,7 +299,7 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         }
         if (k % 500 == 0) {
             wxTheApp->ProcessIdle();
-            const auto hints = static_cast<int>(frame->GetClueList().GetEntryCount());
+            const auto hints = static_cast<int>(frame->GetClueList().GetItemCount());
             ASSERT_EQ(frame->GetStatusBar()->GetStatusText(MainFrame::kHintsPane),
                       wxString(HintsPaneText(hints)));
         }

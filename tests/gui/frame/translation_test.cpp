@@ -68,11 +68,11 @@ private:
 };
 
 wxString MenuItemLabel(MainFrame& frame, int command) {
-    return frame.GetMenuBar()->FindItem(MenuItemIdOf(command))->GetItemLabel();
+    return frame.GetMenuBar()->FindItem(command)->GetItemLabel();
 }
 
 wxString ButtonLabel(MainFrame& frame, int id) {
-    return frame.GetPanel().FindControl(id)->GetLabel();
+    return frame.GetPanel().FindWindow(id)->GetLabel();
 }
 
 TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
@@ -84,12 +84,18 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     EXPECT_EQ(bar->GetMenuLabel(1), "&Hilfe");
     EXPECT_EQ(MenuItemLabel(*frame, res::ID_FILE_NEW), "&Neues Spiel\tCtrl+N");
     EXPECT_EQ(MenuItemLabel(*frame, res::ID_RULES), "Zonero-&Regeln...");
-    EXPECT_EQ(bar->FindItem(MenuItemIdOf(res::ID_FILE_NEW))->GetHelp(), "Ein neues Spiel beginnen");
+    EXPECT_EQ(bar->FindItem(res::ID_FILE_NEW)->GetHelp(), "Ein neues Spiel beginnen");
     EXPECT_EQ(ButtonLabel(*frame, res::IDC_SUBMIT_GUESS), wxString::FromUTF8("Lösung prüfen"));
     EXPECT_EQ(ButtonLabel(*frame, res::ID_FILE_NEW), "Neues Spiel");
+    // Each prompt and tooltip is a text of its own in the catalogue.
+    EXPECT_EQ(bar->FindItem(res::ID_APP_EXIT)->GetHelp(),
+              "Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen");
+    EXPECT_EQ(frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS)->GetToolTipText(),
+              wxString::FromUTF8("Lösung prüfen"));
+    EXPECT_EQ(frame->GetPanel().FindWindow(res::ID_FILE_NEW)->GetToolTipText(), "Neues Spiel");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Bereit");
     // The accelerator in the menu text still works as the key.
-    EXPECT_NE(bar->FindItem(MenuItemIdOf(res::ID_FILE_NEW))->GetAccel(), nullptr);
+    EXPECT_NE(bar->FindItem(res::ID_FILE_NEW)->GetAccel(), nullptr);
 
     std::vector<wxString> titles;
     std::vector<wxString> checkBoxes;
@@ -103,7 +109,7 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
             }
             return wxID_CANCEL;
         });
-        wxCommandEvent settings(wxEVT_MENU, MenuItemIdOf(res::ID_SETTINGS));
+        wxCommandEvent settings(wxEVT_MENU, res::ID_SETTINGS);
         frame->ProcessWindowEvent(settings);
     }
     EXPECT_EQ(titles, std::vector<wxString>{"Zonero-Einstellungen"});
@@ -158,7 +164,7 @@ Session PlaySession() {
             return wxID_OK;  // the offered name, as the user leaves it
         });
         test::PaintGuess(game, game.Secret());
-        wxWindow* submit = frame->GetPanel().FindControl(res::IDC_SUBMIT_GUESS);
+        wxWindow* submit = frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS);
         wxCommandEvent click(wxEVT_BUTTON, res::IDC_SUBMIT_GUESS);
         click.SetEventObject(submit);
         submit->ProcessWindowEvent(click);

@@ -29,7 +29,7 @@ using test::SharedGame;
 
 TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
     struct Case {
-        RuleFontMeasures font;
+        LabelMetrics font;
         PixelSize panel;
         PixelSize expected;
     };

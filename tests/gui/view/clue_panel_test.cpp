@@ -160,14 +160,14 @@ TEST_F(CluePanelTest, RowsAreTheGamesCluesNewestLastAsTheCaret) {
     EXPECT_EQ(List().GetCaretRow(), 2);
     List().SetCaretRow(0);
     game.AskHint(1, 0);  // asked again: one row, moved to the end
-    ASSERT_EQ(List().GetEntryCount(), 3u);
+    ASSERT_EQ(List().GetItemCount(), 3u);
     EXPECT_EQ(Row(1), "CD56 : 11241");
     EXPECT_EQ(Row(2), "BC12 : 33341");
     EXPECT_EQ(List().GetCaretRow(), 2);
     List().SetCaretRow(7);  // no such row: nothing happens
     EXPECT_EQ(List().GetCaretRow(), 2);
     game.NewGame(secret);
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_EQ(List().GetCaretRow(), -1);
 }
@@ -303,9 +303,7 @@ TEST_F(CluePanelTest, PanelPlacesTheTemplatesControlsInItsOrder) {
     for (const wxWindow* child : children) {
         const res::ControlTemplate& control = tmpl.controls[k++];
         SCOPED_TRACE(control.id);
-        if (control.id != res::ID_FILE_NEW) {  // beyond wxWidgets' window ids
-            EXPECT_EQ(child->GetId(), control.id);
-        }
+        EXPECT_EQ(child->GetId(), control.id);
         const wxRect expected = DialogUnitsToRect(panel, control);
         EXPECT_EQ(child->GetPosition(), expected.GetPosition());
         EXPECT_EQ(child->GetSize().x, expected.width);
@@ -316,12 +314,12 @@ TEST_F(CluePanelTest, PanelPlacesTheTemplatesControlsInItsOrder) {
     EXPECT_EQ(wxWindow::FindWindowById(res::IDC_SUBMIT_GUESS, panel)->GetLabel(), "Submit Guess");
     EXPECT_EQ(children[1]->GetLabel(), "New Game");
     for (const res::ControlTemplate& control : tmpl.controls) {
-        wxWindow* found = panel->FindControl(control.id);
+        wxWindow* found = panel->FindWindow(control.id);
         ASSERT_NE(found, nullptr) << control.id;
         EXPECT_EQ(found->GetPosition(), DialogUnitsToRect(panel, control).GetPosition());
     }
-    EXPECT_EQ(panel->FindControl(res::ID_FILE_NEW), children[1]);
-    EXPECT_EQ(panel->FindControl(4242), nullptr);
+    EXPECT_EQ(panel->FindWindow(res::ID_FILE_NEW), children[1]);
+    EXPECT_EQ(panel->FindWindow(4242), nullptr);
 }
 
 TEST_F(CluePanelTest, ButtonsReachTheFrameWithTheirCommandIds) {

@@ -99,16 +99,16 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
     Key(WXK_END);
     Key(WXK_PAGEDOWN);
     Key('h');
-    ASSERT_EQ(List().GetEntryCount(), 1u);
+    ASSERT_EQ(List().GetItemCount(), 1u);
     EXPECT_EQ(std::string(List().GetEntry(0).View()),
               std::string(BuildClueEntry(game.Secret(), game.Guess(), 6, 6).View()));
     EXPECT_EQ(std::string(List().GetEntry(0).View()).substr(0, 4), "GH78");
     // Asked again, the area keeps one row; a mouse hint on the same area too.
     Key('H');
     Hint(6, 6);
-    EXPECT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(List().GetItemCount(), 1u);
     // The flag follows key painting.
-    EXPECT_TRUE(List().GetEntry(0).HasUnpaintedSquare());
+    EXPECT_EQ(List().GetEntry(0).Flag(), '1');
     for (const BoardSquare at :
          {BoardSquare{6, 6}, BoardSquare{6, 7}, BoardSquare{7, 6}, BoardSquare{7, 7}}) {
         Key(WXK_HOME);
@@ -121,7 +121,7 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
         }
         Key('4');
     }
-    EXPECT_FALSE(List().GetEntry(0).HasUnpaintedSquare());
+    EXPECT_EQ(List().GetEntry(0).Flag(), '0');
 }
 
 TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {
@@ -131,7 +131,7 @@ TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {
         Key(key);
     }
     EXPECT_EQ(Guess(0, 0), 2);
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 1, 0, 0}));
 }
 

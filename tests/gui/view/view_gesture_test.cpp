@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "model/clue.h"
 #include "model/clue_building.h"
 #include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
@@ -50,12 +51,12 @@ TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
     EXPECT_EQ(view->GetSelection(), (HintArea{3, 3, 4, 4}));
     EXPECT_TRUE(view->HasCapture());
     EXPECT_TRUE(view->IsSelecting());
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
 
     SendMouse(view, wxEVT_LEFT_UP, x, y);
     EXPECT_FALSE(view->HasCapture());
     EXPECT_FALSE(view->IsSelecting());
-    ASSERT_EQ(List().GetEntryCount(), 1u);
+    ASSERT_EQ(List().GetItemCount(), 1u);
     EXPECT_EQ(Entry(0), BuildClueEntry(game.Secret(), game.Guess(), 3, 3).View());
     EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
     EXPECT_EQ(List().GetCaretRow(), 0);
@@ -70,11 +71,11 @@ TEST_F(ViewGestureTest, PressesAtTheBoardsEdges) {
     SendMouse(view, wxEVT_LEFT_DOWN, b.left + 5, b.top);
     EXPECT_FALSE(view->HasCapture());
     SendMouse(view, wxEVT_LEFT_UP, b.left + 5, b.top + 5);
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
 
     Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, {b.left + 1, b.top + 1});
     Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, {b.right - 1, b.bottom - 1});
-    ASSERT_EQ(List().GetEntryCount(), 2u);
+    ASSERT_EQ(List().GetItemCount(), 2u);
     EXPECT_EQ(Entry(0).substr(0, 4), "AB12");
     EXPECT_EQ(Entry(1).substr(0, 4), "GH78");
 }
@@ -95,7 +96,7 @@ TEST_F(ViewGestureTest, DragTracksCornersAndAReleaseOffTheBoardAsksNothing) {
     EXPECT_EQ(view->GetSelection(), (HintArea{1, 4, 2, 5}));
     SendMouse(view, wxEVT_MOTION, b.right + 10, b.bottom + 10);
     SendMouse(view, wxEVT_LEFT_UP, b.right + 10, b.bottom + 10);
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_FALSE(view->HasCapture());
     EXPECT_FALSE(view->IsSelecting());
 }
@@ -104,7 +105,7 @@ TEST_F(ViewGestureTest, TheSameAreaTwiceKeepsOneEntry) {
     Hint(2, 4);
     Hint(0, 0);
     Hint(2, 4);
-    ASSERT_EQ(List().GetEntryCount(), 2u);
+    ASSERT_EQ(List().GetItemCount(), 2u);
     EXPECT_EQ(Entry(0).substr(0, 4), "AB12");
     EXPECT_EQ(Entry(1).substr(0, 4), "CD56");
     EXPECT_EQ(List().GetCaretRow(), 1);
@@ -124,12 +125,12 @@ TEST_F(ViewGestureTest, LostCaptureEndsTheGestureWithoutAClue) {
     SendMouse(view, wxEVT_MOTION, at.x + 50, at.y);
     EXPECT_EQ(view->GetSelection(), selected);  // no tracking either
     SendMouse(view, wxEVT_LEFT_UP, at.x, at.y);
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_FALSE(view->HasCapture());
 
     // The next gesture works as usual.
     Hint(1, 1);
-    EXPECT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(List().GetItemCount(), 1u);
 }
 
 TEST_F(ViewGestureTest, FiveClicksStepThroughTheColoursWithTheTallies) {
@@ -161,7 +162,7 @@ TEST_F(ViewGestureTest, PaintingRefreshesTheClueFlags) {
     }
     Hint(0, 0);  // AB12, all painted
     Hint(0, 1);  // AB23, A3 and B3 unpainted
-    ASSERT_EQ(List().GetEntryCount(), 2u);
+    ASSERT_EQ(List().GetItemCount(), 2u);
     EXPECT_EQ(List().GetEntry(0).Flag(), '0');
     EXPECT_EQ(List().GetEntry(1).Flag(), '1');
 
@@ -214,7 +215,7 @@ TEST_F(ViewGestureTest, DoubleClickPressesDoNothingButTheirReleasesCount) {
     Hint(0, 0);  // moves AB12 last...
     SendMouse(view, wxEVT_LEFT_DCLICK, c.x, c.y);
     SendMouse(view, wxEVT_LEFT_UP, c.x, c.y);  // ...and a double-click release adds nothing
-    ASSERT_EQ(List().GetEntryCount(), 2u);
+    ASSERT_EQ(List().GetItemCount(), 2u);
     EXPECT_EQ(Entry(1).substr(0, 4), "AB12");
 
     // Painting button: the second release steps the square of the first press again.
@@ -236,12 +237,12 @@ TEST_F(ViewGestureTest, SwappedButtonsPaintWithLeftAndAskWithRight) {
     const wxPoint c = Centre(2, 2);
     Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, c);
     EXPECT_EQ(game.Guess()[SquareIndex(2, 2)], 1);
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
     SendMouse(view, wxEVT_RIGHT_DOWN, c.x, c.y);
     EXPECT_TRUE(view->HasCapture());
     SendMouse(view, wxEVT_RIGHT_UP, c.x, c.y);
     EXPECT_FALSE(view->HasCapture());
-    EXPECT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(List().GetItemCount(), 1u);
     EXPECT_EQ(game.Guess()[SquareIndex(2, 2)], 1);
 }
 
@@ -257,14 +258,14 @@ TEST_F(ViewGestureTest, SubmittedBoardIgnoresThePointerUntilNewGame) {
     }
     EXPECT_FALSE(view->HasCapture());
     EXPECT_EQ(game.Guess(), guess);
-    EXPECT_EQ(List().GetEntryCount(), 1u);
+    EXPECT_EQ(List().GetItemCount(), 1u);
     EXPECT_EQ(Count(1), 1);
 
     Board next{};
     next.fill(2);
     game.NewGame(next);
     EXPECT_FALSE(view->IsRevealed());
-    EXPECT_EQ(List().GetEntryCount(), 0u);
+    EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(game.Guess(), Board{});
     // Input works again.
@@ -310,17 +311,18 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
             }
             ASSERT_EQ(Tallies(), counted) << step;
             std::set<std::string> keys;
-            for (std::size_t k = 0; k < List().GetEntryCount(); ++k) {
+            for (std::size_t k = 0; k < List().GetItemCount(); ++k) {
                 const ClueEntry entry = List().GetEntry(k);
+                const AreaCorner area = ParseAreaName(entry.View().substr(0, 4)).value();
                 const ClueEntry fresh =
-                    BuildClueEntry(game.Secret(), game.Guess(), entry.LeftColumn(), entry.TopRow());
+                    BuildClueEntry(game.Secret(), game.Guess(), area.column, area.row);
                 ASSERT_EQ(entry.View(), fresh.View()) << step;
                 keys.insert(std::string(entry.Key()));
             }
-            ASSERT_EQ(keys.size(), List().GetEntryCount());
+            ASSERT_EQ(keys.size(), List().GetItemCount());
         }
     }
-    EXPECT_GT(List().GetEntryCount(), 3u);
+    EXPECT_GT(List().GetItemCount(), 3u);
     if (view->HasCapture()) {
         SendMouse(view, wxEVT_LEFT_UP, 0, 0);
         SendMouse(view, wxEVT_RIGHT_UP, 0, 0);
