@@ -29,7 +29,7 @@ wxMenuBar* CreateMainMenu() {
     AppendCommand(game, res::ID_BOARD_NUMBER, _("&Board Number..."), res::kBoardNumberTexts);
     AppendCommand(game, res::ID_TODAYS_BOARD, _("&Today's Board"), res::kTodaysBoardTexts);
     AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."), res::kHighScoreTexts);
-    AppendCommand(game, res::ID_STATISTICS, _("S&tatistics..."), res::kStatisticsTexts);
+    AppendCommand(game, res::ID_STATISTICS, _("St&atistics..."), res::kStatisticsTexts);
     AppendCommand(game, res::ID_SETTINGS, _("&Settings..."), res::kSettingsTexts);
     game->AppendSeparator();
     AppendCommand(game, res::ID_APP_EXIT, _("E&xit"), res::kExitTexts);
