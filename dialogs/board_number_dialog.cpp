@@ -43,9 +43,9 @@ BoardNumberDialog::BoardNumberDialog(wxWindow* parent, std::optional<std::uint32
     column->Add(new wxStaticText(this, wxID_ANY,
                                  _("A board you choose by its number enters no high score table.")),
                 0, wxLEFT | wxRIGHT, FromDIP(12));
-    column->Add(CreateButtonSizer(wxCLOSE), 0, wxEXPAND | wxALL, FromDIP(12));
+    column->Add(new wxButton(this, kCloseId, _("&Close")), 0, wxALIGN_RIGHT | wxALL, FromDIP(12));
     SetSizerAndFit(column);
-    SetEscapeId(wxID_CLOSE);
+    SetEscapeId(kCloseId);
     m_typed->SetFocus();
     play->SetDefault();
 

@@ -20,8 +20,10 @@ public:
     // The number to play once the dialog ended with wxID_OK.
     std::optional<std::uint32_t> Chosen() const { return m_chosen; }
 
-    static constexpr int kCopyId = wxID_COPY;
-    static constexpr int kPlayId = wxID_OK;
+    // Not the stock ids, whose labels would come untranslated from the toolkit.
+    static constexpr int kCopyId = wxID_HIGHEST + 1;
+    static constexpr int kPlayId = wxID_HIGHEST + 2;
+    static constexpr int kCloseId = wxID_HIGHEST + 3;
 
 private:
     void OnCopy(wxCommandEvent& event);

@@ -72,10 +72,10 @@ StatisticsDialog::StatisticsDialog(wxWindow* parent, std::filesystem::path recor
     buttons->Add(playAgain);
     buttons->Add(new wxButton(this, kResetId, _("&Reset Statistics")), 0, wxLEFT, FromDIP(8));
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_CLOSE, _("&Close")));
+    buttons->Add(new wxButton(this, kCloseId, _("&Close")));
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, gap);
     SetSizer(column);
-    SetEscapeId(wxID_CLOSE);
+    SetEscapeId(kCloseId);
 
     Fill(store::ReadGameRecord(m_recordFile).games);
     Fit();

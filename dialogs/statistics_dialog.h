@@ -33,6 +33,7 @@ public:
     static constexpr int kResetId = wxID_HIGHEST + 2;
     static constexpr int kSummaryId = wxID_HIGHEST + 3;
     static constexpr int kListId = wxID_HIGHEST + 4;
+    static constexpr int kCloseId = wxID_HIGHEST + 5;
 
 private:
     void Fill(std::vector<RecordedGame> games);
