@@ -1,8 +1,9 @@
 // The settings store with settings files of growing size: a real one is under 4 KB, a
-// hostile or corrupted one may hold megabytes of entries. Start-up reads eight settings
-// before the window shows; exit writes the changed ones in one transaction.
+// hostile or corrupted one may hold up to the 16 MB the store reads. Start-up reads eight
+// settings before the window shows; exit writes the changed ones in one transaction.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,30 +11,20 @@
 #include "store/profile_keys.h"
 #include "store/settings_file_format.h"
 #include "store/settings_store.h"
+#include "tests/support/hostile_settings.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zonero {
 
 namespace {
 
-// `bytes` of entries like a hand-grown file: many sections of numbered entries, with the
-// program's own section at the end.
-std::string SettingsText(std::size_t bytes) {
-    std::string text;
-    for (int section = 0; text.size() < bytes; ++section) {
-        text += "[Section" + std::to_string(section) + "]\n";
-        for (int entry = 0; entry < 100 && text.size() < bytes; ++entry) {
-            text += "Entry" + std::to_string(entry) + "=value " + std::to_string(entry) + "\n";
-        }
-    }
-    text += "[Settings]\nWidth=600\nHeight=480\nSwapButtons=1\n";
-    return text;
-}
+using test::HostileSettingsText;
+using test::HostileShape;
 
 class SettingsFile {
 public:
     explicit SettingsFile(std::size_t bytes) : m_folder("zonero-bench") {
-        std::ofstream(Path(), std::ios::binary) << SettingsText(bytes);
+        std::ofstream(Path(), std::ios::binary) << HostileSettingsText(HostileShape::kFlat, bytes);
     }
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -43,17 +34,57 @@ private:
     test::TemporaryFolder m_folder;
 };
 
-void BM_ParseSettingsText(benchmark::State& state) {
-    const std::string text = SettingsText(static_cast<std::size_t>(state.range(0)));
+// Time against size, 1 KB to 16 MB, for a flat file and for deep headers: both grow
+// linearly.
+void ParseOfShape(benchmark::State& state, HostileShape shape) {
+    const std::string text = HostileSettingsText(shape, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(store::ParseSettingsText(text));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_ParseSettingsText)
-    ->Arg(4 << 10)
-    ->Arg(512 << 10)
-    ->Arg(5 << 20)
+BENCHMARK_CAPTURE(ParseOfShape, flat, HostileShape::kFlat)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 16 << 20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseOfShape, nested_headers, HostileShape::kNestedHeaders)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 16 << 20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// What a start and an exit cost the store with a file of each shape just under the
+// 16 MB it reads, against a normal file (the first, 4 KB flat): one parse, and one
+// rewrite for a changed setting.
+void ParseAndRewrite(benchmark::State& state, HostileShape shape, std::size_t bytes) {
+    const std::string text = HostileSettingsText(shape, bytes);
+    int width = 0;
+    for (auto _ : state) {
+        auto entries = store::ParseSettingsText(text);
+        SetProfileInt(entries, kSettingsSection, "Width", ++width);
+        benchmark::DoNotOptimize(store::RewriteSettingsText(text, entries));
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+constexpr std::size_t kHostileBytes = 16'000'000;
+BENCHMARK_CAPTURE(ParseAndRewrite, normal_4kb, HostileShape::kFlat, 4 << 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, flat, HostileShape::kFlat, kHostileBytes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, nested_headers, HostileShape::kNestedHeaders, kHostileBytes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, crlf_lines, HostileShape::kCrLfLines, kHostileBytes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, crlf_sections, HostileShape::kCrLfSections, kHostileBytes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, repeated_sections, HostileShape::kRepeatedSections,
+                  kHostileBytes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, long_line, HostileShape::kLongLine, kHostileBytes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndRewrite, many_entries, HostileShape::kManyEntries, kHostileBytes)
     ->Unit(benchmark::kMillisecond);
 
 // The reads before the window: eight single settings, as the windows ask for them.
@@ -79,7 +110,9 @@ void BM_WriteOneSetting(benchmark::State& state) {
     const SettingsStore store(file.Path());
     int value = 0;
     for (auto _ : state) {
-        store.WriteProfileInt(kSettingsSection, "Width", 600 + (++value % 2));
+        store.Transact([&](SettingsStore::Entries& entries) {
+            SetProfileInt(entries, kSettingsSection, "Width", 600 + (++value % 2));
+        });
     }
 }
 BENCHMARK(BM_WriteOneSetting)

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/clue_reduction.h"
-#include "model/clue_verdict.h"
-#include "model/solver.h"
+#include "model/solver/solver.h"
 
 namespace zonero {
 
@@ -145,6 +144,46 @@ BENCHMARK(BM_QuerySpreadAgainstGeneration)
     ->Arg(kAidVerdict)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The par of random boards, each timed on its own next to its generation run. The
+// counters are seconds of processor time; `at_most` counts the boards whose search was
+// cut short, which with no deadline stays 0.
+void BM_ParOfRandomBoards(benchmark::State& state) {
+    constexpr int kBoards = 200;
+    std::mt19937 draw(2026);
+    std::vector<std::uint32_t> seeds(kBoards);
+    for (std::uint32_t& seed : seeds) {
+        seed = static_cast<std::uint32_t>(draw());
+    }
+    std::vector<double> pars;
+    std::vector<double> generations;
+    int atMost = 0;
+    double clues = 0;
+    for (auto _ : state) {
+        pars.clear();
+        generations.clear();
+        for (const std::uint32_t seed : seeds) {
+            Board secret{};
+            generations.push_back(MicrosOf([&] { secret = GenerateBoardFromSeed(seed).board; }) /
+                                  1e6);
+            std::optional<ParResult> par;
+            pars.push_back(MicrosOf([&] { par = FindPar(secret); }) / 1e6);
+            atMost += par && par->exact ? 0 : 1;
+            clues += par ? par->Size() : 0;
+        }
+    }
+    const Spread spread = SpreadOf(pars);
+    const Spread generation = SpreadOf(generations);
+    state.counters["boards"] = static_cast<double>(pars.size());
+    state.counters["par_median_s"] = spread.median;
+    state.counters["par_p99_s"] = spread.p99;
+    state.counters["par_max_s"] = *std::max_element(pars.begin(), pars.end());
+    state.counters["generation_median_s"] = generation.median;
+    state.counters["generation_p99_s"] = generation.p99;
+    state.counters["mean_par"] = clues / static_cast<double>(pars.size());
+    state.counters["at_most"] = atMost;
+}
+BENCHMARK(BM_ParOfRandomBoards)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GenerationRun(benchmark::State& state) {
     std::uint32_t seed = kFirstSeed;

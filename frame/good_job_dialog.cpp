@@ -56,6 +56,8 @@ bool GoodJobDialog::TransferDataToWindow() {
     name->SetMaxLength(0);
     const bool filled = wxDialog::TransferDataToWindow();
     name->SetMaxLength(kMaxNameLength);
+    // Selected, so that typing replaces the offered name rather than joining it.
+    name->SelectAll();
     return filled;
 }
 

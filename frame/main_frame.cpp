@@ -125,6 +125,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     sizer->Add(m_panel, 0, wxEXPAND);
     SetSizer(sizer);
     AttachPanelPrompts();
+    m_keyboardAfterDialogs.emplace(*m_view);
 
     // Outer size from the store, centred on the screen.
     KeepMinimumFrameSize(*this, *m_view, *m_panel);
@@ -335,6 +336,9 @@ void MainFrame::OnMenuClose(wxMenuEvent& event) {
 
 void MainFrame::OnNewGame(wxCommandEvent&) {
     m_game.NewGame(m_nextSecret(), BoardOrigin::Dealt);
+    // A click on "New Game" leaves the keyboard on the button; the new game is played
+    // on the board.
+    m_view->SetFocus();
 }
 
 void MainFrame::PlayBoard(std::uint32_t number) {
@@ -420,6 +424,10 @@ void MainFrame::OnHighScore(wxCommandEvent&) {
 }
 
 void MainFrame::OnSubmitGuess(wxCommandEvent&) {
+    // The button disables itself, and a disabled button that keeps the keyboard swallows
+    // every key, the window's own too; the board takes it before any dialog opens, so
+    // that the keyboard comes back there.
+    m_view->SetFocus();
     // A submitted game is over whether or not the guess is right: the board freezes and
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();

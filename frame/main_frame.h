@@ -3,14 +3,16 @@
 #include <array>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "model/clue_judge.h"
+#include "frame/keyboard_after_dialogs.h"
 #include "model/game.h"
 #include "model/preferences.h"
+#include "model/solver/solver.h"
 
 namespace zonero {
 
@@ -100,6 +102,7 @@ private:
     Preferences m_preferences;
     CluePanel* m_panel = nullptr;  // child windows, owned by the frame
     BoardView* m_view = nullptr;
+    std::optional<KeyboardAfterDialogs> m_keyboardAfterDialogs;  // set once the view exists
 
     wxWindow* m_promptControl = nullptr;  // the panel control whose prompt shows
 

@@ -51,8 +51,9 @@ wxAcceleratorTable CreateMainAccelerators() {
         wxAcceleratorEntry(wxACCEL_CTRL, 'S', res::ID_FILE_SAVE),
         wxAcceleratorEntry(wxACCEL_CTRL, 'Z', res::ID_EDIT_UNDO),
         wxAcceleratorEntry(wxACCEL_ALT, WXK_BACK, res::ID_EDIT_UNDO),
+        // Shift+Delete is no Cut here: it reaches the board, where it clears the cursor
+        // square as Delete does.
         wxAcceleratorEntry(wxACCEL_CTRL, 'X', res::ID_EDIT_CUT),
-        wxAcceleratorEntry(wxACCEL_SHIFT, WXK_DELETE, res::ID_EDIT_CUT),
         wxAcceleratorEntry(wxACCEL_CTRL, 'C', res::ID_EDIT_COPY),
         wxAcceleratorEntry(wxACCEL_CTRL, WXK_INSERT, res::ID_EDIT_COPY),
         wxAcceleratorEntry(wxACCEL_CTRL, 'V', res::ID_EDIT_PASTE),

@@ -1,11 +1,6 @@
 // libFuzzer target: any bytes as the settings file. The program's reads must give a value
 // or the default, and a write afterwards must succeed, read back, and keep every entry
-// that could be read before it. Anything else, and any wxWidgets message or assertion
-// that would reach a user, aborts so that the fuzzer keeps the input.
-
-#include <stdlib.h>
-#include <wx/debug.h>
-#include <wx/log.h>
+// that could be read before it. Anything else aborts so that the fuzzer keeps the input.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,19 +24,6 @@ namespace {
     std::abort();
 }
 
-class FailingLog final : public wxLog {
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override {
-        std::fprintf(stderr, "wxLog: %s\n", static_cast<const char*>(message.utf8_str()));
-        Fail("a wxLog message escaped the store");
-    }
-};
-
-void FailOnAssert(const wxString&, int, const wxString&, const wxString& cond, const wxString&) {
-    std::fprintf(stderr, "wxASSERT: %s\n", static_cast<const char*>(cond.utf8_str()));
-    Fail("a wxWidgets assertion fired");
-}
-
 // The file each input is written to, in the run's folder.
 std::filesystem::path& StoreFile() {
     static std::filesystem::path s_file;
@@ -60,9 +42,6 @@ void ReadAsTheProgramDoes(const SettingsStore& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static FailingLog s_log;
-    wxLog::SetActiveTarget(&s_log);
-    wxSetAssertHandler(FailOnAssert);
     StoreFile() = fuzz::FuzzFolder() / "Zonero.conf";
     return 0;
 }
@@ -80,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = store.GetProfileString(kNamesSection, "0", kDefaultName);
     SettingsStore::Entries expected = store.Snapshot();
     expected[std::string(kSettingsSection)][std::string(kLastUserKey)] = name;
-    if (!store.WriteProfileString(kSettingsSection, kLastUserKey, name)) {
+    if (!store.Transact([&](SettingsStore::Entries& entries) {
+            SetProfileString(entries, kSettingsSection, kLastUserKey, name);
+        })) {
         Fail("a write to a readable file failed");
     }
     if (store.GetProfileString(kSettingsSection, kLastUserKey, "") != name) {

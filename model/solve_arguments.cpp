@@ -24,8 +24,7 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text) {
     return seed;
 }
 
-std::optional<std::variant<SolveRequest, SurveyRequest>> ParseSolveArguments(
-    std::span<const std::string_view> args) {
+std::optional<ToolRequest> ParseSolveArguments(std::span<const std::string_view> args) {
     if (args.empty()) {
         return std::nullopt;
     }
@@ -36,6 +35,14 @@ std::optional<std::variant<SolveRequest, SurveyRequest>> ParseSolveArguments(
             return std::nullopt;
         }
         return SurveyRequest{static_cast<int>(*seeds)};
+    }
+    if (args.front() == "--par") {
+        const std::optional<std::uint32_t> seed =
+            args.size() == 2 ? ParseSeed(args[1]) : std::nullopt;
+        if (!seed) {
+            return std::nullopt;
+        }
+        return ParRequest{*seed};
     }
     const std::optional<std::uint32_t> seed = ParseSeed(args.front());
     if (!seed) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -25,10 +26,16 @@ struct SurveyRequest {
     int seeds = 0;
 };
 
+// `--par SEED`: the fewest clues that fix the board of SEED.
+struct ParRequest {
+    std::uint32_t seed = 0;
+};
+
 inline constexpr int kMaxSurveySeeds = 1000000;
 
+using ToolRequest = std::variant<SolveRequest, SurveyRequest, ParRequest>;
+
 // The command line of zonero-solve without the program name; nothing when it is wrong.
-std::optional<std::variant<SolveRequest, SurveyRequest>> ParseSolveArguments(
-    std::span<const std::string_view> args);
+std::optional<ToolRequest> ParseSolveArguments(std::span<const std::string_view> args);
 
 }  // namespace zonero

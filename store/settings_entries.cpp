@@ -33,10 +33,19 @@ const std::string* FindValue(const SettingsEntries& entries, std::string_view se
 }  // namespace
 
 bool SettingsNameLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(AsciiLower(x)) <
-               static_cast<unsigned char>(AsciiLower(y));
-    });
+    // Every reading of a large file makes millions of these: equal bytes are skipped
+    // without lowering them.
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+            const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+            if (x != y) {
+                return x < y;
+            }
+        }
+    }
+    return a.size() < b.size();
 }
 
 std::optional<int> ParseProfileInt(std::string_view text) {

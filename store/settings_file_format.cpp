@@ -1,394 +1,293 @@
 #include "store/settings_file_format.h"
 
-#include <wx/debug.h>
-#include <wx/fileconf.h>
-#include <wx/log.h>
-#include <wx/stream.h>
-
 #include <algorithm>
-#include <cstring>
-#include <map>
-#include <memory>
+#include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "base/utf8_text.h"
 #include "store/settings_name_codec.h"
-#include "text/wx_utf8.h"
 
 namespace zonero::store {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// wxFileConfig reports what it skips through wxLog and trips debug assertions on some
-// malformed lines (an entry whose name is empty). A GUI program would show either as a
-// message box; the store handles bad input itself, so both stay silent here.
-class QuietWx {
-public:
-    QuietWx() : m_previous(wxSetAssertHandler(nullptr)) {}
-    ~QuietWx() { wxSetAssertHandler(m_previous); }
-    QuietWx(const QuietWx&) = delete;
-    QuietWx& operator=(const QuietWx&) = delete;
-
-private:
-    wxLogNull m_noLog;
-    wxAssertHandler_t m_previous;
-};
-
-// wxFileConfig's stream constructor converts one byte past the data it has read, from
-// the buffer it read into; every read here zeroes the rest of that buffer, so the byte
-// is always the terminating NUL.
-class BytesInputStream final : public wxInputStream {
-public:
-    explicit BytesInputStream(std::string_view bytes) : m_rest(bytes) {}
-
-protected:
-    size_t OnSysRead(void* buffer, size_t size) override {
-        const size_t count = std::min(size, m_rest.size());
-        if (count > 0) {
-            std::memcpy(buffer, m_rest.data(), count);
-        }
-        std::memset(static_cast<char*>(buffer) + count, 0, size - count);
-        m_rest.remove_prefix(count);
-        if (count == 0) {
-            m_lasterror = wxSTREAM_EOF;
-        }
-        return count;
-    }
-
-private:
-    std::string_view m_rest;
-};
-
-class StringOutputStream final : public wxOutputStream {
-public:
-    explicit StringOutputStream(std::string& out) : m_out(out) {}
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override {
-        m_out.append(static_cast<const char*>(buffer), size);
-        return size;
-    }
-
-private:
-    std::string& m_out;
-};
-
-// Where an entry that was read lives in the parsed wxFileConfig.
-struct Location {
-    wxString group;  // absolute group path, "/" for the top
-    wxString entry;  // entry name as wxFileConfig holds it
-};
-
-struct ParsedText {
-    std::unique_ptr<wxFileConfig> config;
-    SettingsEntries entries;
-    std::map<std::string, wxString, SettingsNameLess> sectionGroups;
-    std::map<std::string, std::map<std::string, Location, SettingsNameLess>, SettingsNameLess>
-        locations;
-};
-
-std::unique_ptr<wxFileConfig> OpenConfig(std::string_view bytes) {
-    BytesInputStream stream(bytes);
-    auto config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
-    config->SetExpandEnvVars(false);
-    config->SetRecordDefaults(false);
-    return config;
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-void CollectGroup(ParsedText& parsed, const wxString& groupPath, const std::string& section) {
-    wxFileConfig& config = *parsed.config;
-    config.SetPath(groupPath);
-    wxString name;
-    long index = 0;
-    for (bool more = config.GetFirstEntry(name, index); more;
-         more = config.GetNextEntry(name, index)) {
-        // A '/' would make Read look in another group, so such a hand-written name is
-        // left alone in the file; so is the empty name of a line like "=x".
-        if (name.empty() || name.Find('/') != wxNOT_FOUND) {
-            continue;
-        }
-        wxString value;
-        if (!config.Read(name, &value)) {
-            continue;
-        }
-        const std::string entry = DecodeSettingsName(Utf8FromWx(name));
-        auto& sectionEntries = parsed.entries[section];
-        if (!sectionEntries.contains(entry)) {
-            sectionEntries.emplace(entry, Utf8FromWx(value));
-            parsed.locations[section].emplace(entry, Location{groupPath, name});
-            parsed.sectionGroups.emplace(section, groupPath);
-        }
-    }
-    std::vector<wxString> subgroups;
-    for (bool more = config.GetFirstGroup(name, index); more;
-         more = config.GetNextGroup(name, index)) {
-        subgroups.push_back(name);
-    }
-    for (const wxString& subgroup : subgroups) {
-        const std::string part = DecodeSettingsName(Utf8FromWx(subgroup));
-        const wxString path = groupPath == "/" ? "/" + subgroup : groupPath + "/" + subgroup;
-        CollectGroup(parsed, path, section.empty() ? part : section + "/" + part);
-        config.SetPath(groupPath);
-    }
-}
-
-ParsedText Parse(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        bytes.remove_prefix(kUtf8Bom.size());
-    }
-    const std::string text = RepairUtf8(bytes);
-    ParsedText parsed{OpenConfig(text), {}, {}, {}};
-    CollectGroup(parsed, "/", "");
-    // Sections exist only through their entries.
-    std::erase_if(parsed.entries, [](const auto& section) { return section.second.empty(); });
-    return parsed;
-}
-
-wxString GroupFor(const ParsedText& parsed, const std::string& section) {
-    const auto known = parsed.sectionGroups.find(section);
-    if (known != parsed.sectionGroups.end()) {
-        return known->second;
-    }
-    return section.empty() ? wxString("/") : "/" + WxFromUtf8(EncodeSettingsName(section));
-}
-
-std::optional<std::string> Save(wxFileConfig& config) {
-    std::string text;
-    StringOutputStream stream(text);
-    if (!config.Save(stream, wxConvUTF8)) {
-        return std::nullopt;
+std::string_view TrimFront(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
     }
     return text;
 }
 
-std::optional<std::string> EditInPlace(ParsedText& parsed, const SettingsEntries& entries) {
-    wxFileConfig& config = *parsed.config;
-    for (const auto& [section, oldEntries] : parsed.entries) {
-        const auto kept = entries.find(section);
-        for (const auto& [entry, value] : oldEntries) {
-            if (kept == entries.end() || !kept->second.contains(entry)) {
-                const Location& where = parsed.locations.at(section).at(entry);
-                config.SetPath(where.group);
-                config.DeleteEntry(where.entry, false);
-            }
-        }
+std::string_view TrimBack(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
     }
-    for (const auto& [section, newEntries] : entries) {
-        const auto oldSection = parsed.entries.find(section);
-        for (const auto& [entry, value] : newEntries) {
-            if (oldSection != parsed.entries.end()) {
-                const auto old = oldSection->second.find(entry);
-                if (old != oldSection->second.end() && old->second == value) {
-                    continue;
-                }
-            }
-            Location where{GroupFor(parsed, section), WxFromUtf8(EncodeSettingsName(entry))};
-            const auto sectionLocations = parsed.locations.find(section);
-            if (sectionLocations != parsed.locations.end()) {
-                const auto known = sectionLocations->second.find(entry);
-                if (known != sectionLocations->second.end()) {
-                    where = known->second;
-                }
-            }
-            config.SetPath(where.group);
-            if (!config.Write(where.entry, WxFromUtf8(value))) {
-                return std::nullopt;
-            }
-        }
-    }
-    return Save(config);
+    return text;
 }
 
-std::optional<std::string> WriteFresh(const SettingsEntries& entries) {
-    const auto config = OpenConfig({});
-    for (const auto& [section, sectionEntries] : entries) {
-        config->SetPath(section.empty() ? wxString("/")
-                                        : "/" + WxFromUtf8(EncodeSettingsName(section)));
-        for (const auto& [entry, value] : sectionEntries) {
-            if (!config->Write(WxFromUtf8(EncodeSettingsName(entry)), WxFromUtf8(value))) {
-                return std::nullopt;
-            }
-        }
-    }
-    return Save(*config);
-}
-
-// wxFileConfig spends microseconds on every entry, which makes a file of megabytes take
-// seconds. Files as the program writes them hold only blank and comment lines, plain
-// "[Section]" lines and plain "Entry=Value" lines, whose meaning is plain too; they are
-// read here in one pass. Anything else (escapes, quotes, blanks around names or values,
-// nested or non-ASCII names, carriage returns, control characters, a name twice) is left to
-// wxFileConfig, whose reading is the rule: nullopt then.
-bool IsPlainNameByte(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           std::string_view("_-.@*()%").find(c) != std::string_view::npos;
-}
-
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.front() != '!' &&
-           std::all_of(name.begin(), name.end(), IsPlainNameByte);
-}
-
-bool IsPlainValue(std::string_view value) {
-    return (value.empty() || (value.front() != ' ' && value.back() != ' ')) &&
-           std::none_of(value.begin(), value.end(), [](char c) {
-               return c == '\\' || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-           });
-}
-
-std::optional<SettingsEntries> ParsePlainText(std::string_view text) {
-    if (text.find('\r') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    SettingsEntries entries;
-    SettingsSection* section = nullptr;
-    std::string sectionName;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.empty() || line.front() == ';' || line.front() == '#') {
-            continue;
-        }
-        if (line.front() == '[') {
-            if (line.size() < 3 || line.back() != ']' ||
-                !IsPlainName(line.substr(1, line.size() - 2))) {
-                return std::nullopt;
-            }
-            sectionName = DecodeSettingsName(line.substr(1, line.size() - 2));
-            section = nullptr;
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || !IsPlainName(line.substr(0, equals)) ||
-            !IsPlainValue(line.substr(equals + 1))) {
-            return std::nullopt;
-        }
-        if (section == nullptr) {
-            section = &entries[sectionName];
-        }
-        if (!section->emplace(DecodeSettingsName(line.substr(0, equals)), line.substr(equals + 1))
-                 .second) {
-            return std::nullopt;
-        }
-    }
-    std::erase_if(entries, [](const auto& s) { return s.second.empty(); });
-    return entries;
-}
-
-SettingsEntries ParseQuickly(std::string_view bytes) {
+// The text of the file as it is read: without a byte order mark, bad bytes repaired.
+std::string ReadableText(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
         bytes.remove_prefix(kUtf8Bom.size());
     }
-    if (auto plain = ParsePlainText(RepairUtf8(bytes))) {
-        return std::move(*plain);
-    }
-    const QuietWx quiet;
-    return Parse(bytes).entries;
+    return RepairUtf8(bytes);
 }
 
-// The new text for a plain file, edited line by line as wxFileConfig would: an entry that
-// stays keeps its line and spelling with its new value, a removed one loses its line, a
-// new one goes after the last entry of its section's first block, a new section at the
-// end; comments and blank lines stay. nullopt when the old text or a new value is not
-// plain, or an entry outside every section is new: wxFileConfig edits those.
-std::optional<std::string> RewritePlainText(std::string_view oldText,
-                                            const SettingsEntries& entries) {
-    if (oldText.starts_with(kUtf8Bom) || !IsUtf8Text(oldText)) {
-        return std::nullopt;
-    }
-    const auto oldEntries = ParsePlainText(oldText);
-    if (!oldEntries) {
-        return std::nullopt;
-    }
-    for (const auto& [section, sectionEntries] : entries) {
-        for (const auto& [entry, value] : sectionEntries) {
-            if (!IsPlainValue(value)) {
-                return std::nullopt;
-            }
+// The lines of a text, ended by "\n", "\r\n" or a lone "\r". The next of each ending is
+// looked for once, so a text of lone "\r" is not searched again for "\n" at every line.
+class Lines {
+public:
+    explicit Lines(std::string_view text)
+        : m_text(text), m_newline(text.find('\n')), m_return(text.find('\r')) {}
+
+    bool Next(std::string_view& line) {
+        if (m_at >= m_text.size()) {
+            return false;
         }
+        m_newline = m_newline < m_at ? m_text.find('\n', m_at) : m_newline;
+        m_return = m_return < m_at ? m_text.find('\r', m_at) : m_return;
+        const std::size_t end = std::min({m_newline, m_return, m_text.size()});
+        line = m_text.substr(m_at, end - m_at);
+        m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        return true;
     }
-    std::vector<std::string> lines;
-    // Section -> where its new entries go: after its first block's last entry.
-    std::map<std::string, std::size_t, SettingsNameLess> insertAt;
-    std::string section;
-    bool inFirstBlock = true;
-    insertAt.emplace(section, 0);
-    while (!oldText.empty()) {
-        const std::size_t end = std::min(oldText.find('\n'), oldText.size());
-        const std::string_view line = oldText.substr(0, end);
-        oldText.remove_prefix(std::min(end + 1, oldText.size()));
-        if (!line.empty() && line.front() == '[') {
-            section = DecodeSettingsName(line.substr(1, line.size() - 2));
-            inFirstBlock = insertAt.emplace(section, lines.size() + 1).second;
-            lines.emplace_back(line);
+
+private:
+    std::string_view m_text;
+    std::size_t m_newline;
+    std::size_t m_return;
+    std::size_t m_at = 0;
+};
+
+// A name without its backslash escapes: "\x" stands for "x".
+std::string UnescapeName(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string name;
+    name.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && ++i == text.size()) {
+            break;
+        }
+        name += text[i];
+    }
+    return name;
+}
+
+bool EndsInLoneBackslash(std::string_view text) {
+    std::size_t i = 0;
+    while (i + 1 < text.size()) {
+        i += text[i] == '\\' ? 2U : 1U;
+    }
+    return i + 1 == text.size() && text[i] == '\\';
+}
+
+// wxFileConfig's escapes in values: the character after the backslash, and what it
+// stands for.
+constexpr std::array<std::pair<char, char>, 5> kEscapes = {
+    {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}, {'"', '"'}}};
+
+// A value as wxFileConfig reads it: a leading quote pairs with the last one, and any
+// escaped character that is no escape is dropped.
+std::string UnescapeValue(std::string_view text) {
+    const bool quoted = text.starts_with('"');
+    if (!quoted && text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string value;
+    for (std::size_t i = quoted ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            if (text[i] != '"' || !quoted) {
+                value += text[i];
+            }
             continue;
         }
-        const std::size_t equals = line.find('=');
-        if (line.empty() || line.front() == ';' || line.front() == '#' ||
-            equals == std::string_view::npos) {
-            lines.emplace_back(line);
-            continue;
+        if (++i == text.size()) {
+            break;
         }
-        const std::string entry = DecodeSettingsName(line.substr(0, equals));
-        if (const auto kept = entries.find(section); kept != entries.end()) {
-            if (const auto value = kept->second.find(entry); value != kept->second.end()) {
-                lines.push_back(std::string(line.substr(0, equals + 1)) + value->second);
-            }
+        const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                         [&](const auto& e) { return e.first == text[i]; });
+        if (escape != kEscapes.end()) {
+            value += escape->second;
         }
-        if (inFirstBlock) {
-            insertAt[section] = lines.size();
+        // The whole character goes, not just its first byte.
+        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0U) == 0x80U) {
+            ++i;
         }
     }
-    std::vector<std::pair<std::size_t, std::string>> inserts;
-    std::string appended;
-    for (const auto& [name, sectionEntries] : entries) {
-        const auto oldSection = oldEntries->find(name);
-        std::string added;
-        for (const auto& [entry, value] : sectionEntries) {
-            if (oldSection == oldEntries->end() || !oldSection->second.contains(entry)) {
-                added += EncodeSettingsName(entry);
-                added += '=';
-                added += value;
-                added += '\n';
-            }
-        }
-        if (added.empty()) {
-            continue;
-        }
-        const auto at = insertAt.find(name);
-        if (name.empty() && (at == insertAt.end() || at->second == 0)) {
-            return std::nullopt;
-        }
-        if (at == insertAt.end()) {
-            // Piece by piece: GCC 12 at -O3 misreads `"[" + string` as an overlapping copy.
-            appended += '[';
-            appended += EncodeSettingsName(name);
-            appended += "]\n";
-            appended += added;
+    return value;
+}
+
+// The inverse of UnescapeValue, as wxFileConfig writes values: quoted when a leading
+// blank or quote would otherwise be lost.
+std::string EscapeValue(std::string_view value) {
+    const bool quoted = !value.empty() && (IsBlank(value.front()) || value.front() == '"');
+    std::string text(quoted ? "\"" : "");
+    for (const char c : value) {
+        const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                         [&](const auto& e) { return e.second == c; });
+        if (escape != kEscapes.end() && (c != '"' || quoted)) {
+            text += '\\';
+            text += escape->first;
         } else {
-            inserts.emplace_back(at->second, std::move(added));
+            text += c;
         }
     }
-    std::sort(inserts.begin(), inserts.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i <= lines.size(); ++i) {
-        for (; next < inserts.size() && inserts[next].first == i; ++next) {
-            text += inserts[next].second;
-        }
-        if (i < lines.size()) {
-            text += lines[i];
-            text += '\n';
-        }
-    }
-    return text + appended;
+    return quoted ? text + '"' : text;
 }
 
-bool ReadsBackAs(const std::optional<std::string>& text, const SettingsEntries& entries) {
-    return text && ParseQuickly(*text) == entries;
+// The section a "[...]" header opens: its group path with "." and empty parts dropped
+// and ".." going up, each part decoded, joined by '/'.
+std::string SectionOfHeader(std::string_view header) {
+    const std::string path = UnescapeName(header);
+    std::vector<std::string_view> parts;
+    for (std::size_t begin = 0; begin <= path.size();) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view part(path.data() + begin, end - begin);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        begin = end + 1;
+    }
+    std::string section;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        section += i == 0 ? "" : "/";
+        section += DecodeSettingsName(parts[i]);
+    }
+    return section;
+}
+
+// What one line says.
+struct Line {
+    enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
+    std::string section;    // a header's section
+    std::string name;       // an entry's decoded name; empty when it names no entry
+    std::string_view key;   // an entry's name as written
+    std::string_view text;  // an entry's value as written
+};
+
+Line ReadLine(std::string_view line) {
+    line = TrimFront(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#') {
+        return {};
+    }
+    if (line.front() == '[') {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (line[i] == '\\') {
+                ++i;
+            } else if (line[i] == ']') {
+                return {Line::Kind::kHeader, SectionOfHeader(line.substr(1, i - 1)), {}, {}, {}};
+            }
+        }
+        return {};
+    }
+    std::size_t equals = 0;
+    for (; equals < line.size() && line[equals] != '='; ++equals) {
+        if (line[equals] == '\\' && equals + 1 < line.size()) {
+            ++equals;
+        }
+    }
+    if (equals >= line.size()) {
+        return {};
+    }
+    std::string_view key = TrimBack(line.substr(0, equals));
+    // A backslash left alone at the end by the trimming escapes nothing; rewritten in
+    // front of a '=' it would escape that.
+    if (EndsInLoneBackslash(key)) {
+        key.remove_suffix(1);
+    }
+    std::string name = UnescapeName(key);
+    // A leading '!' marks a name wxFileConfig keeps from being changed; the name is
+    // the rest. A name with '/' would address another group: no entry of this one.
+    if (name.starts_with('!')) {
+        name.erase(0, 1);
+    }
+    if (name.find('/') != std::string::npos) {
+        name.clear();
+    }
+    return {
+        Line::Kind::kEntry, {}, DecodeSettingsName(name), key, TrimFront(line.substr(equals + 1))};
+}
+
+// A line that sets an entry, for the writer.
+struct EntryLine {
+    std::size_t line;
+    const std::string* section;                              // a key of Parsed::entries
+    const std::pair<const std::string, std::string>* entry;  // in Parsed::entries
+    std::string_view key;                                    // the name as written
+};
+
+// A reading of the text, with where each entry stands.
+struct Parsed {
+    SettingsEntries entries;
+    std::vector<EntryLine> entryLines;
+    // Section -> the line after which a new entry of it goes: its last header or entry
+    // line. The top's go before the first header, after the lines before it.
+    std::map<std::string, std::ptrdiff_t, SettingsNameLess> ends;
+};
+
+// One pass over `text`; no step looks back, so the work grows with the text alone. Where
+// each entry stands is kept only for a writer.
+Parsed Parse(std::string_view text, bool forWriting) {
+    Parsed parsed;
+    auto section = parsed.ends.emplace("", -1).first;
+    SettingsEntries::iterator entries = parsed.entries.end();
+    bool headerSeen = false;
+    Lines lines(text);
+    std::string_view line;
+    for (std::size_t at = 0; lines.Next(line); ++at) {
+        Line read = ReadLine(line);
+        if (read.kind == Line::Kind::kOther) {
+            // New entries at the top go after the comments that open the file.
+            if (!headerSeen) {
+                section->second = static_cast<std::ptrdiff_t>(at);
+            }
+            continue;
+        }
+        if (read.kind == Line::Kind::kHeader) {
+            headerSeen = true;
+            section = parsed.ends.try_emplace(std::move(read.section)).first;
+            entries = parsed.entries.end();
+        }
+        section->second = static_cast<std::ptrdiff_t>(at);
+        if (read.name.empty()) {
+            continue;
+        }
+        if (entries == parsed.entries.end()) {
+            entries = parsed.entries.try_emplace(section->first).first;
+        }
+        auto& entry = *entries->second.try_emplace(std::move(read.name)).first;
+        entry.second = UnescapeValue(read.text);
+        if (forWriting) {
+            parsed.entryLines.push_back({at, &entries->first, &entry, read.key});
+        }
+    }
+    return parsed;
+}
+
+const SettingsSection* FindSection(const SettingsEntries& entries, std::string_view section) {
+    const auto found = entries.find(section);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+const std::string* FindEntry(const SettingsSection* section, std::string_view name) {
+    if (section == nullptr) {
+        return nullptr;
+    }
+    const auto found = section->find(name);
+    return found == section->end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -402,12 +301,7 @@ bool CanStore(const SettingsEntries& entries) {
 }
 
 SettingsEntries ParseSettingsText(std::string_view bytes) {
-    return ParseQuickly(bytes);
-}
-
-SettingsEntries ParseSettingsTextThroughWx(std::string_view bytes) {
-    const QuietWx quiet;
-    return Parse(bytes).entries;
+    return Parse(ReadableText(bytes), false).entries;
 }
 
 std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
@@ -415,20 +309,78 @@ std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
     if (!CanStore(entries)) {
         return std::nullopt;
     }
-    const QuietWx quiet;
-    SettingsEntries wanted = entries;
-    std::erase_if(wanted, [](const auto& section) { return section.second.empty(); });
-    if (auto plain = RewritePlainText(oldBytes, wanted); ReadsBackAs(plain, wanted)) {
-        return plain;
+    const std::string text = ReadableText(oldBytes);
+    const Parsed old = Parse(text, true);
+
+    // Line -> its new text, or nullopt when it goes.
+    std::vector<std::pair<std::size_t, std::optional<std::string>>> edits;
+    const std::string* lastSection = nullptr;
+    const SettingsSection* wanted = nullptr;
+    for (const EntryLine& at : old.entryLines) {
+        if (at.section != lastSection) {
+            lastSection = at.section;
+            wanted = FindSection(entries, *lastSection);
+        }
+        const std::string* value = FindEntry(wanted, at.entry->first);
+        if (value == nullptr) {
+            edits.emplace_back(at.line, std::nullopt);
+        } else if (*value != at.entry->second) {
+            edits.emplace_back(at.line, std::string(at.key) + '=' + EscapeValue(*value));
+        }
     }
-    ParsedText parsed = Parse(oldBytes);
-    if (auto edited = EditInPlace(parsed, wanted); ReadsBackAs(edited, wanted)) {
-        return edited;
+    // After line -> the new entries that go there.
+    std::vector<std::pair<std::ptrdiff_t, std::string>> inserts;
+    std::string appended;
+    for (const auto& [section, sectionEntries] : entries) {
+        const SettingsSection* before = FindSection(old.entries, section);
+        std::string added;
+        for (const auto& [name, value] : sectionEntries) {
+            if (FindEntry(before, name) == nullptr) {
+                added += EncodeSettingsName(name) + '=' + EscapeValue(value) + '\n';
+            }
+        }
+        if (added.empty()) {
+            continue;
+        }
+        if (const auto end = old.ends.find(section); end != old.ends.end()) {
+            inserts.emplace_back(end->second, std::move(added));
+        } else {
+            // Piece by piece: GCC 12 at -O3 misreads `'[' + string` as an overlapping copy.
+            appended += '[';
+            appended += EncodeSettingsName(section);
+            appended += "]\n";
+            appended += added;
+        }
     }
-    if (auto fresh = WriteFresh(wanted); ReadsBackAs(fresh, wanted)) {
-        return fresh;
+    std::stable_sort(inserts.begin(), inserts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::string out;
+    out.reserve(text.size() + appended.size() + 64);
+    auto edit = edits.begin();
+    auto insert = inserts.begin();
+    const auto insertAfter = [&](std::ptrdiff_t line) {
+        for (; insert != inserts.end() && insert->first == line; ++insert) {
+            out += insert->second;
+        }
+    };
+    insertAfter(-1);
+    Lines lines(text);
+    std::string_view line;
+    for (std::size_t at = 0; lines.Next(line); ++at) {
+        if (edit != edits.end() && edit->first == at) {
+            if (edit->second) {
+                out += *edit->second;
+                out += '\n';
+            }
+            ++edit;
+        } else {
+            out += line;
+            out += '\n';
+        }
+        insertAfter(static_cast<std::ptrdiff_t>(at));
     }
-    return std::nullopt;
+    return out + appended;
 }
 
 }  // namespace zonero::store

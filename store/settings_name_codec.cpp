@@ -45,6 +45,9 @@ std::string EncodeSettingsName(std::string_view name) {
 }
 
 std::string DecodeSettingsName(std::string_view text) {
+    if (text.find('%') == std::string_view::npos) {
+        return std::string(text);
+    }
     std::string name;
     name.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -166,6 +166,11 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
     if (!newBytes) {
         return false;
     }
+    if (newBytes->size() > kMaxSettingsFileBytes) {
+        SayOnce(m_path,
+                "would grow larger than a settings file can be; changed settings are not saved.");
+        return false;
+    }
     RemoveStaleTemporaries(target);
     if (ReplaceFileAtomically(target, *newBytes, 0600) != 0) {
         return false;
@@ -185,22 +190,6 @@ int SettingsStore::GetProfileInt(std::string_view section, std::string_view entr
 std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
                                             std::string_view defaultValue) const {
     return ReadProfileString(*CurrentEntries(), section, entry, defaultValue);
-}
-
-bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry,
-                                    int value) const {
-    if (section.empty() || entry.empty()) {
-        return false;
-    }
-    return Transact([&](Entries& entries) { SetProfileInt(entries, section, entry, value); });
-}
-
-bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
-                                       std::string_view value) const {
-    if (section.empty() || entry.empty()) {
-        return false;
-    }
-    return Transact([&](Entries& entries) { SetProfileString(entries, section, entry, value); });
 }
 
 void RootSettingsStore(std::filesystem::path file) {

@@ -22,9 +22,11 @@ namespace zonero {
 //
 // What is the user's is left as it is: a file made read-only is never written, and
 // anything at the path that is no readable regular file of at most 16 MB (a FIFO, a
-// device, a huge file) reads as no settings and is never replaced. A lock held by
-// another process is waited for a bounded time only; then the write is given up. Each
-// of these is said once on stderr, as the program has no other place to say it.
+// device, a huge file) reads as no settings and is never replaced; nor does a write
+// make the file larger than that, which would lose every setting at the next start. A
+// lock held by another process is waited for a bounded time only; then the write is
+// given up. Each of these is said once on stderr, as the program has no other place to
+// say it.
 //
 // Names may hold any bytes but must not be empty, and match without regard to ASCII
 // case. Values are UTF-8 text without NUL; a write of anything else fails and leaves the
@@ -51,15 +53,13 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
 
     int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
-    bool WriteProfileInt(std::string_view section, std::string_view entry, int value) const;
     std::string GetProfileString(std::string_view section, std::string_view entry,
                                  std::string_view defaultValue) const;
-    bool WriteProfileString(std::string_view section, std::string_view entry,
-                            std::string_view value) const;
 
     // Runs `change` on the whole content under the store's lock and writes the result
-    // back as one atomic replacement. Returns false when the write failed or `change`
-    // left something that cannot be stored; the file is then unchanged. Read entries
+    // back as one atomic replacement. Returns false when the write failed, `change` left
+    // something that cannot be stored or a file larger than the store reads; the file is
+    // then unchanged. Read entries
     // with ReadProfileInt/ReadProfileString so that defaults apply as in single reads.
     // `change` must not write to the store itself (that write fails).
     bool Transact(const std::function<void(Entries&)>& change) const;

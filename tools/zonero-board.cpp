@@ -3,9 +3,11 @@
 // Each board is one line: seed, iterations, best score, then the eight rows from the
 // top, each the codes of columns A to H.
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,17 @@ using namespace zonero;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
+
+// Output that could not be written, such as to a full disk, is a failure: the status
+// must not claim otherwise.
+int Finish(const char* program) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "%s: cannot write the output: %s\n", program, std::strerror(errno));
+        return kWriteError;
+    }
+    return 0;
+}
 
 void PrintResult(const GenerationResult& result) {
     std::string line = std::to_string(result.seed) + ' ' + std::to_string(result.iterations) + ' ' +
@@ -58,7 +71,7 @@ int main(int argc, char** argv) {
             return Usage(program);
         }
         PrintResult(GenerateBoardFromClock());
-        return 0;
+        return Finish(program);
     }
     std::vector<std::uint32_t> seeds;
     for (const std::string_view arg : args) {
@@ -71,5 +84,5 @@ int main(int argc, char** argv) {
     for (const std::uint32_t seed : seeds) {
         PrintResult(GenerateBoardFromSeed(seed));
     }
-    return 0;
+    return Finish(program);
 }

@@ -9,7 +9,7 @@
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
-#include "model/clue_verdict.h"
+#include "model/solver/solver.h"
 #include "view/geometry/guess_painting.h"
 
 namespace zonero {

@@ -3,7 +3,7 @@
 #include <wx/dc.h>
 
 #include "model/board.h"
-#include "model/solver.h"
+#include "model/solver/solver.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 

@@ -7,7 +7,7 @@
 
 #include "model/game.h"
 #include "model/preferences.h"
-#include "model/solver.h"
+#include "model/solver/solver.h"
 #include "view/geometry/board_layout.h"
 #include "view/geometry/hint_area.h"
 #include "view/label_metrics.h"

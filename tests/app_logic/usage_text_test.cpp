@@ -158,7 +158,8 @@ Keys and mouse buttons:
   Home, End, Page Up, Page Down  move the cursor to the left, right, top or
                                  bottom edge
   1, 2, 3, 4                     paint the square red, green, blue or white
-  0, Delete, BackSpace           clear the square
+  0, Delete, Shift+Delete, BackSpace
+                                 clear the square
   Space                          step the square's colour
   H                              ask a hint for the 2x2 area at the cursor
   Tab                            move between the board, the buttons and the

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/board.h"
-#include "model/clue_building.h"
 #include "model/game.h"
+#include "tests/support/clue_building.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "model/clue_judge.h"
+#include "model/solver/clue_judge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/clue_reduction.h"
+#include "model/solver/clue_reduction.h"
 
 #if defined(__linux__)
 #include <sched.h>

@@ -1,4 +1,4 @@
-#include "model/clue_verdict.h"
+#include "model/solver/clue_verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/clue_reduction.h"
+#include "model/solver/clue_reduction.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "model/solver.h"
+#include "model/solver/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/clue_reduction.h"
+#include "model/solver/clue_reduction.h"
 #include "tests/model/board_fixtures.h"
 
 namespace zonero {

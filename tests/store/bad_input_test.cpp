@@ -5,6 +5,7 @@
 
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         const SettingsStore store = Store();
         EXPECT_EQ(ReadAll(store), c.expected);
         const auto before = store.Snapshot();
-        ASSERT_TRUE(store.WriteProfileInt("Settings", "Probe", 1));
+        ASSERT_TRUE(WriteSetting(store, "Settings", "Probe", 1));
         EXPECT_EQ(store.GetProfileInt("Settings", "Probe", 0), 1);
         EXPECT_EQ(ReadAll(store), c.expected);
         auto after = store.Snapshot();
@@ -109,7 +110,7 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         std::erase_if(after, [](const auto& section) { return section.second.empty(); });
         EXPECT_EQ(after, before) << "the write must keep every readable entry";
         // And the file it left is one that reads back the same way.
-        ASSERT_TRUE(store.WriteProfileInt("Settings", "Probe", 2));
+        ASSERT_TRUE(WriteSetting(store, "Settings", "Probe", 2));
         EXPECT_EQ(ReadAll(store), c.expected);
     }
 }
@@ -117,7 +118,7 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
 TEST_F(BadInputTest, ImmutableMarkerDoesNotBlockWrites) {
     WriteFileBytes("[Settings]\n!Width=700\nHeight=9\n");
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 800));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Width", 800));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 800);
     EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), 9);
 }
@@ -128,7 +129,7 @@ TEST_F(BadInputTest, UnreadableFileReadsDefaultsAndIsNeverReplaced) {
     const SettingsStore store = Store();
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", "Anonymous"), "Anonymous");
-    EXPECT_FALSE(store.WriteProfileInt("Settings", "Width", 700));
+    EXPECT_FALSE(WriteSetting(store, "Settings", "Width", 700));
     EXPECT_TRUE(std::filesystem::exists(m_file / "inside"));
     EXPECT_EQ(TemporaryFileCount(), 0);
 }

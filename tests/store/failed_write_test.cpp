@@ -14,6 +14,7 @@
 #include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
         blocker << "not a folder";
     }
     const SettingsStore store = Store();
-    EXPECT_FALSE(store.WriteProfileInt("Settings", "Width", 700));
+    EXPECT_FALSE(test::WriteSetting(store, "Settings", "Width", 700));
     EXPECT_FALSE(EnterHighScore(store, "Alice", 3));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 582);
     EXPECT_TRUE(std::filesystem::is_regular_file(m_folder));
@@ -40,7 +41,7 @@ TEST_F(FailedWriteTest, FolderPathTakenByAFile) {
 
 TEST_F(FailedWriteTest, DiskFullMidWriteLosesNothing) {
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
+    ASSERT_TRUE(test::WriteSetting(store, "Settings", "LastUser", "Alice"));
     ASSERT_TRUE(EnterHighScore(store, "Alice", 7));
     const std::string before = FileBytes();
 
@@ -51,7 +52,7 @@ TEST_F(FailedWriteTest, DiskFullMidWriteLosesNothing) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size() + 100, before.size() + 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = store.WriteProfileString("Settings", "Big", std::string(1 << 20, 'b'));
+        const bool written = WriteSetting(store, "Settings", "Big", std::string(1 << 20, 'b'));
         _exit(written ? 1 : 0);
     }
     int status = 0;
@@ -94,9 +95,9 @@ TEST_F(FailedWriteTest, AFailedSaveIsSaidOnce) {
             ::dup2(said[1], 2);
             c.inChild();
             const SettingsStore store = Store();
-            const bool first = store.WriteProfileString("Settings", "Big", std::string(4096, 'b'));
+            const bool first = test::WriteSetting(store, "Settings", "Big", std::string(4096, 'b'));
             const bool second =
-                store.WriteProfileString("Settings", "Other", std::string(4096, 'o'));
+                test::WriteSetting(store, "Settings", "Other", std::string(4096, 'o'));
             _exit(first || second ? 1 : 0);
         }
         int status = 0;

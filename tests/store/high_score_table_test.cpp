@@ -5,6 +5,7 @@
 
 #include "store/high_score_table.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -24,8 +25,8 @@ HighScoreRows Rows(const std::vector<HighScoreRow>& top) {
 
 void StoreRows(const SettingsStore& store, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        store.WriteProfileString("Names", std::to_string(r), rows[r].name);
-        store.WriteProfileInt("Scores", std::to_string(r), rows[r].score);
+        test::WriteSetting(store, "Names", std::to_string(r), rows[r].name);
+        test::WriteSetting(store, "Scores", std::to_string(r), rows[r].score);
     }
 }
 
@@ -60,10 +61,10 @@ TEST_F(HighScoreTableTest, FirstEntryGoesToRowZeroAndWritesAllTwentyValues) {
 
 TEST_F(HighScoreTableTest, PartlyStoredRowsReadTheirDefaultsIndependently) {
     const SettingsStore store = Store();
-    store.WriteProfileString("Names", "2", "OnlyName");
-    store.WriteProfileInt("Scores", "4", 17);
-    store.WriteProfileString("Names", "7", "Broken");
-    store.WriteProfileString("Scores", "7", "lots");
+    WriteSetting(store, "Names", "2", "OnlyName");
+    WriteSetting(store, "Scores", "4", 17);
+    WriteSetting(store, "Names", "7", "Broken");
+    WriteSetting(store, "Scores", "7", "lots");
     HighScoreRows expected = Rows({});
     expected[2].name = "OnlyName";
     expected[4].score = 17;
@@ -129,18 +130,18 @@ TEST_F(HighScoreTableTest, StoredInsertionFollowsTheSameOrder) {
 
 TEST_F(HighScoreTableTest, QualificationIsAgainstRowNineTakenUnsigned) {
     const SettingsStore store = Store();
-    store.WriteProfileInt("Scores", "9", 7);
+    WriteSetting(store, "Scores", "9", 7);
     EXPECT_FALSE(Qualifies(store, 7));
     EXPECT_FALSE(Qualifies(store, 8));
     EXPECT_TRUE(Qualifies(store, 6));
     EXPECT_TRUE(Qualifies(store, 0));
-    store.WriteProfileInt("Scores", "9", 0);
+    WriteSetting(store, "Scores", "9", 0);
     EXPECT_FALSE(Qualifies(store, 0));
     // A negative score is a huge unsigned one: every game gets in.
-    store.WriteProfileInt("Scores", "9", -1);
+    WriteSetting(store, "Scores", "9", -1);
     EXPECT_TRUE(Qualifies(store, 49));
     // A row 9 that cannot be read counts as its default 1000.
-    store.WriteProfileString("Scores", "9", "many");
+    WriteSetting(store, "Scores", "9", "many");
     EXPECT_TRUE(Qualifies(store, 999));
     EXPECT_FALSE(Qualifies(store, 1000));
 }

@@ -15,6 +15,7 @@
 
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(HostileFilesTest, ALinkedSettingsFileStaysALink) {
         std::ofstream(dotfiles / "zonero.conf") << "; mine\n[Settings]\nWidth=600\n";
         fs::remove(m_file);
         fs::create_symlink(c.linkText, m_file);
-        ASSERT_TRUE(Store().WriteProfileInt("Settings", "SwapButtons", 1)) << c.what;
+        ASSERT_TRUE(WriteSetting(Store(), "Settings", "SwapButtons", 1)) << c.what;
         EXPECT_TRUE(fs::is_symlink(m_file)) << c.what;
         EXPECT_EQ(Store().GetProfileInt("Settings", "SwapButtons", 0), 1) << c.what;
         EXPECT_EQ(Store().GetProfileInt("Settings", "Width", 0), 600) << c.what;
@@ -75,8 +76,8 @@ TEST_F(HostileFilesTest, AReadOnlyFileIsNeverWrittenAndSaidSoOnce) {
     WriteFileBytes("[Settings]\nWidth=600\n");
     fs::permissions(m_file, fs::perms(0444));
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(Store().WriteProfileInt("Settings", "Width", 700));
-    EXPECT_FALSE(Store().WriteProfileInt("Settings", "Height", 500));
+    EXPECT_FALSE(WriteSetting(Store(), "Settings", "Width", 700));
+    EXPECT_FALSE(WriteSetting(Store(), "Settings", "Height", 500));
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(FileBytes(), "[Settings]\nWidth=600\n");
     EXPECT_EQ(fs::status(m_file).permissions(), fs::perms(0444));
@@ -84,7 +85,7 @@ TEST_F(HostileFilesTest, AReadOnlyFileIsNeverWrittenAndSaidSoOnce) {
     EXPECT_THAT(said, HasSubstr("read-only"));
     EXPECT_EQ(said.find("read-only"), said.rfind("read-only")) << said;
     // A write that changes nothing needs no file and is no failure.
-    EXPECT_TRUE(Store().WriteProfileInt("Settings", "Width", 600));
+    EXPECT_TRUE(WriteSetting(Store(), "Settings", "Width", 600));
 }
 
 // Whatever is at the path that is no settings file reads as no settings, never blocks,
@@ -117,7 +118,7 @@ TEST_F(HostileFilesTest, WhatIsNoSettingsFileReadsAsDefaultsAndStays) {
         InChildWithin(20, [&] {
             const SettingsStore store = Store();
             return store.GetProfileInt("Settings", "Width", 582) == 582 &&
-                   !store.WriteProfileInt("Settings", "Width", 700) &&
+                   !WriteSetting(store, "Settings", "Width", 700) &&
                    store.GetProfileString("Settings", "LastUser", "Anonymous") == "Anonymous";
         });
         const std::string said = ::testing::internal::GetCapturedStderr();
@@ -129,7 +130,7 @@ TEST_F(HostileFilesTest, WhatIsNoSettingsFileReadsAsDefaultsAndStays) {
 // Another process holding the lock for good must not freeze the program: the write is
 // given up after a bounded wait, the next one gives up sooner, and nothing is lost.
 TEST_F(HostileFilesTest, ALockHeldElsewhereDelaysAWriteOnlyABoundedTime) {
-    ASSERT_TRUE(Store().WriteProfileInt("Settings", "Width", 600));
+    ASSERT_TRUE(WriteSetting(Store(), "Settings", "Width", 600));
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t holder = ::fork();
@@ -148,9 +149,9 @@ TEST_F(HostileFilesTest, ALockHeldElsewhereDelaysAWriteOnlyABoundedTime) {
     InChildWithin(30, [&] {
         const SettingsStore store = Store();
         const auto start = std::chrono::steady_clock::now();
-        const bool first = store.WriteProfileInt("Settings", "Width", 700);
+        const bool first = WriteSetting(store, "Settings", "Width", 700);
         const auto firstWait = std::chrono::steady_clock::now() - start;
-        const bool second = store.WriteProfileInt("Settings", "Height", 500);
+        const bool second = WriteSetting(store, "Settings", "Height", 500);
         const auto secondWait = std::chrono::steady_clock::now() - start - firstWait;
         // The second wait is the shorter one whatever the machine's speed.
         return !first && !second && firstWait >= SettingsStore::kLockWait &&
@@ -163,16 +164,16 @@ TEST_F(HostileFilesTest, ALockHeldElsewhereDelaysAWriteOnlyABoundedTime) {
     ::close(ready[1]);
     EXPECT_THAT(said, HasSubstr("locked by another process"));
     EXPECT_EQ(Store().GetProfileInt("Settings", "Width", 0), 600);
-    EXPECT_TRUE(Store().WriteProfileInt("Settings", "Width", 700));
+    EXPECT_TRUE(WriteSetting(Store(), "Settings", "Width", 700));
 }
 
 // Reads keep a parse only while the file is the same: every change from outside, by
 // another copy's replacement or by an edit in place, is seen by the next read.
 TEST_F(HostileFilesTest, ReadsSeeEveryChangeFromOutside) {
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 600));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Width", 600));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 0), 600);
-    ASSERT_TRUE(Store().WriteProfileInt("Settings", "Width", 610));
+    ASSERT_TRUE(WriteSetting(Store(), "Settings", "Width", 610));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 0), 610);
     WriteFileBytes("[Settings]\nWidth=6200\n");
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 0), 6200);

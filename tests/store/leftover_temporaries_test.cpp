@@ -11,6 +11,7 @@
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/killed_writer.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -26,13 +27,13 @@ std::string Bytes(const std::filesystem::path& file) {
 // named as temporary files were named before.
 TEST_F(LeftoverTemporariesTest, AWriteRemovesOnlyWhatAKilledWriterLeft) {
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
+    ASSERT_TRUE(test::WriteSetting(store, "Settings", "Width", 700));
     KillAWriterMidWrite(m_file);
     ASSERT_EQ(TemporaryFileCount(), 1);
     const std::filesystem::path users = m_folder / ".Zonero.conf.tmp-AAAAAA";
     std::ofstream(users) << "the user's own";
 
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", 500));
+    ASSERT_TRUE(test::WriteSetting(store, "Settings", "Height", 500));
     EXPECT_EQ(Bytes(users), "the user's own");
     EXPECT_EQ(TemporaryFileCount(), 1) << "only the user's file is left";
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 0), 700);

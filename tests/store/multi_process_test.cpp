@@ -17,6 +17,7 @@
 #include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(MultiProcessTest, TwoCopiesWritingAtOnceLoseNothing) {
             int failures = 0;
             const std::string section = "Copy" + std::to_string(p);
             for (int i = 0; i < kWritesEach; ++i) {
-                failures += store.WriteProfileInt(section, "e" + std::to_string(i), i) ? 0 : 1;
+                failures += WriteSetting(store, section, "e" + std::to_string(i), i) ? 0 : 1;
                 if (i % (kWritesEach / kGamesEach) == 0) {
                     const int game = i / (kWritesEach / kGamesEach);
                     const std::string name =
@@ -101,14 +102,14 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
     const SettingsStore store = Store();
     // A large file widens the window in which a kill lands inside a write.
     const std::string filler(32 * 1024, 'f');
-    ASSERT_TRUE(store.WriteProfileString("Filler", "Big", filler));
+    ASSERT_TRUE(test::WriteSetting(store, "Filler", "Big", filler));
     ASSERT_TRUE(EnterHighScore(store, "Before", 1));
 
     // Kills land anywhere within about four writes, however fast this build writes.
     std::chrono::microseconds oneWrite{0};
     for (int i = 0; i < 3; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(store.WriteProfileInt("Kill", "calibration", i));
+        ASSERT_TRUE(WriteSetting(store, "Kill", "calibration", i));
         oneWrite = std::max(oneWrite, std::chrono::duration_cast<std::chrono::microseconds>(
                                           std::chrono::steady_clock::now() - start));
     }
@@ -129,7 +130,7 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
         if (child == 0) {
             close(report[0]);
             for (int i = first;; ++i) {
-                if (store.WriteProfileInt("Kill", "k" + std::to_string(i), i)) {
+                if (WriteSetting(store, "Kill", "k" + std::to_string(i), i)) {
                     (void)!write(report[1], &i, sizeof i);
                 }
             }
@@ -162,7 +163,7 @@ TEST_F(MultiProcessTest, WriterKilledAtAnyMomentLeavesAWholeFile) {
         EXPECT_TRUE(whole) << "round " << round << ", seed " << seed;
     }
     // The next writer clears what the killed ones left behind.
-    ASSERT_TRUE(store.WriteProfileInt("Kill", "after", 1));
+    ASSERT_TRUE(WriteSetting(store, "Kill", "after", 1));
     EXPECT_EQ(TemporaryFileCount(), 0);
     std::cout << "[ figures  ] one write " << oneWrite.count() / 1000 << " ms; " << kRounds
               << " writers killed (seed " << seed << "), " << committed.size()

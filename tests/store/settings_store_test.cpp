@@ -9,6 +9,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero::test {
 namespace {
@@ -30,9 +31,9 @@ TEST_F(StoreTest, FirstRunReadsEveryDefaultAndCreatesNothing) {
 
 TEST_F(StoreTest, WritesReadBackAndCreateThePrivateFolder) {
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", -5));
-    ASSERT_TRUE(store.WriteProfileString("Settings", "LastUser", "Alice"));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Width", 700));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Height", -5));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "LastUser", "Alice"));
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 700);
     EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), -5);
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", "Anonymous"), "Alice");
@@ -48,28 +49,28 @@ TEST_F(StoreTest, WritesReadBackAndCreateThePrivateFolder) {
 
 TEST_F(StoreTest, FileIsPlainTextInWxFileConfigForm) {
     const SettingsStore store = Store();
-    store.WriteProfileInt("Settings", "Width", 700);
-    store.WriteProfileString("Settings", "LastUser", "Alice Smith");
-    store.WriteProfileString("Names", "0", "Bob");
+    WriteSetting(store, "Settings", "Width", 700);
+    WriteSetting(store, "Settings", "LastUser", "Alice Smith");
+    WriteSetting(store, "Names", "0", "Bob");
     EXPECT_EQ(FileBytes(), "[Settings]\nWidth=700\nLastUser=Alice Smith\n[Names]\n0=Bob\n");
 }
 
 TEST_F(StoreTest, EveryCallReadsTheFileAnew) {
     const SettingsStore store = Store();
-    store.WriteProfileInt("Settings", "Width", 700);
+    WriteSetting(store, "Settings", "Width", 700);
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 700);
     WriteFileBytes("[Settings]\nWidth=640\n");
     EXPECT_EQ(store.GetProfileInt("Settings", "Width", 582), 640);
     // A write starts from what is in the file now, not from anything remembered.
     WriteFileBytes("[Settings]\nWidth=640\nHeight=480\n");
-    store.WriteProfileInt("Settings", "Maximized", 1);
+    WriteSetting(store, "Settings", "Maximized", 1);
     EXPECT_EQ(store.GetProfileInt("Settings", "Height", 451), 480);
 }
 
 TEST_F(StoreTest, NamesMatchWithoutRegardToCase) {
     const SettingsStore store = Store();
-    store.WriteProfileInt("Settings", "Width", 700);
-    store.WriteProfileInt("SETTINGS", "width", 800);
+    WriteSetting(store, "Settings", "Width", 700);
+    WriteSetting(store, "SETTINGS", "width", 800);
     EXPECT_EQ(store.GetProfileInt("settings", "WIDTH", 582), 800);
     const auto entries = store.Snapshot();
     ASSERT_EQ(entries.size(), 1U);
@@ -82,18 +83,18 @@ TEST_F(StoreTest, HandEditsAndCommentsSurviveAWrite) {
         "# my settings\n[Settings]\n; window\nwidth = 640\nLastUser=\"  Zoe  \"\n\n"
         "[Other]\nKeep=me\n");
     const SettingsStore store = Store();
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Height", 500));
-    // wxFileConfig drops blank lines; comments, order and spelling stay.
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Width", 700));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Height", 500));
+    // Comments, blank lines, order and spelling stay; a rewritten line loses its blanks.
     EXPECT_EQ(FileBytes(),
-              "# my settings\n[Settings]\n; window\nwidth=700\nLastUser=\"  Zoe  \"\nHeight=500\n"
+              "# my settings\n[Settings]\n; window\nwidth=700\nLastUser=\"  Zoe  \"\nHeight=500\n\n"
               "[Other]\nKeep=me\n");
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", ""), "  Zoe  ");
 }
 
 TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
     const SettingsStore store = Store();
-    store.WriteProfileInt("Scores", "0", 5);
+    WriteSetting(store, "Scores", "0", 5);
     ASSERT_TRUE(store.Transact([](SettingsStore::Entries& entries) {
         const int n = ReadProfileInt(entries, "Scores", "0", 1000);
         SetProfileInt(entries, "Scores", "0", n + 1);
@@ -108,7 +109,7 @@ TEST_F(StoreTest, WriteInsideATransactionFailsInsteadOfDeadlocking) {
     const SettingsStore store = Store();
     bool nestedResult = true;
     ASSERT_TRUE(store.Transact([&](SettingsStore::Entries& entries) {
-        nestedResult = store.WriteProfileInt("Settings", "Width", 1);
+        nestedResult = WriteSetting(store, "Settings", "Width", 1);
         SetProfileInt(entries, "Settings", "Height", 2);
     }));
     EXPECT_FALSE(nestedResult);
@@ -118,10 +119,10 @@ TEST_F(StoreTest, WriteInsideATransactionFailsInsteadOfDeadlocking) {
 
 TEST_F(StoreTest, UnchangedTransactionLeavesTheFileAlone) {
     const SettingsStore store = Store();
-    store.WriteProfileInt("Settings", "Width", 700);
+    WriteSetting(store, "Settings", "Width", 700);
     struct stat first {};
     ::stat(m_file.c_str(), &first);
-    ASSERT_TRUE(store.WriteProfileInt("Settings", "Width", 700));
+    ASSERT_TRUE(WriteSetting(store, "Settings", "Width", 700));
     struct stat second {};
     ::stat(m_file.c_str(), &second);
     EXPECT_EQ(first.st_ino, second.st_ino) << "an unchanged value must not rewrite the file";

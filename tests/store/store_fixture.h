@@ -12,11 +12,6 @@
 
 namespace zonero::test {
 
-// Messages that reached wxLog's active target, i.e. that a user would have seen, and
-// wxWidgets debug assertions that fired; both must stay at zero.
-int EscapedWxLogMessages();
-int FiredWxAsserts();
-
 // A fresh folder per test with the store file inside a not yet existing
 // "Feldane Software" folder, as on a first run.
 class StoreTest : public ::testing::Test {
@@ -32,8 +27,6 @@ protected:
 
     std::optional<TemporaryFolder> m_temporary;
     std::filesystem::path m_root;
-    int m_logsBefore = 0;
-    int m_assertsBefore = 0;
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
 };

@@ -13,6 +13,7 @@
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero {
 
@@ -66,27 +67,27 @@ TEST_F(HighScoreDlgTest, AnEmptyStoreShowsTenEmptyRows) {
 }
 
 TEST_F(HighScoreDlgTest, NamesAndScoresAreReadIndependentlyEachTimeItIsShown) {
-    Profile().WriteProfileString("Names", "0", "Ann");
-    Profile().WriteProfileInt("Scores", "0", 4);
-    Profile().WriteProfileString("Names", "1", "Bob");  // no score of its own
-    Profile().WriteProfileInt("Scores", "2", 9);        // no name of its own
-    Profile().WriteProfileString("Names", "3", "Tom & Jerry");
-    Profile().WriteProfileInt("Scores", "3", -5);
+    test::WriteSetting(Profile(), "Names", "0", "Ann");
+    test::WriteSetting(Profile(), "Scores", "0", 4);
+    test::WriteSetting(Profile(), "Names", "1", "Bob");  // no score of its own
+    test::WriteSetting(Profile(), "Scores", "2", 9);     // no name of its own
+    test::WriteSetting(Profile(), "Names", "3", "Tom & Jerry");
+    test::WriteSetting(Profile(), "Scores", "3", -5);
     HighScoreDialog dlg(nullptr);
     dlg.Show();
     EXPECT_EQ(Names(dlg), "Ann\nBob\nNobody\nTom & Jerry\n" + Repeat("Nobody\n", 6));
     EXPECT_EQ(Scores(dlg), "4\n1000\n9\n-5\n" + Repeat("1000\n", 6));
 
     dlg.Hide();
-    Profile().WriteProfileString("Names", "9", "Zed");
+    test::WriteSetting(Profile(), "Names", "9", "Zed");
     dlg.Show();
     EXPECT_EQ(Names(dlg), "Ann\nBob\nNobody\nTom & Jerry\n" + Repeat("Nobody\n", 5) + "Zed\n");
 }
 
 TEST_F(HighScoreDlgTest, ResetScoresEmptiesTheStoreAtOnceAndShowsIt) {
     for (int r = 0; r < 10; ++r) {
-        Profile().WriteProfileString("Names", std::to_string(r), "Player" + std::to_string(r));
-        Profile().WriteProfileInt("Scores", std::to_string(r), r);
+        test::WriteSetting(Profile(), "Names", std::to_string(r), "Player" + std::to_string(r));
+        test::WriteSetting(Profile(), "Scores", std::to_string(r), r);
     }
     HighScoreDialog dlg(nullptr);
     wxString before;
@@ -118,9 +119,9 @@ TEST_F(HighScoreDlgTest, ResetScoresEmptiesTheStoreAtOnceAndShowsIt) {
 
 TEST_F(HighScoreDlgTest, AnOverlongNameIsCutShortAndNeverBreaksItsLine) {
     const std::string longName = "Maximilian Alexander Longname-Smith";  // 30+ characters
-    Profile().WriteProfileString("Names", "0", longName);
-    Profile().WriteProfileString("Names", "1", "Two\nLines");
-    Profile().WriteProfileString("Names", "2", "Wei Chen");
+    test::WriteSetting(Profile(), "Names", "0", longName);
+    test::WriteSetting(Profile(), "Names", "1", "Two\nLines");
+    test::WriteSetting(Profile(), "Names", "2", "Wei Chen");
     HighScoreDialog dlg(nullptr);
     dlg.Show();
     const wxString names = Names(dlg);

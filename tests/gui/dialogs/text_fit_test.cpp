@@ -18,6 +18,7 @@
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
+#include "tests/support/settings_writes.h"
 
 namespace zonero {
 
@@ -61,8 +62,8 @@ TEST(TextFit, SettingsDialog) {
 
 TEST(TextFit, HighScoresDialogWithUsualNames) {
     test::ClearStore();
-    Profile().WriteProfileString("Names", "0", "Alexandra Smith");
-    Profile().WriteProfileInt("Scores", "0", 49);
+    test::WriteSetting(Profile(), "Names", "0", "Alexandra Smith");
+    test::WriteSetting(Profile(), "Scores", "0", 49);
     HighScoreDialog dlg(nullptr);
     dlg.Show();
     ExpectTextsFit(dlg);

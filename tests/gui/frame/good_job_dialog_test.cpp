@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "res/resource_ids.h"
+#include "tests/support/real_keys.h"
 
 namespace zonero {
 
@@ -66,6 +67,25 @@ TEST(GoodJobDlg, OkTakesTheEditedName) {
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dlg.m_name, "Zed");
+}
+
+// Typed through the X server: the offered name is selected, so the typed one replaces it.
+TEST(GoodJobDlg, TypingReplacesTheOfferedName) {
+    GoodJobDialog dlg;
+    dlg.m_name = "Anonymous";
+    const int result = RunWithUser(dlg, [](GoodJobDialog& d) {
+        test::PumpUntil([&d] { return wxWindow::FindFocus() == &Edit(d); });
+        test::RealKeys keys(d);
+        for (const int key : {'b', 'o', 'b'}) {
+            keys.Press(key);
+        }
+        keys.Press(WXK_RETURN);
+        if (!test::PumpUntil([&d] { return !d.IsModal(); }, 1000)) {
+            d.EndModal(wxID_CANCEL);
+        }
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dlg.m_name, "bob");
 }
 
 TEST(GoodJobDlg, EscapeAndCloseBoxKeepTheOfferedName) {

@@ -17,7 +17,6 @@
 #include "dialogs/settings_dialog.h"
 #include "frame/good_job_dialog.h"
 #include "frame/main_menu.h"
-#include "model/clue_building.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
@@ -26,6 +25,8 @@
 #include "store/profile_keys.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/clue_building.h"
+#include "tests/support/settings_writes.h"
 #include "view/board_view.h"
 #include "view/label_metrics.h"
 
@@ -91,8 +92,8 @@ TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {
 }
 
 TEST_F(MainFrameTest, StoredSizeIsTheOuterSize) {
-    Profile().WriteProfileInt(kSettingsSection, "Width", 640);
-    Profile().WriteProfileInt(kSettingsSection, "Height", 480);
+    test::WriteSetting(Profile(), kSettingsSection, "Width", 640);
+    test::WriteSetting(Profile(), kSettingsSection, "Height", 480);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     frame->Show();
     PumpEvents(300);
@@ -367,7 +368,7 @@ TEST_F(MainFrameTest, AcceleratorTable) {
         {wxMOD_CONTROL, 'Z', res::ID_EDIT_UNDO},
         {wxMOD_ALT, WXK_BACK, res::ID_EDIT_UNDO},
         {wxMOD_CONTROL, 'X', res::ID_EDIT_CUT},
-        {wxMOD_SHIFT, WXK_DELETE, res::ID_EDIT_CUT},
+        {wxMOD_SHIFT, WXK_DELETE, -1},  // the board's: clears the cursor square
         {wxMOD_CONTROL, 'C', res::ID_EDIT_COPY},
         {wxMOD_CONTROL, WXK_INSERT, res::ID_EDIT_COPY},
         {wxMOD_CONTROL, 'V', res::ID_EDIT_PASTE},
@@ -616,7 +617,7 @@ TEST_F(SubmitTest, OneHintIsStillPlural) {
 }
 
 TEST_F(SubmitTest, NextDialogOffersTheLastName) {
-    Profile().WriteProfileString(kSettingsSection, kLastUserKey, "Previous");
+    test::WriteSetting(Profile(), kSettingsSection, kLastUserKey, "Previous");
     Answer("", wxID_OK);
     SubmitRight(0);
     EXPECT_EQ(offered, "Previous");
@@ -627,7 +628,7 @@ TEST_F(SubmitTest, NextDialogOffersTheLastName) {
 TEST_F(SubmitTest, EscapeAndCloseBoxEnterTheOfferedName) {
     for (const int exit : {int{WXK_ESCAPE}, int{wxID_CLOSE}}) {
         SetUp();
-        Profile().WriteProfileString(kSettingsSection, kLastUserKey, "Kept");
+        test::WriteSetting(Profile(), kSettingsSection, kLastUserKey, "Kept");
         Answer("Typed but cancelled", exit);
         SubmitRight(5);
         const auto rows = ReadHighScores(Profile());
@@ -696,9 +697,9 @@ TEST_F(MainFrameTest, CloseWhileMaximizedStoresTheSizeBeforeIt) {
 // A window manager restores a window that started maximised to whatever size it asked
 // for first; the frame brings back its stored normal size.
 TEST_F(MainFrameTest, StartedMaximizedRestoresTheStoredSize) {
-    Profile().WriteProfileInt(kSettingsSection, "Width", 640);
-    Profile().WriteProfileInt(kSettingsSection, "Height", 480);
-    Profile().WriteProfileInt(kSettingsSection, "Maximized", 1);
+    test::WriteSetting(Profile(), kSettingsSection, "Width", 640);
+    test::WriteSetting(Profile(), kSettingsSection, "Height", 480);
+    test::WriteSetting(Profile(), kSettingsSection, "Maximized", 1);
     auto* fake = new FakeMaximizedFrame(game, SharedBoardSource());
     frame.reset(fake);
     fake->m_fakeMaximized = true;
@@ -793,16 +794,16 @@ TEST_F(WidthRuleTest, PureMoveThenBottomDragKeepsTheNewPlace) {
 // The interface settings are read once, when the frame is made, and stored when it
 // closes: only what this copy changed, so that another copy's change made meanwhile stays.
 TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
-    Profile().WriteProfileInt(kSettingsSection, "TextMode", 1);
-    Profile().WriteProfileInt(kSettingsSection, "SwapButtons", 1);
+    test::WriteSetting(Profile(), kSettingsSection, "TextMode", 1);
+    test::WriteSetting(Profile(), kSettingsSection, "SwapButtons", 1);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     EXPECT_TRUE(frame->GetPreferences().textMode);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());
 
     // Another copy switches always-on-top on and swapping off while this one runs; this
     // one changes the text mode.
-    Profile().WriteProfileInt(kSettingsSection, "AlwaysOnTop", 1);
-    Profile().WriteProfileInt(kSettingsSection, "SwapButtons", 0);
+    test::WriteSetting(Profile(), kSettingsSection, "AlwaysOnTop", 1);
+    test::WriteSetting(Profile(), kSettingsSection, "SwapButtons", 0);
     EXPECT_TRUE(frame->GetView().GetSwapButtons());  // read once: not seen here
     frame->GetPreferences().textMode = false;
     frame->Close(true);

@@ -19,12 +19,12 @@
 #include "model/board_generator.h"
 #include "model/board_supply.h"
 #include "model/clue.h"
-#include "model/clue_building.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/clue_building.h"
 #include "view/geometry/board_layout.h"
 
 namespace zonero {

@@ -13,6 +13,7 @@
 #include "store/settings_store.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "tests/support/window_render.h"
+#include "tests/support/settings_writes.h"
 #include "view/board_view.h"
 #include "view/geometry/board_layout.h"
 #include "view/label_metrics.h"
@@ -113,8 +114,8 @@ protected:
     void SetUp() override { ClearStore(); }
 
     FramePtr StartWith(int width, int height) {
-        Profile().WriteProfileInt(kSettingsSection, "Width", width);
-        Profile().WriteProfileInt(kSettingsSection, "Height", height);
+        test::WriteSetting(Profile(), kSettingsSection, "Width", width);
+        test::WriteSetting(Profile(), kSettingsSection, "Height", height);
         FramePtr frame(new MainFrame(SharedGame(), SharedBoardSource()));
         frame->Show();
         PumpEvents(400);

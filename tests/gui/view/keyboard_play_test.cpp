@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "model/clue_building.h"
 #include "tests/gui/view/gui_fixture.h"
+#include "tests/support/clue_building.h"
 #include "view/board_keys.h"
 
 namespace zonero::test {
@@ -28,6 +28,7 @@ protected:
         wxKeyEvent event(wxEVT_KEY_DOWN);
         event.m_keyCode = keyCode;
         event.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+        event.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
         event.SetEventObject(view);
         view->ProcessWindowEvent(event);
     }
@@ -80,15 +81,18 @@ TEST_F(KeyboardPlayTest, DigitsPaintTheCursorSquareAndTheTalliesFollow) {
         int key;
         ColourCode expected;
         std::array<int, 4> tallies;
+        int modifiers = wxMOD_NONE;
     };
     const Step steps[] = {
-        {'1', 1, {1, 0, 0, 0}},       {'2', 2, {0, 1, 0, 0}},        {WXK_NUMPAD3, 3, {0, 0, 1, 0}},
-        {'4', 4, {0, 0, 0, 1}},       {'0', 0, {0, 0, 0, 0}},        {WXK_SPACE, 1, {1, 0, 0, 0}},
-        {WXK_SPACE, 2, {0, 1, 0, 0}}, {WXK_DELETE, 0, {0, 0, 0, 0}}, {'3', 3, {0, 0, 1, 0}},
-        {WXK_BACK, 0, {0, 0, 0, 0}},
+        {'1', 1, {1, 0, 0, 0}},         {'2', 2, {0, 1, 0, 0}},
+        {WXK_NUMPAD3, 3, {0, 0, 1, 0}}, {'4', 4, {0, 0, 0, 1}},
+        {'0', 0, {0, 0, 0, 0}},         {WXK_SPACE, 1, {1, 0, 0, 0}},
+        {WXK_SPACE, 2, {0, 1, 0, 0}},   {WXK_DELETE, 0, {0, 0, 0, 0}},
+        {'3', 3, {0, 0, 1, 0}},         {WXK_BACK, 0, {0, 0, 0, 0}},
+        {'1', 1, {1, 0, 0, 0}},         {WXK_DELETE, 0, {0, 0, 0, 0}, wxMOD_SHIFT},
     };
     for (const Step& s : steps) {
-        Key(s.key);
+        Key(s.key, s.modifiers);
         EXPECT_EQ(Guess(0, 0), s.expected) << s.key;
         EXPECT_EQ(Tallies(), s.tallies) << s.key;
     }

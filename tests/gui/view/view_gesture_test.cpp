@@ -11,9 +11,9 @@
 #include <string>
 
 #include "model/clue.h"
-#include "model/clue_building.h"
 #include "store/settings_store.h"
 #include "tests/gui/view/gui_fixture.h"
+#include "tests/support/clue_building.h"
 
 namespace zonero::test {
 namespace {

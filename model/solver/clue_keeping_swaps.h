@@ -8,7 +8,7 @@
 
 #include "model/board.h"
 #include "model/clue.h"
-#include "model/solver_search.h"
+#include "model/solver/solver_search.h"
 
 namespace zonero {
 

@@ -1,4 +1,4 @@
-#include "model/clue_verdict.h"
+#include "model/solver/clue_verdict.h"
 
 namespace zonero {
 

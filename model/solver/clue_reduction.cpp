@@ -1,6 +1,6 @@
-#include "model/clue_reduction.h"
+#include "model/solver/clue_reduction.h"
 
-#include "model/solver.h"
+#include "model/solver/board_count.h"
 
 namespace zonero {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <stop_token>
@@ -58,6 +59,8 @@ public:
     void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
     // Once `stop` is requested, every search ends at its next choice as if out of choices.
     void StopWhen(std::stop_token stop) { m_stop = std::move(stop); }
+    // From `deadline` on, likewise.
+    void StopAt(std::chrono::steady_clock::time_point deadline) { m_deadline = deadline; }
 
 private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
@@ -74,6 +77,7 @@ private:
     Descent Descend(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
                     std::vector<ColourMasks>& found);
     static std::uint64_t LubyTerm(std::uint64_t run);
+    bool Stopped();
     std::uint32_t NextRandom();
     SquareMask AnySquareOf(SquareMask squares);
 
@@ -86,6 +90,8 @@ private:
     std::uint64_t m_choiceLimit = 0;
     bool m_trials = true;
     std::stop_token m_stop;
+    std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
+    bool m_pastDeadline = false;
     // Breaks ties between choices; a fixed start keeps every answer repeatable.
     std::uint32_t m_random = 0x9e3779b9u;
 };

@@ -1,4 +1,4 @@
-#include "model/clue_keeping_swaps.h"
+#include "model/solver/clue_keeping_swaps.h"
 
 #include <bit>
 

@@ -1,10 +1,10 @@
-#include "model/solver.h"
+#include "model/solver/board_count.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "model/clue_keeping_swaps.h"
-#include "model/solver_search.h"
+#include "model/solver/clue_keeping_swaps.h"
+#include "model/solver/solver_search.h"
 
 namespace zonero {
 

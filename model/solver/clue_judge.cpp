@@ -1,4 +1,4 @@
-#include "model/clue_judge.h"
+#include "model/solver/clue_judge.h"
 
 #include <system_error>
 #include <utility>

@@ -6,7 +6,7 @@
 
 #include "model/board.h"
 #include "model/clue.h"
-#include "model/solver.h"
+#include "model/solver/board_count.h"
 
 namespace zonero {
 

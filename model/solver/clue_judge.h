@@ -12,7 +12,7 @@
 
 #include "model/board.h"
 #include "model/clue.h"
-#include "model/clue_verdict.h"
+#include "model/solver/clue_verdict.h"
 
 namespace zonero {
 

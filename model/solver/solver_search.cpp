@@ -1,4 +1,4 @@
-#include "model/solver_search.h"
+#include "model/solver/solver_search.h"
 
 #include <algorithm>
 #include <bit>
@@ -317,7 +317,7 @@ bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& prefer
     // budgets growing in the Luby sequence. A descent that ends within its budget has
     // looked at everything, which keeps the answer exact.
     for (std::uint64_t run = 1; found.size() < limit; ++run) {
-        if (m_stop.stop_requested()) {
+        if (Stopped()) {
             return false;
         }
         m_budget = kChoicesPerRun * LubyTerm(run);
@@ -332,6 +332,16 @@ bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& prefer
         }
     }
     return true;
+}
+
+bool BoardSearch::Stopped() {
+    // The clock is read every 64 choices only: a choice costs far less than a reading.
+    constexpr std::uint64_t kChoicesPerReading = 64;
+    if (!m_pastDeadline && m_deadline != std::chrono::steady_clock::time_point::max() &&
+        m_choices % kChoicesPerReading == 0) {
+        m_pastDeadline = std::chrono::steady_clock::now() >= m_deadline;
+    }
+    return m_pastDeadline || m_stop.stop_requested();
 }
 
 std::uint64_t BoardSearch::LubyTerm(std::uint64_t run) {
@@ -394,7 +404,7 @@ bool BoardSearch::NarrowByTrials(ColourMasks& m) const {
 
 BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred,
                                           std::size_t limit, std::vector<ColourMasks>& found) {
-    if (m_budget == 0 || m_stop.stop_requested()) {
+    if (m_budget == 0 || Stopped()) {
         return Descent::OutOfChoices;
     }
     --m_budget;

@@ -1,0 +1,178 @@
+#include "model/solver/par.h"
+
+#include <array>
+#include <bit>
+
+#include "model/solver/board_count.h"
+#include "model/solver/hitting_set.h"
+#include "model/solver/solver_search.h"
+#include "model/working_board.h"
+
+namespace zonero {
+
+namespace {
+
+constexpr int kAreasPerSide = kBoardSide - 1;
+constexpr int kAreaCount = kAreasPerSide * kAreasPerSide;
+constexpr ElementSet kEveryArea = (ElementSet{1} << kAreaCount) - 1;
+
+// Area k has its top-left square in column k / 7 and row k % 7: column by column, as
+// AllClues lists them.
+constexpr std::array<SquareMask, kAreaCount> kAreaSquares = [] {
+    std::array<SquareMask, kAreaCount> squares{};
+    for (int column = 0; column < kAreasPerSide; ++column) {
+        for (int row = 0; row < kAreasPerSide; ++row) {
+            squares[static_cast<std::size_t>(column * kAreasPerSide + row)] =
+                SquareBit(SquareIndex(column, row)) | SquareBit(SquareIndex(column + 1, row)) |
+                SquareBit(SquareIndex(column, row + 1)) |
+                SquareBit(SquareIndex(column + 1, row + 1));
+        }
+    }
+    return squares;
+}();
+
+// Per square, the areas that hold it.
+constexpr std::array<ElementSet, 64> kAreasOf = [] {
+    std::array<ElementSet, 64> areas{};
+    for (std::size_t area = 0; area < kAreaSquares.size(); ++area) {
+        for (std::size_t square = 0; square < areas.size(); ++square) {
+            if ((kAreaSquares[area] & SquareBit(square)) != 0) {
+                areas[square] |= ElementSet{1} << area;
+            }
+        }
+    }
+    return areas;
+}();
+
+std::vector<Clue> CluesOf(const Board& secret, ElementSet areas) {
+    std::vector<Clue> clues;
+    for (; areas != 0; areas &= areas - 1) {
+        const int area = std::countr_zero(areas);
+        clues.push_back(MakeClue(secret, area / kAreasPerSide, area % kAreasPerSide));
+    }
+    return clues;
+}
+
+// The areas whose clue tells `other` from `secret`: a set of clues tells them apart
+// exactly when it holds one of these.
+ElementSet Differences(const ColourMasks& secret, const ColourMasks& other) {
+    ElementSet differ = 0;
+    for (std::size_t area = 0; area < kAreaSquares.size(); ++area) {
+        for (std::size_t slot = 0; slot < secret.size(); ++slot) {
+            if (std::popcount(secret[slot] & kAreaSquares[area]) !=
+                std::popcount(other[slot] & kAreaSquares[area])) {
+                differ |= ElementSet{1} << area;
+                break;
+            }
+        }
+    }
+    return differ;
+}
+
+// The boards one rule-keeping swap from the secret cost no search, and most boards that
+// few clues leave are among them: a swap is told apart by the areas that hold one of the
+// two squares but not both.
+std::vector<ElementSet> SwapDifferences(const Board& secret) {
+    const WorkingBoard board(secret);
+    std::vector<ElementSet> sets;
+    for (std::size_t first = 0; first < secret.size(); ++first) {
+        for (std::size_t second = first + 1; second < secret.size(); ++second) {
+            if (board.MaySwapKeepGroups(first, second) &&
+                board.SwapWouldKeepGroups(first, second)) {
+                sets.push_back(kAreasOf[first] ^ kAreasOf[second]);
+            }
+        }
+    }
+    return sets;
+}
+
+enum class Answer { Fixed, Other, Stopped };
+
+constexpr BoardSearch::Effort kQuickLook{false, 300};
+constexpr BoardSearch::Effort kThorough{true, 0};
+
+// Whether the secret's clues of `areas` fix it, and if not a valid board besides it that
+// fits them.
+Answer AnotherBoard(const Board& secret, const ColourMasks& secretMasks, ElementSet areas,
+                    const Cutoff& cutoff, ColourMasks& other) {
+    const std::vector<Clue> clues = CluesOf(secret, areas);
+    BoardSearch search(clues, Board{});
+    search.StopWhen(cutoff.stop);
+    search.StopAt(cutoff.deadline);
+    ColourMasks start{};
+    if (!search.Start(start)) {
+        // The secret fits its own clues, so this cannot be; claim nothing.
+        return Answer::Stopped;
+    }
+    std::vector<ColourMasks> found{secretMasks};
+    // Guided by the secret: boards near it are found first, and they differ from it in
+    // few areas, which are the sets that narrow the choice most. Another board is
+    // usually found within a few hundred plain choices; where it is not, there is often
+    // none, and the choices with trials prove that far sooner.
+    bool complete = search.FindBoards(start, secretMasks, 2, found, kQuickLook);
+    if (found.size() < 2 && !complete) {
+        complete = search.FindBoards(start, secretMasks, 2, found, kThorough);
+    }
+    if (found.size() > 1) {
+        other = found.back();
+        return Answer::Other;
+    }
+    return complete ? Answer::Fixed : Answer::Stopped;
+}
+
+}  // namespace
+
+std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
+                                 std::chrono::steady_clock::time_point deadline) {
+    const Cutoff cutoff{std::move(stop), deadline};
+    const ColourMasks secretMasks = MasksFromBoard(secret);
+    ColourMasks other{};
+    if (AnotherBoard(secret, secretMasks, kEveryArea, cutoff, other) != Answer::Fixed) {
+        return std::nullopt;
+    }
+    ParResult best{CluesOf(secret, kEveryArea), false, 0};
+    // A set of clues fixes the secret exactly when it hits every difference set; those
+    // of the boards met so far bound the par from below, and a smallest set hitting them
+    // that the search finds fixing is the par.
+    std::vector<ElementSet> differences = SwapDifferences(secret);
+    for (;;) {
+        const std::optional<ElementSet> smallest =
+            SmallestHittingSet(differences, best.lowerBound, cutoff);
+        if (!smallest) {
+            return best;
+        }
+        best.lowerBound = std::popcount(*smallest);
+        switch (AnotherBoard(secret, secretMasks, *smallest, cutoff, other)) {
+            case Answer::Fixed:
+                best.clues = CluesOf(secret, *smallest);
+                best.exact = true;
+                return best;
+            case Answer::Other:
+                differences.push_back(Differences(secretMasks, other));
+                break;
+            case Answer::Stopped:
+                return best;
+        }
+    }
+}
+
+std::optional<int> FixedAtHint(const Board& secret, std::span<const Clue> asked) {
+    const auto fixedAfter = [&](std::size_t count) {
+        return CountBoards(asked.first(count), Board{}, std::span(&secret, 1)).count ==
+               BoardCount::Unique;
+    };
+    if (asked.empty() || !fixedAfter(asked.size())) {
+        return std::nullopt;
+    }
+    // More clues of one secret never let more boards fit, so the first prefix that fixes
+    // it is found by halving.
+    std::size_t notFixed = 0;
+    std::size_t fixed = asked.size();
+    while (fixed - notFixed > 1) {
+        const std::size_t middle = notFixed + (fixed - notFixed) / 2;
+        (fixedAfter(middle) ? fixed : notFixed) = middle;
+    }
+    return static_cast<int>(fixed);
+}
+
+}  // namespace zonero

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+#include "model/solver/par.h"
+
+namespace zonero {
+
+// Finds the par of boards by number (seed) on a thread of its own at the lowest priority,
+// one after the other, and remembers each answer for as long as it lives. Nothing it
+// offers waits for a search. The thread starts with the first request and ends with this
+// object, which stops the search under way.
+class ParKeeper {
+public:
+    // What is known of one seed's par.
+    struct Knowledge {
+        enum class State { Unknown, NoPar, Known };
+        State state = State::Unknown;
+        // With Known: exact, or an upper bound where the time limit ran out.
+        ParResult par;
+    };
+
+    // Called on the keeper's thread with each answer, never once the destructor has
+    // begun. It must not call back into the keeper; hand the answer to the thread that
+    // wants it instead.
+    using Report = std::function<void(std::uint32_t seed, const Knowledge& knowledge)>;
+
+    // `timeLimit` bounds the search of one board; what it proved by then is kept.
+    explicit ParKeeper(Report report = {},
+                       std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(60));
+    ~ParKeeper();
+    ParKeeper(const ParKeeper&) = delete;
+    ParKeeper& operator=(const ParKeeper&) = delete;
+
+    // Has the par of `seed` found, after the seeds asked before, unless it is known or
+    // asked already.
+    void Request(std::uint32_t seed);
+    Knowledge Known(std::uint32_t seed) const;
+
+private:
+    void Work();
+
+    const Report m_report;
+    const std::chrono::steady_clock::duration m_timeLimit;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::uint32_t> m_waiting;
+    std::map<std::uint32_t, Knowledge> m_known;
+    std::stop_source m_stop;
+    bool m_threadFailed = false;
+    std::thread m_worker;  // last: it starts after every member it uses
+};
+
+}  // namespace zonero

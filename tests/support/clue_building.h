@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/board.h"
+#include "model/clue.h"
+#include "model/clue_entry.h"
+
+namespace zonero {
+
+// '1' while any of the area's four guess squares is unpainted, else '0'.
+inline char UnpaintedFlag(const Board& guess, int i, int j) {
+    const bool unpainted = guess[SquareIndex(i, j)] == 0 || guess[SquareIndex(i, j + 1)] == 0 ||
+                           guess[SquareIndex(i + 1, j)] == 0 ||
+                           guess[SquareIndex(i + 1, j + 1)] == 0;
+    return unpainted ? '1' : '0';
+}
+
+// The clue of the area with left column i and top row j (both 0..6) as the clue list
+// shows it: its label, the four secret codes in ascending order and the unpainted flag
+// from the guess. What the tests expect of the list, worked out on their own.
+inline ClueEntry BuildClueEntry(const Board& secret, const Board& guess, int i, int j) {
+    return MakeClueEntry(MakeClue(secret, i, j), UnpaintedFlag(guess, i, j) == '1');
+}
+
+}  // namespace zonero
