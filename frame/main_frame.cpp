@@ -151,9 +151,12 @@ MainFrame::~MainFrame() {
 void MainFrame::OnGameChanged(GameChange change, int) {
     if (change == GameChange::NewGame || change == GameChange::ClueAdded) {
         UpdateHintsPane();
+        AskParWhenReady();
     }
     if (change == GameChange::NewGame) {
         m_submitMessage.clear();
+        m_parAsked = false;
+        AskParWhenReady();
         ForgetAid();
     } else if (change == GameChange::ClueAdded && m_preferences.cluesFixBoard) {
         AskClueJudge();
@@ -365,6 +368,35 @@ void MainFrame::OnStatistics(wxCommandEvent&) {
     }
 }
 
+void MainFrame::AskParWhenReady() {
+    if (m_parAsked || !m_game.IsSecretReady()) {
+        return;
+    }
+    m_parAsked = true;
+    if (const auto number = m_game.BoardNumber()) {
+        m_parKeeper.Request(*number);
+    }
+}
+
+namespace {
+
+// "Par 8; your clues fixed the board at hint 9 of 14", or as much of it as is known.
+wxString ParLine(const RecordedGame& game) {
+    wxString par;
+    if (game.par) {
+        par = game.parExact ? wxString::Format(_("Par %d"), *game.par)
+                            : wxString::Format(_("Par at most %d"), *game.par);
+    }
+    if (!game.fixedAt) {
+        return par;
+    }
+    const wxString fixed = wxString::Format(_("your clues fixed the board at hint %d of %d"),
+                                            *game.fixedAt, game.hints);
+    return par.empty() ? fixed : par + "; " + fixed;
+}
+
+}  // namespace
+
 void MainFrame::RecordSubmission(bool right) {
     RecordedGame game;
     game.when = LocalTimeText(std::time(nullptr));
@@ -372,10 +404,25 @@ void MainFrame::RecordSubmission(bool right) {
     game.origin = m_game.Origin();
     game.hints = m_game.HintCount();
     game.right = right;
+    game.fixedAt = FixedAtHint(m_game.Secret(), m_game.Clues());
+    // A par still being searched is not waited for: the game is recorded without it.
+    if (game.number) {
+        const ParKeeper::Knowledge known = m_parKeeper.Known(*game.number);
+        if (known.state == ParKeeper::Knowledge::State::Known) {
+            game.par = known.par.Size();
+            game.parExact = known.par.exact;
+        }
+    }
     // A record that cannot be written is said on stderr; the game goes on.
     store::AppendToGameRecord(store::GameRecordPath(), game);
+    const wxString parLine = ParLine(game);
     if (right && game.origin == BoardOrigin::Chosen) {
         m_submitMessage = _("A chosen board enters no high score table");
+        if (!parLine.empty()) {
+            m_submitMessage += ". " + parLine;
+        }
+    } else if (!parLine.empty()) {
+        m_submitMessage = parLine;
     } else if (game.number) {
         m_submitMessage = wxString::Format(_("Board %u"), *game.number);
     }

@@ -134,10 +134,16 @@ private:
 
     // Records a submitted game and says in the message pane what became of it.
     void RecordSubmission(bool right);
+    // Asks the par keeper about the board once its secret is there, never waiting for it.
+    void AskParWhenReady();
 
     AidMessage m_aidMessage = AidMessage::None;
     wxString m_submitMessage;          // after a submission, until the next game
     bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
+    // Asked for the par of each numbered board once its secret is there; its answers are
+    // read when a game is submitted, since nothing needs to hear of them sooner.
+    bool m_parAsked = false;
+    ParKeeper m_parKeeper;
     // Last: destroyed first, so that its thread has ended before anything it reports to.
     ClueJudge m_clueJudge;
 };

@@ -1,6 +1,7 @@
 #include "model/game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "model/high_score_order.h"
@@ -73,6 +74,10 @@ bool Game::IsUnfinished() const {
 
 SavedGame Game::Saved() const {
     return {Secret(), m_guess, m_clues, BoardNumber(), m_origin};
+}
+
+bool Game::IsSecretReady() const {
+    return m_secret.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<std::uint32_t> Game::BoardNumber() const {

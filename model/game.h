@@ -64,6 +64,8 @@ public:
     // of unknown number (one continued from a file that did not keep it).
     std::optional<std::uint32_t> BoardNumber() const;
     BoardOrigin Origin() const { return m_origin; }
+    // Whether the secret is there, so that nothing waits for it.
+    bool IsSecretReady() const;
     const Board& Guess() const { return m_guess; }
     // In the order of the clue list; the newest is last.
     const std::vector<Clue>& Clues() const { return m_clues; }
