@@ -30,6 +30,7 @@
 #include "model/game_record.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
+#include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "store/game_record_file.h"
@@ -82,8 +83,12 @@ void MainFrame::BindOwnEvents() {
         wxEVT_MENU, [this](wxCommandEvent&) { m_game.Redo(); }, res::ID_EDIT_REDO);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { m_game.ClearGuess(); }, res::ID_CLEAR_GUESS);
+    // The status bar stays: its hint count counts for the score.
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowFullScreen(!IsFullScreen()); },
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            ShowFullScreen(!IsFullScreen(), wxFULLSCREEN_ALL & ~wxFULLSCREEN_NOSTATUSBAR);
+        },
         res::ID_VIEW_FULL_SCREEN);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
@@ -452,6 +457,9 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     }
     if (symbolsChanged) {
         m_view->Refresh(false);
+        for (ColourCode code = 1; code <= 4; ++code) {
+            m_panel->Tally(code).Refresh(false);
+        }
     }
     if (now.alwaysOnTop != before.alwaysOnTop) {
         ApplyAlwaysOnTop(this, now.alwaysOnTop);

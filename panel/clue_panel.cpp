@@ -40,8 +40,9 @@ CluePanel::CluePanel(wxWindow* parent, Game& game, const Preferences& preference
             continue;
         }
         const auto code = std::ranges::find(kTallyIds, control.id) - kTallyIds.begin() + 1;
-        m_tallies.at(static_cast<std::size_t>(code - 1)) = new ColourTally(
-            this, control.id, static_cast<ColourCode>(code), rc.GetPosition(), rc.GetSize(), game);
+        m_tallies.at(static_cast<std::size_t>(code - 1)) =
+            new ColourTally(this, control.id, static_cast<ColourCode>(code), rc.GetPosition(),
+                            rc.GetSize(), game, preferences);
     }
     FitClueListHeight();
     Bind(wxEVT_SIZE, &CluePanel::OnSize, this);

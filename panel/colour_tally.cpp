@@ -4,13 +4,14 @@
 #include <wx/settings.h>
 
 #include "drawing/colour_codes.h"
+#include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
 
 namespace zonero {
 
 ColourTally::ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxPoint& pos,
-                         const wxSize& size, Game& game)
-    : m_game(game), m_code(code) {
+                         const wxSize& size, Game& game, const Preferences& preferences)
+    : m_game(game), m_preferences(preferences), m_code(code) {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, pos, size, wxBORDER_NONE);
@@ -32,7 +33,11 @@ void ColourTally::Render(wxDC& dc) {
     const wxSize client = GetClientSize();
     const int height = client.y;
     FillPixels(dc, 0, 0, client.x, height, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    DrawOutlinedRect(dc, 0, 0, height, height, ColourOfCode(GetColourCode()));
+    const wxColour colour = ColourOfCode(GetColourCode());
+    DrawOutlinedRect(dc, 0, 0, height, height, colour);
+    if (m_preferences.colourSymbols) {
+        DrawColourSymbol(dc, 1, 1, height - 1, height - 1, GetColourCode(), SymbolInk(colour));
+    }
 
     // The count sits one pixel above the client area, left and top aligned, clipped.
     const wxRect text(height, -1, client.x - height, height + 1);

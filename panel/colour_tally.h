@@ -4,15 +4,17 @@
 
 #include "model/board.h"
 #include "model/game.h"
+#include "model/preferences.h"
 
 namespace zonero {
 
-// A swatch of one colour followed by the number of the game's guess squares painted in it.
+// A swatch of one colour followed by the number of the game's guess squares painted in it;
+// the swatch carries the colour's symbol while the colour symbols are on.
 class ColourTally : public wxWindow, private GameListener {
 public:
     // The tally of `code` (1..4).
     ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxPoint& pos,
-                const wxSize& size, Game& game);
+                const wxSize& size, Game& game, const Preferences& preferences);
     ~ColourTally() override;
 
     int GetCount() const { return m_game.Tally(GetColourCode()); }
@@ -28,6 +30,7 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     Game& m_game;
+    const Preferences& m_preferences;
     ColourCode m_code;
 };
 

@@ -278,9 +278,9 @@ TEST_F(MainFrameTest, SettingsFromTheMenuChangeOnlyOnOk) {
 }
 
 // The colour symbols' check box: the dialog offers the frame's value, OK takes the new
-// one, and the board and the clue list are painted anew at once; an OK that changes
-// nothing repaints neither.
-TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
+// one, and the board, the clue list and the tallies are painted anew at once; an OK that
+// changes nothing repaints none of them.
+TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardClueListAndTallies) {
     AddClues(3);
     int viewPaints = 0;
     int listPaints = 0;
@@ -292,6 +292,13 @@ TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
         ++listPaints;
         event.Skip();
     });
+    std::array<int, 4> tallyPaints{};
+    for (ColourCode code = 1; code <= 4; ++code) {
+        frame->GetPanel().Tally(code).Bind(wxEVT_PAINT, [&, code](wxPaintEvent& event) {
+            ++tallyPaints.at(static_cast<std::size_t>(code - 1));
+            event.Skip();
+        });
+    }
     frame->Show();
     PumpEvents(2000);  // shown, and the splash gone
     ASSERT_GT(viewPaints, 0);
@@ -315,6 +322,7 @@ TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
         PumpEvents(200);
         viewPaints = 0;
         listPaints = 0;
+        tallyPaints = {};
         std::optional<int> offered;
         {
             ScopedModalHook hook([&](wxDialog& dlg) {
@@ -333,6 +341,9 @@ TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardAndClueList) {
         PumpEvents(300);
         EXPECT_EQ(viewPaints > 0, c.repainted) << viewPaints;
         EXPECT_EQ(listPaints > 0, c.repainted) << listPaints;
+        for (const int paints : tallyPaints) {
+            EXPECT_EQ(paints > 0, c.repainted) << paints;
+        }
     }
 }
 
@@ -399,8 +410,8 @@ TEST_F(MainFrameTest, AcceleratorTable) {
     }
 }
 
-// F11's command switches full screen on and off; the size stored on close stays the
-// normal one.
+// F11's command switches full screen on and off, with the status bar kept; the size
+// stored on close stays the normal one.
 TEST_F(MainFrameTest, FullScreenCommandTogglesAndKeepsTheNormalSize) {
     frame->Show();
     PumpEvents(300);
@@ -409,6 +420,15 @@ TEST_F(MainFrameTest, FullScreenCommandTogglesAndKeepsTheNormalSize) {
     PumpEvents(300);
     EXPECT_TRUE(frame->IsFullScreen());
     EXPECT_EQ(frame->GetNormalSize(), normal);
+    // The hint count stays in sight and keeps following the game.
+    wxStatusBar* bar = frame->GetStatusBar();
+    EXPECT_TRUE(bar->IsShownOnScreen());
+    AddClues(2);
+    PumpEvents(100);
+    EXPECT_EQ(Pane(1), "Hints 2 ");
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(MainFrame::kHintsPane, field));
+    EXPECT_FALSE(field.IsEmpty());
     SendMenuCommand(res::ID_VIEW_FULL_SCREEN);
     PumpEvents(300);
     EXPECT_FALSE(frame->IsFullScreen());

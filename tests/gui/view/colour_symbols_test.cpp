@@ -1,6 +1,6 @@
 // The colour symbols: their shapes and sizes, and where they show: on the painted squares
-// and discs of the board and on the squares of a graphical clue row, and nowhere while
-// the setting is off.
+// and discs of the board, on the squares of a graphical clue row and on the tallies'
+// swatches, and nowhere while the setting is off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
+#include "panel/colour_tally.h"
 #include "tests/gui/view/gui_fixture.h"
 
 namespace zonero::test {
@@ -379,6 +380,30 @@ TEST_F(ClueSymbolsTest, GraphicalRowsCarryASymbolInEachSquareTextRowsNone) {
     // Text mode draws the same with the setting on or off.
     prefs.textMode = true;
     EXPECT_TRUE(test::SameImage(DrawRow(0, false), DrawRow(0, true)));
+}
+
+// Each tally's swatch carries its colour's symbol inside the outline; the count beside
+// it stays as it is.
+TEST_F(BoardSymbolsTest, TalliesCarryTheirColoursSymbolOnlyWithTheSetting) {
+    game.PaintSquare(0, 0, 2);
+    for (ColourCode code = 1; code <= 4; ++code) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        ColourTally& tally = panel->Tally(code);
+        prefs.colourSymbols = false;
+        const wxImage off = test::RenderWindow(tally);
+        prefs.colourSymbols = true;
+        const wxImage on = test::RenderWindow(tally);
+        const int side = tally.GetClientSize().y;
+        const wxRect inside(1, 1, side - 2, side - 2);
+        ASSERT_GE(inside.width, 7) << "a tally too low for symbols";
+        ASSERT_EQ(PixelAt(off, inside.x, inside.y), ColourOfCode(code));
+        const Mask mask = ChangedPixels(off, on, inside, SymbolInk(ColourOfCode(code)));
+        EXPECT_EQ(mask, Expected(inside, code));
+        const wxRect whole(0, 0, off.GetWidth(), off.GetHeight());
+        EXPECT_EQ(CountInk(ChangedPixels(off, on, whole)), CountInk(mask));
+        prefs.colourSymbols = false;
+        EXPECT_TRUE(test::SameImage(test::RenderWindow(tally), off));
+    }
 }
 
 }  // namespace
