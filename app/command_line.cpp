@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/board_number.h"
+
 namespace zonero {
 
 namespace {
@@ -33,6 +35,9 @@ bool IsToolkitOption(std::string_view arg) {
     return equals != std::string_view::npos && TakesToolkitValue(arg.substr(0, equals));
 }
 
+constexpr std::string_view kBoardOption = "--board";
+constexpr std::string_view kBoardOptionEquals = "--board=";
+
 struct FoundRequest {
     InfoRequest request = InfoRequest::None;
     std::string_view arg;
@@ -40,14 +45,25 @@ struct FoundRequest {
 
 FoundRequest FindRequest(std::span<const std::string> args) {
     bool skipValue = false;
-    for (const auto& arg : args) {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
         if (std::exchange(skipValue, false)) {
             continue;
         }
         if (arg == "--") {
             break;
         }
-        if (TakesToolkitValue(arg)) {
+        if (arg == kBoardOption) {
+            if (k + 1 == args.size() || !ParseBoardNumber(args[k + 1])) {
+                return {InfoRequest::BadBoardNumber, k + 1 == args.size() ? arg : args[k + 1]};
+            }
+            skipValue = true;
+        } else if (arg.starts_with(kBoardOptionEquals)) {
+            if (!ParseBoardNumber(std::string_view(arg).substr(kBoardOptionEquals.size()))) {
+                return {InfoRequest::BadBoardNumber,
+                        std::string_view(arg).substr(kBoardOptionEquals.size())};
+            }
+        } else if (TakesToolkitValue(arg)) {
             skipValue = true;
         } else if (arg == "--help" || arg == "-h") {
             return {InfoRequest::Help, arg};
@@ -80,13 +96,27 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     bool skipValue = false;
     bool namesOnly = false;
 
-    for (const auto& arg : args) {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
         if (skipValue) {
             skipValue = false;
             continue;
         }
         if (!namesOnly && arg == "--") {
             namesOnly = true;
+            continue;
+        }
+        // FindInfoRequest has refused a bad number before a game starts.
+        if (!namesOnly && arg == kBoardOption) {
+            if (k + 1 < args.size()) {
+                result.board = ParseBoardNumber(args[k + 1]);
+            }
+            skipValue = true;
+            continue;
+        }
+        if (!namesOnly && arg.starts_with(kBoardOptionEquals)) {
+            result.board =
+                ParseBoardNumber(std::string_view(arg).substr(kBoardOptionEquals.size()));
             continue;
         }
         if (!namesOnly && TakesToolkitValue(arg)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ struct CommandLine {
     StartAction action = StartAction::NewGame;
     bool splashAllowed = true;  // false with "Embedding" or "Automation"
     std::string fileName;       // empty unless a name was given
+    // "--board NUMBER" or "--board=NUMBER": the first game's board, chosen by its number.
+    std::optional<std::uint32_t> board;
 
     friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
@@ -44,6 +48,7 @@ enum class InfoRequest {
     Help,
     Version,
     UnknownOption,
+    BadBoardNumber,  // "--board" without a value that is a board number
 };
 
 InfoRequest FindInfoRequest(std::span<const std::string> args);

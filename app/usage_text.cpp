@@ -28,6 +28,7 @@ struct OptionText {
 constexpr OptionText kOptions[] = {
     {"-h, --help", false, N_("show this help and exit")},
     {"--version", false, N_("show the version and exit")},
+    {N_("--board NUMBER"), true, N_("start with the board of that number")},
     {"-Embedding, -Automation", false, N_("start without the splash picture")},
     {N_("-p FILE"), true, N_("open FILE and end without a window (nothing is printed)")},
     {N_("-pt FILE PRINTER DRIVER PORT"), true, N_("the same; the last three are not used")},
@@ -37,6 +38,8 @@ constexpr OptionText kOptions[] = {
 // The status GNU programs end with on a command line they cannot use.
 constexpr int kUsageStatus = 2;
 constexpr const char* kUnknownOption = N_("zonero: unrecognized option '%s'; see 'zonero --help'");
+constexpr const char* kBadBoardNumber =
+    N_("zonero: '%s' is no board number; a board number is a whole number from 0 to 4294967295");
 
 constexpr std::size_t kIndent = 2;
 constexpr std::size_t kGap = 2;
@@ -162,8 +165,12 @@ std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ost
         case InfoRequest::Version:
             out << VersionText();
             break;
-        case InfoRequest::UnknownOption: {
-            std::string line = translate ? translate(kUnknownOption) : kUnknownOption;
+        case InfoRequest::UnknownOption:
+        case InfoRequest::BadBoardNumber: {
+            const char* text = FindInfoRequest(args) == InfoRequest::UnknownOption
+                                   ? kUnknownOption
+                                   : kBadBoardNumber;
+            std::string line = translate ? translate(text) : text;
             line.replace(line.find("%s"), 2, InfoRequestArgument(args));
             err << line << '\n';
             err.flush();

@@ -69,8 +69,11 @@ bool ZoneroApp::OnInit() {
     // still be in preparation, and only what needs the secret (a hint, Submit Guess)
     // waits for it.
     m_keeper.emplace(m_game, store::SavedGamePath());
-    if (!m_keeper->ResumeAtStart(m_mainFrame->GetPreferences().resumeGame)) {
-        m_game.NewGame(m_boards.TakeNext());
+    if (commandLine.board) {
+        // Asked for by number: the kept game stays kept for a later start.
+        m_mainFrame->PlayBoard(*commandLine.board);
+    } else if (!m_keeper->ResumeAtStart(m_mainFrame->GetPreferences().resumeGame)) {
+        m_game.NewGame(m_boards.TakeNext(), BoardOrigin::Dealt);
     }
     // Exit and the termination signals close the window the same way.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, &ZoneroApp::OnMainWindowClose, this);

@@ -1,6 +1,8 @@
 #include "frame/main_frame.h"
 
 #include <algorithm>
+#include <ctime>
+#include <future>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -13,10 +15,12 @@
 
 #include "app/splash/splash_window.h"
 #include "dialogs/app_icon.h"
+#include "dialogs/board_number_dialog.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/high_score_dialog.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/translated_text.h"
 #include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
@@ -24,11 +28,13 @@
 #include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/sizing/width_rule.h"
+#include "model/game_record.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "store/game_record_file.h"
 #include "store/high_score_table.h"
 #include "store/preferences_store.h"
 #include "store/profile_keys.h"
@@ -74,6 +80,9 @@ void MainFrame::BindOwnEvents() {
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSubmitGuess, this, res::IDC_SUBMIT_GUESS);
     Bind(wxEVT_MENU, &MainFrame::OnSettings, this, res::ID_SETTINGS);
     Bind(wxEVT_MENU, &MainFrame::OnHighScore, this, res::ID_HIGH_SCORE);
+    Bind(wxEVT_MENU, &MainFrame::OnBoardNumber, this, res::ID_BOARD_NUMBER);
+    Bind(wxEVT_MENU, &MainFrame::OnTodaysBoard, this, res::ID_TODAYS_BOARD);
+    Bind(wxEVT_MENU, &MainFrame::OnStatistics, this, res::ID_STATISTICS);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, res::ID_APP_EXIT);
     // Painting moves only: a hint counts for the score and is never taken back.
@@ -157,8 +166,12 @@ MainFrame::~MainFrame() {
 void MainFrame::OnGameChanged(GameChange change, int) {
     if (change == GameChange::NewGame || change == GameChange::ClueAdded) {
         UpdateHintsPane();
+        AskParWhenReady();
     }
     if (change == GameChange::NewGame) {
+        m_submitMessage.clear();
+        m_parAsked = false;
+        AskParWhenReady();
         ForgetAid();
     } else if (change == GameChange::ClueAdded && m_preferences.cluesFixBoard) {
         AskClueJudge();
@@ -166,6 +179,9 @@ void MainFrame::OnGameChanged(GameChange change, int) {
 }
 
 wxString MainFrame::RestingMessage() const {
+    if (!m_submitMessage.empty()) {
+        return m_submitMessage;
+    }
     switch (m_aidMessage) {
         case AidMessage::Fixed:
             return _("The clues fix the board");
@@ -355,10 +371,99 @@ void MainFrame::OnMenuClose(wxMenuEvent& event) {
 }
 
 void MainFrame::OnNewGame(wxCommandEvent&) {
-    m_game.NewGame(m_nextSecret());
+    m_game.NewGame(m_nextSecret(), BoardOrigin::Dealt);
     // A click on "New Game" leaves the keyboard on the button; the new game is played
     // on the board.
     m_view->SetFocus();
+}
+
+void MainFrame::PlayBoard(std::uint32_t number) {
+    std::promise<NumberedBoard> ready;
+    ready.set_value(BoardOfNumber(number));
+    m_game.NewGame(ready.get_future().share(), BoardOrigin::Chosen);
+}
+
+void MainFrame::OnBoardNumber(wxCommandEvent&) {
+    BoardNumberDialog dlg(this, m_game.BoardNumber());
+    if (RunModal(dlg) == wxID_OK && dlg.Chosen()) {
+        PlayBoard(*dlg.Chosen());
+    }
+}
+
+void MainFrame::OnTodaysBoard(wxCommandEvent&) {
+    PlayBoard(TodaysBoardNumber());
+}
+
+void MainFrame::OnStatistics(wxCommandEvent&) {
+    StatisticsDialog dlg(this, store::GameRecordPath());
+    if (RunModal(dlg) == wxID_OK && dlg.BoardToPlay()) {
+        PlayBoard(*dlg.BoardToPlay());
+    }
+}
+
+void MainFrame::AskParWhenReady() {
+    if (m_parAsked || !m_game.IsSecretReady()) {
+        return;
+    }
+    m_parAsked = true;
+    if (const auto number = m_game.BoardNumber()) {
+        m_parKeeper.Request(*number);
+    }
+}
+
+namespace {
+
+// "Par 8; your clues fixed the board at hint 9 of 14", or as much of it as is known.
+wxString ParLine(const RecordedGame& game) {
+    wxString par;
+    if (game.par) {
+        par = game.parExact ? wxString::Format(_("Par %d"), *game.par)
+                            : wxString::Format(_("Par at most %d"), *game.par);
+    }
+    if (!game.fixedAt) {
+        return par;
+    }
+    const wxString fixed = wxString::Format(_("your clues fixed the board at hint %d of %d"),
+                                            *game.fixedAt, game.hints);
+    return par.empty() ? fixed : par + "; " + fixed;
+}
+
+}  // namespace
+
+void MainFrame::RecordSubmission(bool right) {
+    RecordedGame game;
+    game.when = LocalTimeText(std::time(nullptr));
+    game.number = m_game.BoardNumber();
+    game.origin = m_game.Origin();
+    game.hints = m_game.HintCount();
+    game.right = right;
+    game.fixedAt = FixedAtHint(m_game.Secret(), m_game.Clues());
+    // A par still being searched is not waited for: the game is recorded without it.
+    if (game.number) {
+        const ParKeeper::Knowledge known = m_parKeeper.Known(*game.number);
+        if (known.state == ParKeeper::Knowledge::State::Known) {
+            game.par = known.par.Size();
+            game.parExact = known.par.exact;
+        }
+    }
+    // A record that cannot be written is said on stderr; the game goes on.
+    store::AppendToGameRecord(store::GameRecordPath(), game);
+    const wxString parLine = ParLine(game);
+    if (right && game.origin == BoardOrigin::Chosen) {
+        m_submitMessage = _("A chosen board enters no high score table");
+        if (!parLine.empty()) {
+            m_submitMessage += ". " + parLine;
+        }
+    } else if (!parLine.empty()) {
+        m_submitMessage = parLine;
+    } else if (game.number) {
+        m_submitMessage = wxString::Format(_("Board %u"), *game.number);
+    }
+    if (!m_menuWidened && m_promptControl == nullptr) {
+        SetStatusText(RestingMessage(), 0);
+    } else {
+        m_aidMessagePending = true;
+    }
 }
 
 void MainFrame::OnUpdateSubmitGuess(wxUpdateUIEvent& event) {
@@ -412,6 +517,7 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     const int hints = m_game.HintCount();
     const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
     m_speech->AnnounceSubmission();
+    RecordSubmission(outcome != SubmissionOutcome::Wrong);
     switch (outcome) {
         case SubmissionOutcome::Wrong:
             return;

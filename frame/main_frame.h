@@ -31,7 +31,7 @@ class MainFrame : public wxFrame, private GameListener {
 public:
     // Each New Game takes its secret board from `nextSecret`, which may hand over one
     // still in preparation.
-    using SecretSource = std::function<std::shared_future<Board>()>;
+    using SecretSource = std::function<std::shared_future<NumberedBoard>()>;
 
     MainFrame(Game& game, SecretSource nextSecret);
     ~MainFrame() override;
@@ -47,6 +47,9 @@ public:
 
     static constexpr int kHintsPane = 1;
 
+    // A new game on the board of `number`, chosen by the player.
+    void PlayBoard(std::uint32_t number);
+
     // The deduction aid's questions; its thread starts with the first one.
     const ClueJudge& GetClueJudge() const { return m_clueJudge; }
 
@@ -58,6 +61,9 @@ private:
     void OnUpdateSubmitGuess(wxUpdateUIEvent& event);
     void OnSettings(wxCommandEvent& event);
     void OnHighScore(wxCommandEvent& event);
+    void OnBoardNumber(wxCommandEvent& event);
+    void OnTodaysBoard(wxCommandEvent& event);
+    void OnStatistics(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
@@ -129,8 +135,18 @@ private:
     int m_placementWaits = 0;       // settles spent waiting for the window manager
     bool m_settingOwnSize = false;  // the size and move events come from SetOwnSize
 
+    // Records a submitted game and says in the message pane what became of it.
+    void RecordSubmission(bool right);
+    // Asks the par keeper about the board once its secret is there, never waiting for it.
+    void AskParWhenReady();
+
     AidMessage m_aidMessage = AidMessage::None;
+    wxString m_submitMessage;          // after a submission, until the next game
     bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
+    // Asked for the par of each numbered board once its secret is there; its answers are
+    // read when a game is submitted, since nothing needs to hear of them sooner.
+    bool m_parAsked = false;
+    ParKeeper m_parKeeper;
     // Last: destroyed first, so that its thread has ended before anything it reports to.
     ClueJudge m_clueJudge;
 };

@@ -26,7 +26,10 @@ void AppendCommand(wxMenu* menu, int command, const wxString& text,
 wxMenuBar* CreateMainMenu() {
     auto* game = new wxMenu;
     AppendCommand(game, res::ID_FILE_NEW, _("&New Game\tCtrl+N"), res::kNewGameTexts);
+    AppendCommand(game, res::ID_BOARD_NUMBER, _("&Board Number..."), res::kBoardNumberTexts);
+    AppendCommand(game, res::ID_TODAYS_BOARD, _("&Today's Board"), res::kTodaysBoardTexts);
     AppendCommand(game, res::ID_HIGH_SCORE, _("&High Score..."), res::kHighScoreTexts);
+    AppendCommand(game, res::ID_STATISTICS, _("St&atistics..."), res::kStatisticsTexts);
     AppendCommand(game, res::ID_SETTINGS, _("&Settings..."), res::kSettingsTexts);
     game->AppendSeparator();
     AppendCommand(game, res::ID_APP_EXIT, _("E&xit"), res::kExitTexts);

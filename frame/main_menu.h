@@ -6,9 +6,9 @@ class wxMenuBar;
 
 namespace zonero {
 
-// The main window's menu: "&Game" with New Game, High Score, Settings and Exit, "&Help"
-// with the rules, the keyboard shortcuts and the About box. Each item's id is its command
-// and its help text the command's status-bar prompt.
+// The main window's menu: "&Game" with New Game, Board Number, Today's Board, High Score,
+// Statistics, Settings and Exit, "&Help" with the rules, the keyboard shortcuts and the
+// About box. Each item's id is its command and its help text the command's status-bar prompt.
 wxMenuBar* CreateMainMenu();
 
 // The main window's keys: Ctrl+N, Ctrl+O, Ctrl+S and the editing keys but Shift+Delete

@@ -19,14 +19,14 @@ struct BoardSupply::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     // Boards asked for and not yet begun, oldest first.
-    std::deque<std::promise<Board>> requested;
+    std::deque<std::promise<NumberedBoard>> requested;
     bool running = false;
     bool stopping = false;
 };
 
 namespace {
 
-void Fulfil(const BoardSupply::Generator& generator, std::promise<Board>& promise) {
+void Fulfil(const BoardSupply::Generator& generator, std::promise<NumberedBoard>& promise) {
     try {
         promise.set_value(generator());
     } catch (...) {
@@ -37,7 +37,7 @@ void Fulfil(const BoardSupply::Generator& generator, std::promise<Board>& promis
 void Work(const std::shared_ptr<BoardSupply::Shared>& shared) {
     bool first = true;
     for (;;) {
-        std::promise<Board> promise;
+        std::promise<NumberedBoard> promise;
         {
             std::unique_lock lock(shared->mutex);
             shared->wake.wait(lock, [&] { return shared->stopping || !shared->requested.empty(); });
@@ -59,9 +59,9 @@ void Work(const std::shared_ptr<BoardSupply::Shared>& shared) {
     }
 }
 
-std::shared_future<Board> Request(BoardSupply::Shared& shared) {
-    std::promise<Board> promise;
-    std::shared_future<Board> future = promise.get_future().share();
+std::shared_future<NumberedBoard> Request(BoardSupply::Shared& shared) {
+    std::promise<NumberedBoard> promise;
+    std::shared_future<NumberedBoard> future = promise.get_future().share();
     {
         std::scoped_lock lock(shared.mutex);
         shared.requested.push_back(std::move(promise));
@@ -72,7 +72,11 @@ std::shared_future<Board> Request(BoardSupply::Shared& shared) {
 
 }  // namespace
 
-BoardSupply::BoardSupply() : BoardSupply([] { return GenerateBoardFromClock().board; }) {}
+BoardSupply::BoardSupply()
+    : BoardSupply([] {
+          const GenerationResult result = GenerateBoardFromClock();
+          return NumberedBoard{result.seed, result.board};
+      }) {}
 
 BoardSupply::BoardSupply(Generator generator)
     : m_shared(std::make_shared<Shared>(std::move(generator))),
@@ -108,19 +112,19 @@ void BoardSupply::StartWorker() {
     }
 }
 
-std::shared_future<Board> BoardSupply::TakeNext() {
+std::shared_future<NumberedBoard> BoardSupply::TakeNext() {
     if (!m_worker.joinable()) {
         // Better a wait now than a board that never comes.
-        std::deque<std::promise<Board>> requested;
+        std::deque<std::promise<NumberedBoard>> requested;
         {
             std::scoped_lock lock(m_shared->mutex);
             requested.swap(m_shared->requested);
         }
-        for (std::promise<Board>& promise : requested) {
+        for (std::promise<NumberedBoard>& promise : requested) {
             Fulfil(m_shared->generator, promise);
         }
     }
-    std::shared_future<Board> handed = std::move(m_inPreparation);
+    std::shared_future<NumberedBoard> handed = std::move(m_inPreparation);
     m_inPreparation = Request(*m_shared);
     return handed;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "model/board.h"
+#include "model/board_number.h"
 
 namespace zonero {
 
@@ -16,7 +16,7 @@ namespace zonero {
 class BoardSupply {
 public:
     // One whole generation run: the wait for the clock, the seed and the walk.
-    using Generator = std::function<Board()>;
+    using Generator = std::function<NumberedBoard()>;
 
     // Boards seeded from the clock.
     BoardSupply();
@@ -29,7 +29,7 @@ public:
 
     // Hands over the board in preparation, finished or not, and has the following one
     // prepared once it is finished.
-    std::shared_future<Board> TakeNext();
+    std::shared_future<NumberedBoard> TakeNext();
 
     struct Shared;
 
@@ -38,7 +38,7 @@ private:
 
     // Shared with the worker thread, which may outlive this object.
     std::shared_ptr<Shared> m_shared;
-    std::shared_future<Board> m_inPreparation;
+    std::shared_future<NumberedBoard> m_inPreparation;
     std::thread m_worker;
 };
 

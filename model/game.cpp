@@ -1,6 +1,7 @@
 #include "model/game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "model/high_score_order.h"
@@ -8,8 +9,8 @@
 namespace zonero {
 namespace {
 
-std::shared_future<Board> ReadyBoard(const Board& board) {
-    std::promise<Board> ready;
+std::shared_future<NumberedBoard> ReadyBoard(const NumberedBoard& board) {
+    std::promise<NumberedBoard> ready;
     ready.set_value(board);
     return ready.get_future().share();
 }
@@ -17,20 +18,31 @@ std::shared_future<Board> ReadyBoard(const Board& board) {
 }  // namespace
 
 SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
-                                  int lastRowScore) {
+                                  int lastRowScore, BoardOrigin origin) {
     if (!BoardsEqual(guess, secret)) {
         return SubmissionOutcome::Wrong;
     }
-    return QualifiesAgainst(lastRowScore, hints) ? SubmissionOutcome::RightQualifying
-                                                 : SubmissionOutcome::RightNotQualifying;
+    return origin == BoardOrigin::Dealt && QualifiesAgainst(lastRowScore, hints)
+               ? SubmissionOutcome::RightQualifying
+               : SubmissionOutcome::RightNotQualifying;
 }
 
 Game::Game() {
     NewGame(Board{});
 }
 
-void Game::NewGame(std::shared_future<Board> secret) {
+void Game::NewGame(std::shared_future<NumberedBoard> secret, BoardOrigin origin) {
+    Start(std::move(secret), true, origin);
+}
+
+void Game::NewGame(const Board& secret) {
+    Start(ReadyBoard({0, secret}), false, BoardOrigin::Dealt);
+}
+
+void Game::Start(std::shared_future<NumberedBoard> secret, bool numberKnown, BoardOrigin origin) {
     m_secret = std::move(secret);
+    m_numberKnown = numberKnown;
+    m_origin = origin;
     ClearBoard(m_guess);
     m_clues.clear();
     m_submitted = false;
@@ -39,15 +51,13 @@ void Game::NewGame(std::shared_future<Board> secret) {
     Notify(GameChange::NewGame);
 }
 
-void Game::NewGame(const Board& secret) {
-    NewGame(ReadyBoard(secret));
-}
-
 bool Game::Resume(const SavedGame& saved) {
     if (!SavedGameProblem(saved).empty()) {
         return false;
     }
-    m_secret = ReadyBoard(saved.secret);
+    m_secret = ReadyBoard({saved.number.value_or(0), saved.secret});
+    m_numberKnown = saved.number.has_value();
+    m_origin = saved.origin;
     m_guess = saved.guess;
     m_clues = saved.clues;
     m_submitted = false;
@@ -63,7 +73,18 @@ bool Game::IsUnfinished() const {
 }
 
 SavedGame Game::Saved() const {
-    return {Secret(), m_guess, m_clues};
+    return {Secret(), m_guess, m_clues, BoardNumber(), m_origin};
+}
+
+bool Game::IsSecretReady() const {
+    return m_secret.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<std::uint32_t> Game::BoardNumber() const {
+    if (!m_numberKnown) {
+        return std::nullopt;
+    }
+    return m_secret.get().number;
 }
 
 int Game::Tally(ColourCode colour) const {
@@ -158,7 +179,8 @@ void Game::Replay(const PaintMove& move, bool forward) {
 }
 
 SubmissionOutcome Game::Submit(int lastRowScore) {
-    const SubmissionOutcome outcome = JudgeSubmission(m_guess, Secret(), HintCount(), lastRowScore);
+    const SubmissionOutcome outcome =
+        JudgeSubmission(m_guess, Secret(), HintCount(), lastRowScore, m_origin);
     m_submitted = true;
     m_undo.clear();
     m_redo.clear();

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "model/board.h"
+#include "model/board_number.h"
 #include "model/clue.h"
 #include "model/saved_game.h"
 
@@ -34,9 +37,9 @@ enum class SubmissionOutcome {
 
 // A right guess equals the secret board square for square (an unpainted square never
 // does); it qualifies when its hint count beats the table's last row (see
-// QualifiesAgainst for how they compare).
+// QualifiesAgainst for how they compare) and the board was dealt, not chosen.
 SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
-                                  int lastRowScore);
+                                  int lastRowScore, BoardOrigin origin = BoardOrigin::Dealt);
 
 // One game: the secret board, the player's guess, the clues asked and whether the guess
 // was submitted. Everything else the windows show (tallies, unpainted flags, the hint
@@ -46,16 +49,23 @@ class Game {
 public:
     Game();
 
-    // A new game on a secret board that may still be in preparation: whatever needs it
-    // waits for it then.
-    void NewGame(std::shared_future<Board> secret);
+    // A new game on a numbered secret board that may still be in preparation: whatever
+    // needs it waits for it then.
+    void NewGame(std::shared_future<NumberedBoard> secret, BoardOrigin origin);
+    // A dealt board whose number is unknown.
     void NewGame(const Board& secret);
     // Continues a game of an earlier run as it was left, with no move to take back, and
     // tells the listeners as for a new game. A record that SavedGameProblem refuses
     // changes nothing and gives false.
     bool Resume(const SavedGame& saved);
 
-    const Board& Secret() const { return m_secret.get(); }
+    const Board& Secret() const { return m_secret.get().board; }
+    // The secret's number, waiting for a secret still in preparation; nothing for a board
+    // of unknown number (one continued from a file that did not keep it).
+    std::optional<std::uint32_t> BoardNumber() const;
+    BoardOrigin Origin() const { return m_origin; }
+    // Whether the secret is there, so that nothing waits for it.
+    bool IsSecretReady() const;
     const Board& Guess() const { return m_guess; }
     // In the order of the clue list; the newest is last.
     const std::vector<Clue>& Clues() const { return m_clues; }
@@ -97,12 +107,15 @@ private:
     };
     using PaintMove = std::vector<SquarePaint>;
 
+    void Start(std::shared_future<NumberedBoard> secret, bool numberKnown, BoardOrigin origin);
     void Notify(GameChange change, int square = -1);
     void Record(PaintMove move);
     // Puts every square of `move` to its colour after (forward) or before it.
     void Replay(const PaintMove& move, bool forward);
 
-    std::shared_future<Board> m_secret;
+    std::shared_future<NumberedBoard> m_secret;
+    bool m_numberKnown = false;
+    BoardOrigin m_origin = BoardOrigin::Dealt;
     Board m_guess{};
     std::vector<Clue> m_clues;
     bool m_submitted = false;

@@ -9,6 +9,9 @@ std::string_view SavedGameProblem(const SavedGame& saved) {
     if (!IsValidSecretBoard(saved.secret)) {
         return "its secret board breaks the rule of the game";
     }
+    if (saved.number && BoardOfNumber(*saved.number).board != saved.secret) {
+        return "its secret board is not the board of its number";
+    }
     if (std::any_of(saved.guess.begin(), saved.guess.end(),
                     [](ColourCode code) { return code < 0 || code > kColourCount; })) {
         return "its guess holds a square that is no colour";

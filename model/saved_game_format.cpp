@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view kMagic = "Zonero saved game";
 constexpr std::string_view kVersionKey = "version ";
+constexpr std::string_view kBoardKey = "board ";
+constexpr std::string_view kDealt = "dealt";
+constexpr std::string_view kChosen = "chosen";
 constexpr std::string_view kSecretKey = "secret ";
 constexpr std::string_view kGuessKey = "guess ";
 constexpr std::string_view kCluesKey = "clues ";
@@ -84,6 +87,29 @@ std::optional<int> DecodeCount(std::string_view digits) {
     return count;
 }
 
+// "20261217 chosen": the number as ParseBoardNumber reads it, with no blank or leading zero.
+bool DecodeBoardLine(std::string_view value, SavedGame& saved) {
+    const std::size_t blank = value.find(' ');
+    if (blank == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view digits = value.substr(0, blank);
+    const std::string_view origin = value.substr(blank + 1);
+    const auto number = ParseBoardNumber(digits);
+    if (!number || std::to_string(*number) != digits) {
+        return false;
+    }
+    if (origin == kDealt) {
+        saved.origin = BoardOrigin::Dealt;
+    } else if (origin == kChosen) {
+        saved.origin = BoardOrigin::Chosen;
+    } else {
+        return false;
+    }
+    saved.number = number;
+    return true;
+}
+
 // "AB12 1134": the area as the clue list writes it, then the colours it holds.
 std::string EncodeClue(const Clue& clue) {
     std::string line = AreaName({clue.column, clue.row}) + ' ';
@@ -139,8 +165,15 @@ std::string EncodeSavedGame(const SavedGame& saved) {
     text += kMagic;
     text += '\n';
     text += kVersionKey;
-    text += std::to_string(kSavedGameVersion);
+    text += std::to_string(saved.number ? kSavedGameVersion : 1);
     text += '\n';
+    if (saved.number) {
+        text += kBoardKey;
+        text += std::to_string(*saved.number);
+        text += ' ';
+        text += saved.origin == BoardOrigin::Chosen ? kChosen : kDealt;
+        text += '\n';
+    }
     text += kSecretKey;
     text += EncodeSecret(saved.secret);
     text += '\n';
@@ -181,11 +214,21 @@ DecodedGame DecodeSavedGame(std::string_view text) {
     if (!version) {
         return Refused(kNoSavedGame);
     }
-    if (*version != std::to_string(kSavedGameVersion)) {
+    const bool numbered = *version == std::to_string(kSavedGameVersion);
+    if (!numbered && *version != "1") {
         return Refused("another version of Zonero wrote it");
     }
 
     SavedGame saved;
+    if (numbered) {
+        if (!NextLine(text, line)) {
+            return Refused(kCutShort);
+        }
+        const auto board = ValueOf(line, kBoardKey);
+        if (!board || !DecodeBoardLine(*board, saved)) {
+            return Refused("its board number is unreadable");
+        }
+    }
     if (!NextLine(text, line)) {
         return Refused(kCutShort);
     }

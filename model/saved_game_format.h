@@ -9,10 +9,11 @@
 
 namespace zonero {
 
-// The text form of a saved game, version 1: ASCII lines, each ended by a line feed.
+// The text form of a saved game: ASCII lines, each ended by a line feed.
 //
 //   Zonero saved game
-//   version 1
+//   version 2
+//   board <number> dealt|chosen
 //   secret <32 hex digits>
 //   guess <64 digits 0-4, board order: column A from the top, then B, ...>
 //   clues <count, 0 to 49>
@@ -21,7 +22,10 @@ namespace zonero {
 // The secret is only obscured, so that a glance at the file does not give the game away:
 // each square's colour less one in two bits, four squares to a byte in board order, each
 // byte XORed with a fixed mask. Anyone who wants to can undo that.
-inline constexpr int kSavedGameVersion = 1;
+//
+// Version 1 is the same without the board line; it is still read, and still written for
+// a game whose number is unknown, so that a file of an earlier version reads back as it was.
+inline constexpr int kSavedGameVersion = 2;
 // A game with all 49 clues takes about 600 bytes.
 inline constexpr std::size_t kMaxSavedGameBytes = 4096;
 

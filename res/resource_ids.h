@@ -42,6 +42,9 @@ enum Command : int {
     ID_KEYBOARD_SHORTCUTS,
     ID_CLEAR_GUESS,       // keys only, as ID_EDIT_REDO
     IDC_SUBMIT_GUESS,
+    ID_BOARD_NUMBER,
+    ID_TODAYS_BOARD,
+    ID_STATISTICS,
 };
 
 // Panel controls.

@@ -13,6 +13,9 @@ const CommandTexts kNewGameTexts{N_("Start a new game"), N_("New Game")};
 const CommandTexts kSubmitGuessTexts{N_("Compare your solution to the actually solution"),
                                      N_("Submit Guess")};
 const CommandTexts kHighScoreTexts{N_("View the high score list")};
+const CommandTexts kBoardNumberTexts{N_("Show this board's number, or play a board by its number")};
+const CommandTexts kTodaysBoardTexts{N_("Play the board of today's date")};
+const CommandTexts kStatisticsTexts{N_("View the record of your games")};
 const CommandTexts kSettingsTexts{N_("Change the game interface settings")};
 const CommandTexts kExitTexts{N_("Quit the application; prompts to save documents")};
 const CommandTexts kRulesTexts{N_("Rules information/nRules")};

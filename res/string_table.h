@@ -16,6 +16,9 @@ struct CommandTexts {
 extern const CommandTexts kNewGameTexts;
 extern const CommandTexts kSubmitGuessTexts;
 extern const CommandTexts kHighScoreTexts;
+extern const CommandTexts kBoardNumberTexts;
+extern const CommandTexts kTodaysBoardTexts;
+extern const CommandTexts kStatisticsTexts;
 extern const CommandTexts kSettingsTexts;
 extern const CommandTexts kExitTexts;
 extern const CommandTexts kRulesTexts;

@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 
 // A new game whose secret board is then needed, as by the game's first hint.
 void NewGameAndWait(zonero::Game& game, zonero::BoardSupply& boards) {
-    game.NewGame(boards.TakeNext());
+    game.NewGame(boards.TakeNext(), zonero::BoardOrigin::Dealt);
     static_cast<void>(game.Secret());
 }
 
@@ -66,7 +66,8 @@ class RunCounter {
 public:
     zonero::BoardSupply::Generator Generator() const {
         return [state = m_state] {
-            const Board board = GenerateBoardFromClock().board;
+            const GenerationResult result = GenerateBoardFromClock();
+            const NumberedBoard board{result.seed, result.board};
             {
                 std::scoped_lock lock(state->mutex);
                 ++state->ended;

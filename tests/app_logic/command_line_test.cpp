@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"--gtk-module", "m", "--g-fatal-warnings"}, A::NewGame, true, ""}));
 
 // A child run of this test binary reports what ProgramArguments() read.
+// The number after "--board" is no file name; a game starts on that board.
+TEST(CommandLineBoardTest, TakesTheNumberAndLeavesTheFileAlone) {
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(ParseCommandLine(Args{"--board", "20261217"}).board, 20261217U);
+    EXPECT_EQ(ParseCommandLine(Args{"--board", "20261217"}).action, StartAction::NewGame);
+    EXPECT_EQ(ParseCommandLine(Args{"--board", "7"}).fileName, "");
+    const CommandLine both = ParseCommandLine(Args{"a.znr", "--board=5"});
+    EXPECT_EQ(both.board, 5U);
+    EXPECT_EQ(both.fileName, "a.znr");
+    EXPECT_EQ(ParseCommandLine(Args{"--", "--board", "5"}).board, std::nullopt);
+    EXPECT_EQ(ParseCommandLine(Args{"a.znr"}).board, std::nullopt);
+}
+
 TEST(ProgramArgumentsTest, AreTheBytesTheProcessWasStartedWith) {
     if (const char* out = std::getenv("ZONERO_TEST_ARGS_OUT")) {
         std::ofstream record(out, std::ios::binary);

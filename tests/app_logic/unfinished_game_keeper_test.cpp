@@ -32,7 +32,7 @@ const Board kEarlierSecret = GenerateBoardFromSeed(11).board;
 const Board kNewSecret = GenerateBoardFromSeed(12).board;
 
 SavedGame EarlierGame() {
-    SavedGame saved{kEarlierSecret, {}, {MakeClue(kEarlierSecret, 2, 2)}};
+    SavedGame saved{kEarlierSecret, {}, {MakeClue(kEarlierSecret, 2, 2)}, {}, {}};
     saved.guess[SquareIndex(0, 0)] = 3;
     return saved;
 }

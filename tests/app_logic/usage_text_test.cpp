@@ -53,7 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{{"--display", "--version", "-h"}, R::Help},
                       RequestCase{{"--display=:1", "--g-fatal-warnings", "--class=Z"}, R::None},
                       // After "--" only names follow.
-                      RequestCase{{"--", "--bogus", "--help"}, R::None}));
+                      RequestCase{{"--", "--bogus", "--help"}, R::None},
+                      // A board number, as its own argument or after "=".
+                      RequestCase{{"--board", "42"}, R::None},
+                      RequestCase{{"--board=4294967295", "a.znr"}, R::None},
+                      RequestCase{{"--board", "--help"}, R::BadBoardNumber},
+                      RequestCase{{"--board"}, R::BadBoardNumber},
+                      RequestCase{{"--board", ""}, R::BadBoardNumber},
+                      RequestCase{{"--board", "-5"}, R::BadBoardNumber},
+                      RequestCase{{"--board=4294967296"}, R::BadBoardNumber},
+                      RequestCase{{"--board=12x"}, R::BadBoardNumber},
+                      RequestCase{{"--boards=1"}, R::UnknownOption}));
 
 TEST(GameKeysTest, ParsesLinesWithATabSkippingTheRest) {
     const auto keys = res::ParseGameKeys(
@@ -128,6 +138,7 @@ FILE is a Zonero document (*.znr) to open.
 Options:
   -h, --help                    show this help and exit
   --version                     show the version and exit
+  --board NUMBER                start with the board of that number
   -Embedding, -Automation       start without the splash picture
   -p FILE                       open FILE and end without a window (nothing is
                                 printed)
@@ -222,6 +233,19 @@ TEST(AnswerInfoRequestTest, RefusesAnUnknownOptionAsGnuProgramsDo) {
     EXPECT_EQ(AnswerInfoRequest(std::vector<std::string>{"a.znr", "--bogus", "-h"}, out, err), 2);
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(err.str(), "zonero: unrecognized option '--bogus'; see 'zonero --help'\n");
+}
+
+TEST(AnswerInfoRequestTest, RefusesABadBoardNumberWithTheRange) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--board", "12ab"}, std::vector<std::string>{"--board=12ab"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(AnswerInfoRequest(args, out, err), 2);
+        EXPECT_TRUE(out.str().empty());
+        EXPECT_EQ(err.str(),
+                  "zonero: '12ab' is no board number; a board number is a whole "
+                  "number from 0 to 4294967295\n");
+    }
 }
 
 // --help with the catalogue this build compiled, looked for beside the program as built,

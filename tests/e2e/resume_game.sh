@@ -79,7 +79,8 @@ for how in exit TERM HUP; do
     [ -f "$kept" ] || fail "($how) no game was kept at $kept"
     [ "$(stat -c %a "$(dirname "$kept")")" = 700 ] || fail "($how) the folder is not private"
     [ "$(stat -c %a "$kept")" = 600 ] || fail "($how) the file is not private"
-    head -n 2 "$kept" | tr '\n' '|' | grep -qx 'Zonero saved game|version 1|' ||
+    # A dealt board keeps its number, so that the continued game knows it too.
+    head -n 3 "$kept" | tr '\n' '|' | grep -qEx 'Zonero saved game\|version 2\|board [0-9]+ dealt\|' ||
         { cat "$kept" >&2; fail "($how) the file does not start as a saved game"; }
     [ "$(line clues "$kept")" = 1 ] && [ "$(painted "$kept")" = 1 ] ||
         { cat "$kept" >&2; fail "($how) not the game played: one hint, one painted square"; }

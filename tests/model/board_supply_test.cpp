@@ -77,8 +77,7 @@ BoardSupply::Generator Counting(const std::shared_ptr<Runs>& runs,
             }
         }
         std::this_thread::sleep_for(pause);
-        const Board board =
-            GenerateBoardFromSeed(kFirstSeed + static_cast<std::uint32_t>(run)).board;
+        const NumberedBoard board = BoardOfNumber(kFirstSeed + static_cast<std::uint32_t>(run));
         {
             std::scoped_lock lock(runs->mutex);
             runs->active--;
@@ -90,19 +89,19 @@ BoardSupply::Generator Counting(const std::shared_ptr<Runs>& runs,
 }
 
 Board SeededBoard(int run) {
-    return GenerateBoardFromSeed(kFirstSeed + static_cast<std::uint32_t>(run)).board;
+    return BoardOfNumber(kFirstSeed + static_cast<std::uint32_t>(run)).board;
 }
 
 TEST(BoardSupply, HandsOverTheBoardsInTheOrderOfTheirRuns) {
     auto runs = std::make_shared<Runs>();
     BoardSupply supply(Counting(runs));
     // Taken at once, before any run has ended: each future still gets its own run.
-    std::vector<std::shared_future<Board>> taken;
+    std::vector<std::shared_future<NumberedBoard>> taken;
     for (int k = 0; k < 4; ++k) {
         taken.push_back(supply.TakeNext());
     }
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(taken[static_cast<std::size_t>(k)].get(), SeededBoard(k)) << "game " << k;
+        EXPECT_EQ(taken[static_cast<std::size_t>(k)].get().board, SeededBoard(k)) << "game " << k;
     }
     // The board after the last one taken is being prepared, and nothing beyond it.
     ASSERT_TRUE(runs->WaitForEnded(5));
@@ -114,7 +113,7 @@ TEST(BoardSupply, HandsOverTheBoardsInTheOrderOfTheirRuns) {
 TEST(BoardSupply, RunsNeverOverlap) {
     auto runs = std::make_shared<Runs>();
     BoardSupply supply(Counting(runs, 5ms));
-    std::vector<std::shared_future<Board>> taken;
+    std::vector<std::shared_future<NumberedBoard>> taken;
     for (int k = 0; k < 8; ++k) {
         taken.push_back(supply.TakeNext());
         if (k % 3 == 0) {
@@ -137,43 +136,46 @@ TEST(BoardSupply, PreparesOnlyTheFirstBoardUntilItIsTaken) {
         std::scoped_lock lock(runs->mutex);
         EXPECT_EQ(runs->started, 1);
     }
-    EXPECT_EQ(supply.TakeNext().get(), SeededBoard(0));
+    EXPECT_EQ(supply.TakeNext().get().board, SeededBoard(0));
     EXPECT_TRUE(runs->WaitForStarted(2)) << "taking a board starts the next run";
 }
 
 TEST(BoardSupply, ClockSeededBoardsObeyTheRuleAndDiffer) {
     BoardSupply supply;
-    const Board first = supply.TakeNext().get();
-    const Board second = supply.TakeNext().get();
-    EXPECT_TRUE(IsValidSecretBoard(first));
-    EXPECT_TRUE(IsValidSecretBoard(second));
-    EXPECT_NE(first, second) << "consecutive boards come from different seconds";
+    const NumberedBoard first = supply.TakeNext().get();
+    const NumberedBoard second = supply.TakeNext().get();
+    EXPECT_TRUE(IsValidSecretBoard(first.board));
+    EXPECT_TRUE(IsValidSecretBoard(second.board));
+    EXPECT_NE(first.number, second.number) << "consecutive boards come from different seconds";
+    // The number is the board's own: it gives the same board again.
+    EXPECT_EQ(BoardOfNumber(first.number).board, first.board);
+    EXPECT_EQ(BoardOfNumber(second.number).board, second.board);
 }
 
 TEST(BoardSupply, AFailedRunReachesItsTakerAndTheNextRunGoesOn) {
     auto calls = std::make_shared<std::atomic<int>>(0);
-    BoardSupply supply([calls]() -> Board {
+    BoardSupply supply([calls]() -> NumberedBoard {
         if ((*calls)++ == 0) {
             throw std::runtime_error("no board");
         }
-        return StartingBoard(1);
+        return {1, StartingBoard(1)};
     });
-    std::shared_future<Board> failed = supply.TakeNext();
+    std::shared_future<NumberedBoard> failed = supply.TakeNext();
     EXPECT_THROW(failed.get(), std::runtime_error);
-    EXPECT_EQ(supply.TakeNext().get(), StartingBoard(1));
+    EXPECT_EQ(supply.TakeNext().get().board, StartingBoard(1));
 }
 
 TEST(BoardSupply, DestructionDoesNotWaitForARunInProgress) {
     auto runs = std::make_shared<Runs>();
     runs->released = false;
-    std::shared_future<Board> inProgress;
-    std::shared_future<Board> neverStarted;
+    std::shared_future<NumberedBoard> inProgress;
+    std::shared_future<NumberedBoard> neverStarted;
     std::promise<void> destroyed;
     std::future<void> done = destroyed.get_future();
     std::thread owner([&] {
         {
             BoardSupply supply(Counting(runs, 1ms));
-            EXPECT_EQ(supply.TakeNext().get(), SeededBoard(0));
+            EXPECT_EQ(supply.TakeNext().get().board, SeededBoard(0));
             inProgress = supply.TakeNext();
             neverStarted = supply.TakeNext();
             runs->WaitForStarted(2);
@@ -188,7 +190,7 @@ TEST(BoardSupply, DestructionDoesNotWaitForARunInProgress) {
 
     // The run that was going still delivers to whoever kept its future; the one that
     // never began is abandoned, not left hanging.
-    EXPECT_EQ(inProgress.get(), SeededBoard(1));
+    EXPECT_EQ(inProgress.get().board, SeededBoard(1));
     try {
         neverStarted.get();
         ADD_FAILURE() << "a board that was never generated was handed over";
@@ -223,7 +225,7 @@ TEST(BoardSupply, FirstRunAtTheCreatorsPriorityLaterRunsAtTheLowest) {
         if (const std::size_t k = (*run)++; k < seen->size()) {
             (*seen)[k] = CurrentScheduling();
         }
-        return StartingBoard(0);
+        return NumberedBoard{0, StartingBoard(0)};
     });
     for (int k = 0; k < 3; ++k) {
         supply.TakeNext().get();

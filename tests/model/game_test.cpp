@@ -148,10 +148,10 @@ TEST_F(GameTest, RightGuessIsJudgedWithItsHintCount) {
 }
 
 TEST_F(GameTest, SecretInPreparationIsWaitedForByTheFirstHint) {
-    std::promise<Board> later;
-    game.NewGame(later.get_future().share());
+    std::promise<NumberedBoard> later;
+    game.NewGame(later.get_future().share(), BoardOrigin::Dealt);
     game.PaintSquare(0, 0, 4);  // painting needs no secret
-    std::thread maker([&] { later.set_value(GenerateBoardFromSeed(7).board); });
+    std::thread maker([&] { later.set_value(BoardOfNumber(7)); });
     game.AskHint(0, 0);
     maker.join();
     EXPECT_EQ(game.Clues()[0], MakeClue(GenerateBoardFromSeed(7).board, 0, 0));
@@ -238,13 +238,14 @@ TEST_F(GameTest, NewGameAndSubmitForgetTheMoves) {
 TEST(GameFromSupplyTest, EachGameTakesTheNextBoard) {
     // Shared: a run still going when the supply is gone ends on its own.
     auto nextSeed = std::make_shared<std::atomic<std::uint32_t>>(500);
-    BoardSupply supply([nextSeed] { return GenerateBoardFromSeed((*nextSeed)++).board; });
+    BoardSupply supply([nextSeed] { return BoardOfNumber((*nextSeed)++); });
     Game game;
     for (std::uint32_t seed = 500; seed < 503; ++seed) {
         game.PaintSquare(2, 2, 3);
-        game.NewGame(supply.TakeNext());
+        game.NewGame(supply.TakeNext(), BoardOrigin::Dealt);
         EXPECT_EQ(game.Guess(), Board{});
         EXPECT_EQ(game.Secret(), GenerateBoardFromSeed(seed).board);
+        EXPECT_EQ(game.BoardNumber(), seed);
     }
 }
 

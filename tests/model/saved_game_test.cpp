@@ -50,7 +50,9 @@ SavedGame Sample() {
     return {kQuarters,
             BoardFromRows({"1.......", "........", "........", "........", "........", "........",
                            "........", ".......4"}),
-            CluesOf(kQuarters, {{3, 3}, {0, 0}})};
+            CluesOf(kQuarters, {{3, 3}, {0, 0}}),
+            {},
+            {}};
 }
 
 TEST(SavedGameFormat, RoundTripsEveryKindOfGame) {
@@ -58,12 +60,18 @@ TEST(SavedGameFormat, RoundTripsEveryKindOfGame) {
         const char* what;
         SavedGame game;
     } cases[] = {
-        {"no clues, nothing painted", {kGenerated, {}, {}}},
+        {"no clues, nothing painted", {kGenerated, {}, {}, {}, {}}},
         {"some clues in the order asked",
-         {kGenerated, {}, CluesOf(kGenerated, {{6, 6}, {0, 0}, {3, 2}})}},
-        {"painted squares, no clue", {kGenerated, MixedGuess(), {}}},
-        {"the guess equals the secret", {kQuarters, kQuarters, CluesOf(kQuarters, {{1, 5}})}},
-        {"all 49 clues", {kGenerated, MixedGuess(), AllCluesShuffled(kGenerated)}},
+         {kGenerated, {}, CluesOf(kGenerated, {{6, 6}, {0, 0}, {3, 2}}), {}, {}}},
+        {"painted squares, no clue", {kGenerated, MixedGuess(), {}, {}, {}}},
+        {"the guess equals the secret",
+         {kQuarters, kQuarters, CluesOf(kQuarters, {{1, 5}}), {}, {}}},
+        {"all 49 clues", {kGenerated, MixedGuess(), AllCluesShuffled(kGenerated), {}, {}}},
+        {"a dealt board with its number",
+         {kGenerated, MixedGuess(), CluesOf(kGenerated, {{1, 1}}), 7, BoardOrigin::Dealt}},
+        {"a chosen board", {kGenerated, {}, {}, 7, BoardOrigin::Chosen}},
+        {"the largest number",
+         {BoardOfNumber(4294967295U).board, {}, {}, 4294967295U, BoardOrigin::Chosen}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,6 +121,14 @@ TEST(SavedGameFormat, RefusesEveryDamagedForm) {
         EXPECT_NE(at, std::string::npos) << from;
         return text.replace(at, from.size(), to);
     };
+    const std::string numberedGood =
+        EncodeSavedGame({kGenerated, {}, CluesOf(kGenerated, {{2, 2}}), 7, BoardOrigin::Chosen});
+    const auto numbered = [&](std::string_view from, std::string_view to) {
+        std::string text = numberedGood;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
     Board twoGroups = kQuarters;  // sixteen reds, but in two groups
     SwapSquares(twoGroups, 0, 0, 7, 7);
     Board seventeenReds = kQuarters;
@@ -130,7 +146,7 @@ TEST(SavedGameFormat, RefusesEveryDamagedForm) {
         {"cut in a clue line", good.substr(0, good.size() - 3), "cut short"},
         {"a clue line missing", good.substr(0, good.size() - 10), "cut short"},
         {"no last line feed", good.substr(0, good.size() - 1), "cut short"},
-        {"wrong version", replaced("version 1", "version 2"), "another version"},
+        {"wrong version", replaced("version 1", "version 3"), "another version"},
         {"no version", replaced("version 1", "release 1"), "no saved game"},
         {"bad magic", replaced("Zonero saved game", "Zonero saved gamf"), "no saved game"},
         {"another program's file", "[Settings]\nWidth=582\n", "no saved game"},
@@ -142,8 +158,8 @@ TEST(SavedGameFormat, RefusesEveryDamagedForm) {
         {"secret in capitals", replaced("secret 5a6917429d", "secret 5A6917429D"), "secret board"},
         {"secret too short", replaced("secret 5a", "secret "), "secret board"},
         {"secret breaks the rule: two groups",
-         EncodeSavedGame({twoGroups, {}, CluesOf(twoGroups, {{0, 0}})}), "rule"},
-        {"secret breaks the rule: seventeen reds", EncodeSavedGame({seventeenReds, {}, {}}),
+         EncodeSavedGame({twoGroups, {}, CluesOf(twoGroups, {{0, 0}}), {}, {}}), "rule"},
+        {"secret breaks the rule: seventeen reds", EncodeSavedGame({seventeenReds, {}, {}, {}, {}}),
          "rule"},
         {"clue inconsistent with the secret", EncodeSavedGame(wrongClue), "does not match"},
         {"guess value 5", replaced("guess 1", "guess 5"), "guess"},
@@ -165,6 +181,16 @@ TEST(SavedGameFormat, RefusesEveryDamagedForm) {
         {"a second game after the first", good + good, "more after"},
         {"clue count smaller than the clues", replaced("clues 2", "clues 1"), "more after"},
         {"oversized", good + std::string(kMaxSavedGameBytes, '\n'), "too large"},
+        {"numbered: no board line", numbered("board 7 chosen\n", ""), "board number"},
+        {"numbered: no origin", numbered("board 7 chosen", "board 7"), "board number"},
+        {"numbered: unknown origin", numbered("chosen", "picked"), "board number"},
+        {"numbered: leading zero", numbered("board 7", "board 07"), "board number"},
+        {"numbered: sign", numbered("board 7", "board +7"), "board number"},
+        {"numbered: past the seed range", numbered("board 7", "board 4294967296"), "board number"},
+        {"numbered: another board's number", numbered("board 7", "board 8"),
+         "not the board of its number"},
+        {"numbered: version 1 with a board line", numbered("version 2", "version 1"),
+         "secret board"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +203,7 @@ TEST(SavedGameFormat, RefusesEveryDamagedForm) {
 // Wherever a write was cut off, what is left is refused, never half a game.
 TEST(SavedGameFormat, RefusesEveryShorterPrefix) {
     const std::string good =
-        EncodeSavedGame({kGenerated, MixedGuess(), CluesOf(kGenerated, {{2, 2}, {5, 1}})});
+        EncodeSavedGame({kGenerated, MixedGuess(), CluesOf(kGenerated, {{2, 2}, {5, 1}}), {}, {}});
     for (std::size_t length = 0; length < good.size(); ++length) {
         EXPECT_FALSE(DecodeSavedGame(good.substr(0, length)).game.has_value()) << length;
     }
@@ -236,7 +262,7 @@ TEST(GameResume, RefusesAnUnsoundRecordAndChangesNothing) {
     game.PaintSquare(2, 2, 3);
     const SavedGame before = game.Saved();
 
-    SavedGame brokenRule{kQuarters, {}, {}};
+    SavedGame brokenRule{kQuarters, {}, {}, {}, {}};
     SwapSquares(brokenRule.secret, 0, 0, 7, 7);
     SavedGame badGuess = before;
     badGuess.guess[5] = 5;

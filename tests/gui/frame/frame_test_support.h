@@ -47,8 +47,8 @@ inline const Board& SharedBoard() {
 // New Game's board source for a test frame: the shared board, ready at once.
 inline MainFrame::SecretSource SharedBoardSource() {
     return [] {
-        std::promise<Board> ready;
-        ready.set_value(SharedBoard());
+        std::promise<NumberedBoard> ready;
+        ready.set_value({1, SharedBoard()});
         return ready.get_future().share();
     };
 }

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include "model/solver/par.h"
+#include "store/game_record_file.h"
 
 #include "dialogs/high_score_dialog.h"
 #include "dialogs/modal_runner.h"
@@ -658,6 +661,44 @@ TEST_F(SubmitTest, RightGuessEntersTheTableUnderTheTypedName) {
     EXPECT_EQ(rows[0].score, 12);
     EXPECT_EQ(rows[1].name, "Nobody");
     EXPECT_EQ(LastUser(), "Zed");
+}
+
+// A board chosen by number could have been looked up: right is congratulated, but no
+// name is asked and no row entered, whatever the hint count; the status bar says why.
+TEST_F(SubmitTest, AChosenBoardNeverReachesTheTable) {
+    Answer("Zed", wxID_OK);
+    frame->PlayBoard(77);
+    ASSERT_EQ(game.BoardNumber(), 77U);
+    EXPECT_EQ(game.Secret(), BoardOfNumber(77).board);
+    SubmitRight(0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].goodJob) << "no name is asked";
+    EXPECT_EQ(ReadHighScores(Profile())[0].name, "Nobody");
+    EXPECT_TRUE(Pane(0).StartsWith("A chosen board enters no high score table")) << Pane(0);
+    const auto games = store::ReadGameRecord(store::GameRecordPath()).games;
+    ASSERT_FALSE(games.empty());
+    EXPECT_EQ(games.back().number, 77U);
+    EXPECT_EQ(games.back().origin, BoardOrigin::Chosen);
+    EXPECT_TRUE(games.back().right);
+    EXPECT_EQ(games.back().hints, 0);
+}
+
+// Every submission is recorded with the hint after which the clues fixed the board, and
+// the status bar says it.
+TEST_F(SubmitTest, TheRecordAndTheStatusBarSayWhenTheCluesFixedTheBoard) {
+    Answer("", wxID_OK);
+    AddClues(49);
+    const std::optional<int> fixedAt = FixedAtHint(game.Secret(), game.Clues());
+    ASSERT_TRUE(fixedAt.has_value());
+    game.PaintSquare(0, 0, 0);  // wrong: recorded all the same
+    Click(res::IDC_SUBMIT_GUESS);
+    const auto games = store::ReadGameRecord(store::GameRecordPath()).games;
+    ASSERT_FALSE(games.empty());
+    EXPECT_FALSE(games.back().right);
+    EXPECT_EQ(games.back().hints, 49);
+    EXPECT_EQ(games.back().fixedAt, fixedAt);
+    EXPECT_TRUE(Pane(0).EndsWith(wxString::Format("fixed the board at hint %d of 49", *fixedAt)))
+        << Pane(0);
 }
 
 TEST_F(SubmitTest, OneHintIsStillPlural) {

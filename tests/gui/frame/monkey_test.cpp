@@ -255,9 +255,9 @@ private:
 TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
     ClearStore();
     // Each game on a new board, from seeds instead of the clock so that no game waits.
-    BoardSupply boards([seed = 1u]() mutable { return GenerateBoardFromSeed(seed++).board; });
+    BoardSupply boards([seed = 1u]() mutable { return BoardOfNumber(seed++); });
     Game game;
-    game.NewGame(boards.TakeNext());
+    game.NewGame(boards.TakeNext(), BoardOrigin::Dealt);
     FramePtr frame(new MainFrame(game, [&boards] { return boards.TakeNext(); }));
     frame->Show();
     PumpEvents(300);

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/board_number_dialog.h"
+#include "dialogs/modal_runner.h"
+#include "dialogs/statistics_dialog.h"
+#include "store/game_record_file.h"
+#include "tests/gui/dialogs/dialog_test_support.h"
+#include "tests/support/temporary_folder.h"
+
+namespace zonero {
+namespace {
+
+wxTextCtrl* TypedField(wxDialog& dialog) {
+    wxTextCtrl* typed = nullptr;
+    for (wxWindow* child : dialog.GetChildren()) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsEditable()) {
+            typed = text;
+        }
+    }
+    return typed;
+}
+
+// A bad number is said in a box and the dialog stays; a good one ends it with the number.
+TEST(BoardNumberDialogTest, PlaysOnlyAWholeNumberInTheSeedRange) {
+    for (const char* bad : {"", "  ", "-3", "4294967296", "12 ab", "1.0"}) {
+        SCOPED_TRACE(bad);
+        BoardNumberDialog dlg(nullptr, 1734451170U);
+        int boxes = 0;
+        const int result = test::RunModalAnswered(dlg, [&](wxDialog& d) {
+            const ScopedModalHook hook([&](wxDialog& box) {
+                EXPECT_NE(dynamic_cast<wxMessageDialog*>(&box), nullptr);
+                ++boxes;
+                return wxID_OK;
+            });
+            TypedField(d)->ChangeValue(bad);
+            test::ClickButton(d, BoardNumberDialog::kPlayId);
+        });
+        EXPECT_EQ(result, test::kNotAnswered) << "the dialog stays open";
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(dlg.Chosen(), std::nullopt);
+    }
+    BoardNumberDialog dlg(nullptr, std::nullopt);
+    EXPECT_FALSE(dlg.FindWindow(BoardNumberDialog::kCopyId)->IsEnabled())
+        << "nothing to copy for a board of unknown number";
+    const int result = test::RunModalAnswered(dlg, [](wxDialog& d) {
+        TypedField(d)->ChangeValue(" 20261217\n");
+        test::ClickButton(d, BoardNumberDialog::kPlayId);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dlg.Chosen(), 20261217U);
+}
+
+RecordedGame Played(std::uint32_t number, int hints, bool right) {
+    return {"2026-12-17 15:59:30", number, BoardOrigin::Dealt, hints, right, {}, true, {}};
+}
+
+TEST(StatisticsDialogTest, ShowsTheRecordPlaysAListedBoardAndResetsOnlyWhenAsked) {
+    test::TemporaryFolder folder;
+    const auto file = folder / "games";
+    for (std::uint32_t k = 1; k <= 25; ++k) {
+        store::AppendToGameRecord(file, Played(k, 10 + static_cast<int>(k % 3), k % 5 != 0));
+    }
+    StatisticsDialog dlg(nullptr, file);
+    auto* list = dynamic_cast<wxListCtrl*>(dlg.FindWindow(StatisticsDialog::kListId));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemCount(), 20);
+    EXPECT_EQ(list->GetItemText(0, 1), "25") << "newest first";
+    const wxString summary = dlg.FindWindow(StatisticsDialog::kSummaryId)->GetLabel();
+    EXPECT_NE(summary.Find("Games played: 25"), wxNOT_FOUND) << summary;
+    EXPECT_NE(summary.Find("Games won: 20 (80%)"), wxNOT_FOUND) << summary;
+    EXPECT_NE(summary.Find("Best run of wins: 4"), wxNOT_FOUND) << summary;
+
+    const int result = test::RunModalAnswered(dlg, [&](wxDialog& d) {
+        {
+            // "No" keeps every game.
+            const ScopedModalHook no([](wxDialog&) { return wxID_NO; });
+            test::ClickButton(d, StatisticsDialog::kResetId);
+        }
+        EXPECT_EQ(store::ReadGameRecord(file).games.size(), 25U);
+        list->SetItemState(3, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        test::ClickButton(d, StatisticsDialog::kPlayAgainId);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(dlg.BoardToPlay(), 22U);
+
+    StatisticsDialog again(nullptr, file);
+    test::RunModalAnswered(again, [&](wxDialog& d) {
+        const ScopedModalHook yes([](wxDialog&) { return wxID_YES; });
+        test::ClickButton(d, StatisticsDialog::kResetId);
+    });
+    EXPECT_TRUE(store::ReadGameRecord(file).games.empty());
+    auto* emptied = dynamic_cast<wxListCtrl*>(again.FindWindow(StatisticsDialog::kListId));
+    EXPECT_EQ(emptied->GetItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace zonero
