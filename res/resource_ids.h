@@ -40,7 +40,7 @@ enum Command : int {
     ID_HIGH_SCORE,
     ID_VIEW_FULL_SCREEN,  // F11 only; no menu item
     ID_KEYBOARD_SHORTCUTS,
-    ID_CLEAR_GUESS,       // keys only, as ID_EDIT_REDO
+    ID_CLEAR_GUESS,  // keys only, as ID_EDIT_REDO
     IDC_SUBMIT_GUESS,
     ID_BOARD_NUMBER,
     ID_TODAYS_BOARD,
