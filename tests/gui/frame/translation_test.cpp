@@ -99,12 +99,17 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
 
     std::vector<wxString> titles;
     std::vector<wxString> checkBoxes;
+    std::vector<wxString> clipped;
     {
         ScopedModalHook hook([&](wxDialog& dlg) {
             titles.push_back(dlg.GetTitle());
             for (wxWindow* child : dlg.GetChildren()) {
                 if (auto* box = dynamic_cast<wxCheckBox*>(child)) {
                     checkBoxes.push_back(box->GetLabel());
+                    // The whole label stands inside the dialog.
+                    if (box->GetPosition().x + box->GetBestSize().x > dlg.GetClientSize().x) {
+                        clipped.push_back(box->GetLabel());
+                    }
                 }
             }
             return wxID_CANCEL;
@@ -116,8 +121,9 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
     EXPECT_EQ(checkBoxes,
               (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
                                      "Immer im Vordergrund", "Hinweise hervorheben",
-                                     "Sagen, wenn die Hinweise das Brett festlegen",
+                                     "Melden, wenn das Brett feststeht",
                                      "Farbsymbole zeigen", "Das unvollendete Spiel fortsetzen"}));
+    EXPECT_EQ(clipped, std::vector<wxString>{});
 
     EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
               "„/nonexistent/game.znr“ kann nicht geöffnet werden.\nDie Datei gibt es nicht.");
