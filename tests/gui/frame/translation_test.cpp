@@ -118,11 +118,10 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
         frame->ProcessWindowEvent(settings);
     }
     EXPECT_EQ(titles, std::vector<wxString>{"Zonero-Einstellungen"});
-    EXPECT_EQ(checkBoxes,
-              (std::vector<wxString>{"Hinweise als Grafik", "Maustasten tauschen",
-                                     "Immer im Vordergrund", "Hinweise hervorheben",
-                                     "Melden, wenn das Brett feststeht",
-                                     "Farbsymbole zeigen", "Das unvollendete Spiel fortsetzen"}));
+    EXPECT_EQ(checkBoxes, (std::vector<wxString>{
+                              "Hinweise als Grafik", "Maustasten tauschen", "Immer im Vordergrund",
+                              "Hinweise hervorheben", "Melden, wenn das Brett feststeht",
+                              "Farbsymbole zeigen", "Das unvollendete Spiel fortsetzen"}));
     EXPECT_EQ(clipped, std::vector<wxString>{});
 
     EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
