@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "model/board_generator.h"
+#include "tests/support/plain_board_rules.h"
 
 using namespace zonero;
+using namespace zonero::test;
 
 namespace {
 

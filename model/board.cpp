@@ -24,32 +24,6 @@ int RegionSize(Board& board, int i, int j, ColourCode code) {
     return count;
 }
 
-void SwapSquares(Board& board, int i1, int j1, int i2, int j2) {
-    std::swap(board[SquareIndex(i1, j1)], board[SquareIndex(i2, j2)]);
-}
-
-int CountSolidAreas(const Board& board) {
-    int count = 0;
-    for (int i = 0; i < kBoardSide - 1; ++i) {
-        for (int j = 0; j < kBoardSide - 1; ++j) {
-            const ColourCode a = board[SquareIndex(i, j)];
-            if (board[SquareIndex(i + 1, j)] == a && board[SquareIndex(i + 1, j + 1)] == a &&
-                board[SquareIndex(i, j + 1)] == a) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
-bool BoardsEqual(const Board& a, const Board& b) {
-    return a == b;
-}
-
-void ClearBoard(Board& board) {
-    board.fill(0);
-}
-
 bool IsValidSecretBoard(const Board& board) {
     std::array<int, kColourCount + 1> counts{};
     for (const ColourCode code : board) {

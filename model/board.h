@@ -31,15 +31,6 @@ constexpr std::size_t SquareIndex(int i, int j) {
 // scratch board becomes -1.
 int RegionSize(Board& board, int i, int j, ColourCode code);
 
-void SwapSquares(Board& board, int i1, int j1, int i2, int j2);
-
-// Number of 2x2 areas (0 to 49) whose four squares hold one code.
-int CountSolidAreas(const Board& board);
-
-bool BoardsEqual(const Board& a, const Board& b);
-
-void ClearBoard(Board& board);
-
 // The puzzle rule: codes 1..4, sixteen of each, each code one orthogonal group.
 bool IsValidSecretBoard(const Board& board);
 

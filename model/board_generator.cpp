@@ -30,16 +30,6 @@ int RandomSwap(WorkingBoard& board, RandomSequence& random) {
     }
 }
 
-bool SwapKeepsGroups(const Board& board, int i1, int j1, int i2, int j2) {
-    Board scratch = board;
-    if (RegionSize(scratch, i1, j1, board[SquareIndex(i1, j1)]) != kSquaresPerColour) {
-        return false;
-    }
-    // The squares marked by the first count held the other code, so they do not
-    // disturb this one.
-    return RegionSize(scratch, i2, j2, board[SquareIndex(i2, j2)]) == kSquaresPerColour;
-}
-
 GenerationResult GenerateBoardFromSeed(std::uint32_t seed) {
     RandomSequence random(seed);
     GenerationResult result;

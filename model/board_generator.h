@@ -36,9 +36,4 @@ Board StartingBoard(int rotation);
 // that swap. Returns the number of such candidate swaps it tried (at least 1).
 int RandomSwap(WorkingBoard& board, RandomSequence& random);
 
-// After a swap: the groups of (i1, j1) and of (i2, j2) each hold exactly 16 squares.
-// Works on a scratch copy with RegionSize; the generator asks WorkingBoard's
-// SwapWouldKeepGroups instead, which gives the same answers.
-bool SwapKeepsGroups(const Board& board, int i1, int j1, int i2, int j2);
-
 }  // namespace zonero

@@ -19,7 +19,7 @@ std::shared_future<NumberedBoard> ReadyBoard(const NumberedBoard& board) {
 
 SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
                                   int lastRowScore, BoardOrigin origin) {
-    if (!BoardsEqual(guess, secret)) {
+    if (guess != secret) {
         return SubmissionOutcome::Wrong;
     }
     return origin == BoardOrigin::Dealt && QualifiesAgainst(lastRowScore, hints)
@@ -43,7 +43,7 @@ void Game::Start(std::shared_future<NumberedBoard> secret, bool numberKnown, Boa
     m_secret = std::move(secret);
     m_numberKnown = numberKnown;
     m_origin = origin;
-    ClearBoard(m_guess);
+    m_guess.fill(0);
     m_clues.clear();
     m_submitted = false;
     m_undo.clear();

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "tests/model/board_fixtures.h"
+#include "tests/support/plain_board_rules.h"
 
 namespace zonero {
 
 namespace {
 
 using test::BoardFromRows;
+using test::CountSolidAreas;
+using test::SwapKeepsGroups;
+using test::SwapSquares;
 
 // The generator's random walk done the plain way: copied arrays, RegionSize through the
 // plain SwapKeepsGroups, every draw of two squares of one code skipped. The walk does

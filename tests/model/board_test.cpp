@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/model/board_fixtures.h"
+#include "tests/support/plain_board_rules.h"
 
 namespace zonero {
 
 namespace {
 
 using test::BoardFromRows;
+using test::CountSolidAreas;
 using test::FilledBoard;
 
 const Board kQuarters = BoardFromRows({
@@ -135,32 +137,6 @@ TEST(CountSolidAreas, Cases) {
     for (const auto& c : cases) {
         EXPECT_EQ(CountSolidAreas(c.board), c.expected) << c.name;
     }
-}
-
-TEST(SwapSquares, ExchangesTwoSquaresOnly) {
-    Board board = kQuarters;
-    SwapSquares(board, 0, 7, 7, 0);
-    EXPECT_EQ(board[SquareIndex(0, 7)], 2);
-    EXPECT_EQ(board[SquareIndex(7, 0)], 3);
-    SwapSquares(board, 0, 7, 7, 0);
-    EXPECT_TRUE(BoardsEqual(board, kQuarters));
-}
-
-TEST(BoardsEqual, AnySingleDifferenceMakesBoardsUnequal) {
-    EXPECT_TRUE(BoardsEqual(kQuarters, kQuarters));
-    for (std::size_t index = 0; index < kQuarters.size(); ++index) {
-        Board other = kQuarters;
-        other[index] = other[index] % 4 + 1;
-        EXPECT_FALSE(BoardsEqual(kQuarters, other)) << "element " << index;
-        other[index] = 0;
-        EXPECT_FALSE(BoardsEqual(other, kQuarters)) << "unpainted element " << index;
-    }
-}
-
-TEST(ClearBoard, SetsEverySquareToUnpainted) {
-    Board board = kQuarters;
-    ClearBoard(board);
-    EXPECT_TRUE(BoardsEqual(board, FilledBoard(0)));
 }
 
 TEST(IsValidSecretBoard, Cases) {

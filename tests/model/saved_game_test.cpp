@@ -9,11 +9,15 @@
 #include "model/game.h"
 #include "model/saved_game_format.h"
 #include "tests/model/board_fixtures.h"
+#include "tests/support/plain_board_rules.h"
 
 namespace zonero {
 namespace {
 
 using test::BoardFromRows;
+using test::CountSolidAreas;
+using test::SwapKeepsGroups;
+using test::SwapSquares;
 using ::testing::HasSubstr;
 
 const Board kQuarters = BoardFromRows({"11112222", "11112222", "11112222", "11112222", "33334444",

@@ -74,7 +74,7 @@ void ExpectWitnessesMatch(const CountResult& result, const std::vector<Clue>& cl
         EXPECT_TRUE(Consistent(board, clues, known));
     }
     if (expected == 2) {
-        EXPECT_FALSE(BoardsEqual(result.witnesses[0], result.witnesses[1]));
+        EXPECT_NE(result.witnesses[0], result.witnesses[1]);
     }
 }
 
@@ -150,7 +150,7 @@ TEST(Solver, SecretAlwaysFitsItsOwnClues) {
         ASSERT_NE(result.count, BoardCount::None);
         ExpectWitnessesMatch(result, clues);
         if (result.count == BoardCount::Unique) {
-            EXPECT_TRUE(BoardsEqual(result.witnesses.front(), secret));
+            EXPECT_EQ(result.witnesses.front(), secret);
         }
         // Capped, so that few clues stay cheap: the secret's colours are never ruled out.
         const ColourAnswer colours = PossibleColours(clues, Board{}, {}, 200);
@@ -172,7 +172,7 @@ TEST(Solver, TheSecretPassedInCountsAsOneBoardFound) {
         const CountResult told = CountBoards(clues, Board{}, std::span(&secret, 1));
         EXPECT_EQ(told.count, cold.count) << "seed " << seed;
         ExpectWitnessesMatch(told, clues);
-        EXPECT_TRUE(BoardsEqual(told.witnesses.front(), secret));
+        EXPECT_EQ(told.witnesses.front(), secret);
     }
 }
 
@@ -197,7 +197,7 @@ TEST(Solver, AllFortyNineCluesFixTheGeneratedBoards) {
         if (result.count != BoardCount::Unique) {
             continue;
         }
-        EXPECT_TRUE(BoardsEqual(result.witnesses.front(), secret)) << "seed " << seed;
+        EXPECT_EQ(result.witnesses.front(), secret) << "seed " << seed;
         const ColourAnswer colours = PossibleColours(clues);
         for (std::size_t index = 0; index < secret.size(); ++index) {
             EXPECT_EQ(colours.possible[index], 1u << (secret[index] - 1)) << "seed " << seed;
@@ -218,7 +218,7 @@ TEST(Solver, KnownSquaresAloneCanFixTheBoard) {
     const CountResult result = CountBoards({}, known);
     EXPECT_EQ(result.count, BoardCount::Unique);
     ASSERT_EQ(result.witnesses.size(), 1u);
-    EXPECT_TRUE(BoardsEqual(result.witnesses.front(), secret));
+    EXPECT_EQ(result.witnesses.front(), secret);
 }
 
 Clue AreaClue(int column, int row, std::array<ColourCode, 4> colours) {
@@ -304,7 +304,7 @@ TEST(Solver, GreedyClueReductionKeepsOnlyCluesThatAreNeeded) {
         ASSERT_LT(kept->size(), 49u);
         const CountResult result = CountBoards(*kept);
         ASSERT_EQ(result.count, BoardCount::Unique) << "seed " << seed;
-        EXPECT_TRUE(BoardsEqual(result.witnesses.front(), secret));
+        EXPECT_EQ(result.witnesses.front(), secret);
         for (std::size_t k = 0; k < kept->size(); ++k) {
             std::vector<Clue> fewer = *kept;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));

@@ -5,10 +5,14 @@
 #include <random>
 
 #include "model/board_generator.h"
+#include "tests/support/plain_board_rules.h"
 
 namespace zonero {
 
 namespace {
+using test::CountSolidAreas;
+using test::SwapKeepsGroups;
+using test::SwapSquares;
 
 SquareMask Bits(std::initializer_list<std::size_t> indices) {
     SquareMask mask = 0;
