@@ -1,5 +1,6 @@
 #include "app/translations.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -29,18 +30,31 @@ const char* Environment(const char* name) {
 }
 
 // The toolkit's own choice of language does not follow gettext (LANGUAGE after the
-// locale, LC_MESSAGES over LC_ALL), so the language is chosen here and set.
-bool LoadCatalog(wxTranslations& translations) {
+// locale, LC_MESSAGES over LC_ALL), so the language is chosen here and set. Returns it,
+// empty when the texts stay English.
+std::string LoadCatalog(wxTranslations& translations) {
     std::vector<std::string> available;
     for (const wxString& name : translations.GetAvailableTranslations(kCatalogName)) {
         available.push_back(name.ToStdString(wxConvUTF8));
     }
     const std::string language = ChooseLanguage(WantedLanguages(Environment), available);
     if (language.empty()) {
-        return false;
+        return {};
     }
     translations.SetLanguage(wxString::FromUTF8(language));
-    return translations.AddCatalog(kCatalogName, wxLANGUAGE_ENGLISH_US);
+    return translations.AddCatalog(kCatalogName, wxLANGUAGE_ENGLISH_US) ? language : std::string();
+}
+
+// GTK writes some texts itself from its own catalogue, among them the key names beside
+// the menu items ("Strg+N"), and the toolkit leaves the C library's message locale at
+// "C", where they stay English. They follow the language chosen for the program's own
+// texts: gettext reads LANGUAGE under any message locale but "C", and the player's
+// locale may not be installed.
+void SetToolkitLanguage(const std::string& language) {
+    if (std::setlocale(LC_MESSAGES, "") == nullptr) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+    ::setenv("LANGUAGE", language.c_str(), 1);
 }
 
 }  // namespace
@@ -48,7 +62,9 @@ bool LoadCatalog(wxTranslations& translations) {
 void SetUpTranslations(const std::filesystem::path& executable) {
     AddCatalogFolders(executable);
     auto translations = std::make_unique<wxTranslations>();
-    LoadCatalog(*translations);
+    if (const std::string language = LoadCatalog(*translations); !language.empty()) {
+        SetToolkitLanguage(language);
+    }
     wxTranslations::Set(translations.release());  // the toolkit owns it from here
 }
 
@@ -59,7 +75,7 @@ std::function<std::string(std::string_view)> TerminalTranslation(
     }
     AddCatalogFolders(executable);
     auto translations = std::make_shared<wxTranslations>();
-    if (!LoadCatalog(*translations)) {
+    if (LoadCatalog(*translations).empty()) {
         return {};
     }
     return [translations](std::string_view text) {
