@@ -6,15 +6,7 @@
 # Usage: resume_game.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
-. "$(dirname "$(realpath "$0")")/lib/under_one_x_server.sh"
-
-zonero=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export NO_AT_BRIDGE=1 GDK_BACKEND=x11
-export E2E_MAIN_WINDOW="$(dirname "$(realpath "$0")")/lib/main_window.sh"
-
-fail() { echo "resume_game: $*" >&2; exit 1; }
+. "$(dirname "$(realpath "$0")")/lib/e2e_start.sh"
 
 # One run of the program: starts it, plays `moves`, ends it `how`.
 #   moves: first (a hint and a painted square), more (another painted square),

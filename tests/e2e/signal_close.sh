@@ -4,13 +4,7 @@
 # Usage: signal_close.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
-. "$(dirname "$(realpath "$0")")/lib/under_one_x_server.sh"
-
-zonero=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export NO_AT_BRIDGE=1 GDK_BACKEND=x11
-export E2E_MAIN_WINDOW="$(dirname "$(realpath "$0")")/lib/main_window.sh"
+. "$(dirname "$(realpath "$0")")/lib/e2e_start.sh"
 
 cat > "$work/session.sh" <<'INNER'
 set -euo pipefail

@@ -6,15 +6,7 @@
 # Usage: signal_dialogs.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
-. "$(dirname "$(realpath "$0")")/lib/under_one_x_server.sh"
-
-zonero=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export NO_AT_BRIDGE=1 GDK_BACKEND=x11
-export E2E_MAIN_WINDOW="$(dirname "$(realpath "$0")")/lib/main_window.sh"
-
-fail() { echo "signal_dialogs: $*" >&2; exit 1; }
+. "$(dirname "$(realpath "$0")")/lib/e2e_start.sh"
 
 # A kept game on a board of four quarters, one colour each: "solved" is its secret.
 secret=5a6917429d8e6f1b6b7d80b625535e09

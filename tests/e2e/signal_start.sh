@@ -7,15 +7,7 @@
 # Usage: signal_start.sh <zonero binary> [source dir] [build dir]
 set -euo pipefail
 
-. "$(dirname "$(realpath "$0")")/lib/under_one_x_server.sh"
-
-zonero=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export NO_AT_BRIDGE=1 GDK_BACKEND=x11
-export E2E_MAIN_WINDOW="$(dirname "$(realpath "$0")")/lib/main_window.sh"
-
-fail() { echo "signal_start: $*" >&2; exit 1; }
+. "$(dirname "$(realpath "$0")")/lib/e2e_start.sh"
 
 # One run, in a fresh home:
 #   early DELAY:    SIGTERM DELAY seconds after the program has set up its handlers
