@@ -2,6 +2,9 @@
 
 #include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/gdicmn.h>
+
+#include "base/pixel_rect.h"
 
 namespace zonero {
 
@@ -22,5 +25,13 @@ void DrawOutlinedRect(wxDC& dc, int left, int top, int right, int bottom, const 
 void DrawDottedFrame(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour);
 
 wxColour InvertColour(const wxColour& colour);
+
+inline wxRect ToWxRect(const PixelRect& r) {
+    return {r.left, r.top, r.Width(), r.Height()};
+}
+
+inline PixelRect ToPixelRect(const wxRect& r) {
+    return PixelRect::At(r.x, r.y, r.width, r.height);
+}
 
 }  // namespace zonero

@@ -3,20 +3,13 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include "drawing/pixel_drawing.h"
 #include "frame/sizing/window_size_limits.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "view/board_view.h"
 
 namespace zonero {
-
-WindowRect ToWindowRect(const wxRect& rc) {
-    return {rc.x, rc.y, rc.width, rc.height};
-}
-
-wxRect ToWxRect(const WindowRect& rc) {
-    return {rc.x, rc.y, rc.width, rc.height};
-}
 
 namespace {
 
@@ -35,7 +28,7 @@ wxDisplay DisplayOf(const wxFrame& frame) {
 wxSize Clamp(const wxFrame& frame, wxSize size, const wxDisplay& display) {
     const wxSize minimum = frame.GetMinSize();
     const PixelSize fit = ClampWindowSize({size.x, size.y}, {minimum.x, minimum.y},
-                                          ToWindowRect(display.GetClientArea()));
+                                          ToPixelRect(display.GetClientArea()));
     return {fit.width, fit.height};
 }
 
@@ -60,9 +53,8 @@ void KeepMinimumFrameSize(wxFrame& frame, const BoardView& view, const wxWindow&
 wxRect StartRect(const wxFrame& frame, wxSize stored) {
     const wxDisplay display;  // the main screen, where a new window opens
     const wxSize size = Clamp(frame, stored, display);
-    const WindowRect rect = PlaceWindow({size.x, size.y}, ToWindowRect(display.GetGeometry()),
-                                        ToWindowRect(display.GetClientArea()));
-    return {rect.x, rect.y, rect.width, rect.height};
+    return ToWxRect(PlaceWindow({size.x, size.y}, ToPixelRect(display.GetGeometry()),
+                                ToPixelRect(display.GetClientArea())));
 }
 
 wxSize SizeToStore(const wxFrame& frame, wxSize normal) {

@@ -11,10 +11,6 @@ namespace zonero {
 
 class BoardView;
 
-// The toolkit's rectangle and the sizing rules' own.
-WindowRect ToWindowRect(const wxRect& rc);
-wxRect ToWxRect(const WindowRect& rc);
-
 // The main window's size limits (window_size_limits.h) applied to the real window: the
 // fonts of the board's labels and of the panel, the bars and borders as the toolkit
 // reports them, and the work area of the screen the window is on.

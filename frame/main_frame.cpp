@@ -22,6 +22,7 @@
 #include "dialogs/settings_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "dialogs/translated_text.h"
+#include "drawing/pixel_drawing.h"
 #include "frame/frame_size_limits.h"
 #include "frame/game_texts.h"
 #include "frame/good_job_dialog.h"
@@ -695,11 +696,11 @@ void MainFrame::ApplyWidthRule() {
     }
     // The bars and borders as measured at the last settled size: a proposal too small
     // for the menu and status bars reports no sensible client area.
-    const WindowRect target = SettleUserResize(ToWindowRect(m_settledRect), ToWindowRect(now),
-                                               NonClientSize{m_nonClientSize.x, m_nonClientSize.y},
-                                               m_view->GetLabelMetrics(), m_panel->GetSize().x);
+    const PixelRect target = SettleUserResize(ToPixelRect(m_settledRect), ToPixelRect(now),
+                                              NonClientSize{m_nonClientSize.x, m_nonClientSize.y},
+                                              m_view->GetLabelMetrics(), m_panel->GetSize().x);
     m_settledRect = ToWxRect(target);
-    if (target != ToWindowRect(now)) {
+    if (target != ToPixelRect(now)) {
         SetSizeForRule(m_settledRect);
     }
 }

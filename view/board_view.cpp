@@ -19,10 +19,6 @@ namespace {
 // Long enough to see which area a key asked, short enough not to hold up play.
 constexpr int kHintFlashMilliseconds = 300;
 
-wxRect ToWxRect(const PixelRect& r) {
-    return {r.left, r.top, r.Width(), r.Height()};
-}
-
 }  // namespace
 
 BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preferences)

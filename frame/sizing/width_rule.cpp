@@ -8,12 +8,12 @@ int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth) {
     return NarrowestViewWidth(clientBottom, font.lineHeight, font.widestChar) + panelWidth;
 }
 
-WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& proposed,
-                            NonClientSize nonClient, LabelMetrics font, int panelWidth) {
-    const bool refused = proposed.height < kMinimumRuleHeight || proposed.x != settled.x;
-    WindowRect result = refused ? settled : proposed;
-    const int clientBottom = result.height - nonClient.height;
-    result.width = RuleClientWidth(clientBottom, font, panelWidth) + nonClient.width;
+PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed,
+                           NonClientSize nonClient, LabelMetrics font, int panelWidth) {
+    const bool refused = proposed.Height() < kMinimumRuleHeight || proposed.left != settled.left;
+    PixelRect result = refused ? settled : proposed;
+    const int clientBottom = result.Height() - nonClient.height;
+    result.right = result.left + RuleClientWidth(clientBottom, font, panelWidth) + nonClient.width;
     return result;
 }
 

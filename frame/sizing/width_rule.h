@@ -8,12 +8,6 @@ namespace zonero {
 // the view's height, so the window is made exactly as wide as the board, its label
 // margin and the clue panel need. Free of any window so that it tests without a display.
 
-// An outer window rectangle in screen pixels.
-struct WindowRect {
-    int x, y, width, height;
-    friend bool operator==(const WindowRect&, const WindowRect&) = default;
-};
-
 // Outer size minus client size: caption, borders, menu bar and status bar.
 struct NonClientSize {
     int width, height;
@@ -29,7 +23,7 @@ int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth);
 // `proposed` what the user made of it. A proposal lower than 200 pixels, or one that
 // moved the left edge (a left edge or left corner was dragged), is refused and replaced
 // by `settled`; the width then always comes from RuleClientWidth.
-WindowRect SettleUserResize(const WindowRect& settled, const WindowRect& proposed,
-                            NonClientSize nonClient, LabelMetrics font, int panelWidth);
+PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed,
+                           NonClientSize nonClient, LabelMetrics font, int panelWidth);
 
 }  // namespace zonero

@@ -27,16 +27,17 @@ int MoveInside(int start, int extent, int areaStart, int areaExtent) {
 
 }  // namespace
 
-PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, WindowRect workArea) {
-    return {ClampExtent(stored.width, minimum.width, workArea.width),
-            ClampExtent(stored.height, minimum.height, workArea.height)};
+PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, PixelRect workArea) {
+    return {ClampExtent(stored.width, minimum.width, workArea.Width()),
+            ClampExtent(stored.height, minimum.height, workArea.Height())};
 }
 
-WindowRect PlaceWindow(PixelSize size, WindowRect screen, WindowRect workArea) {
-    const int x = screen.x + (screen.width - size.width) / 2;
-    const int y = screen.y + (screen.height - size.height) / 2;
-    return {MoveInside(x, size.width, workArea.x, workArea.width),
-            MoveInside(y, size.height, workArea.y, workArea.height), size.width, size.height};
+PixelRect PlaceWindow(PixelSize size, PixelRect screen, PixelRect workArea) {
+    const int x = screen.left + (screen.Width() - size.width) / 2;
+    const int y = screen.top + (screen.Height() - size.height) / 2;
+    return PixelRect::At(MoveInside(x, size.width, workArea.left, workArea.Width()),
+                         MoveInside(y, size.height, workArea.top, workArea.Height()), size.width,
+                         size.height);
 }
 
 }  // namespace zonero

@@ -22,10 +22,10 @@ PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel);
 // A stored outer size made fit for use: raised to `minimum`, then lowered to the work
 // area (the screen less the desktop's panels). Where the work area is smaller than the
 // minimum the minimum wins: a window that shows everything beats one that fits.
-PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, WindowRect workArea);
+PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, PixelRect workArea);
 
 // An outer rectangle of `size` centred on `screen`, then moved as little as needed to lie
 // inside `workArea` (as far as it fits: its top-left corner stays inside).
-WindowRect PlaceWindow(PixelSize size, WindowRect screen, WindowRect workArea);
+PixelRect PlaceWindow(PixelSize size, PixelRect screen, PixelRect workArea);
 
 }  // namespace zonero

@@ -47,30 +47,33 @@ TEST(WidthRule, BoardExactlyFillsTheViewAtTheRuleWidth) {
 }
 
 TEST(WidthRule, SettledResizes) {
-    const WindowRect settled{100, 50, 600, 450};
+    const PixelRect settled = PixelRect::At(100, 50, 600, 450);
     const int widthAt450 = RuleClientWidth(450 - 60, kFont, kPanel);
     const int widthAt520 = RuleClientWidth(520 - 60, kFont, kPanel);
     struct Case {
         const char* what;
-        WindowRect proposed;
-        WindowRect expected;
+        PixelRect proposed;
+        PixelRect expected;
     };
     const Case cases[] = {
-        {"bottom edge: height taken, width follows",
-         {100, 50, 600, 520},
-         {100, 50, widthAt520, 520}},
-        {"top edge: top and height taken", {100, -20, 600, 520}, {100, -20, widthAt520, 520}},
-        {"bottom-right corner: width comes from the rule",
-         {100, 50, 900, 520},
-         {100, 50, widthAt520, 520}},
-        {"right edge: snaps back", {100, 50, 800, 450}, {100, 50, widthAt450, 450}},
-        {"left edge: refused", {40, 50, 660, 450}, {100, 50, widthAt450, 450}},
-        {"bottom-left corner: refused", {40, 50, 660, 520}, {100, 50, widthAt450, 450}},
-        {"top-left corner: refused", {40, -20, 660, 520}, {100, 50, widthAt450, 450}},
-        {"lower than 200: refused", {100, 50, 600, 199}, {100, 50, widthAt450, 450}},
-        {"exactly 200: taken",
-         {100, 50, 600, 200},
-         {100, 50, RuleClientWidth(140, kFont, kPanel), 200}},
+        {"bottom edge: height taken, width follows", PixelRect::At(100, 50, 600, 520),
+         PixelRect::At(100, 50, widthAt520, 520)},
+        {"top edge: top and height taken", PixelRect::At(100, -20, 600, 520),
+         PixelRect::At(100, -20, widthAt520, 520)},
+        {"bottom-right corner: width comes from the rule", PixelRect::At(100, 50, 900, 520),
+         PixelRect::At(100, 50, widthAt520, 520)},
+        {"right edge: snaps back", PixelRect::At(100, 50, 800, 450),
+         PixelRect::At(100, 50, widthAt450, 450)},
+        {"left edge: refused", PixelRect::At(40, 50, 660, 450),
+         PixelRect::At(100, 50, widthAt450, 450)},
+        {"bottom-left corner: refused", PixelRect::At(40, 50, 660, 520),
+         PixelRect::At(100, 50, widthAt450, 450)},
+        {"top-left corner: refused", PixelRect::At(40, -20, 660, 520),
+         PixelRect::At(100, 50, widthAt450, 450)},
+        {"lower than 200: refused", PixelRect::At(100, 50, 600, 199),
+         PixelRect::At(100, 50, widthAt450, 450)},
+        {"exactly 200: taken", PixelRect::At(100, 50, 600, 200),
+         PixelRect::At(100, 50, RuleClientWidth(140, kFont, kPanel), 200)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SettleUserResize(settled, c.proposed, kNonClient, kFont, kPanel), c.expected)
@@ -79,9 +82,10 @@ TEST(WidthRule, SettledResizes) {
 }
 
 TEST(WidthRule, NonClientWidthIsAddedBack) {
-    const WindowRect settled{0, 0, 600, 450};
-    const WindowRect result = SettleUserResize(settled, {0, 0, 600, 500}, {10, 60}, kFont, kPanel);
-    EXPECT_EQ(result.width, RuleClientWidth(440, kFont, kPanel) + 10);
+    const PixelRect settled = PixelRect::At(0, 0, 600, 450);
+    const PixelRect result =
+        SettleUserResize(settled, PixelRect::At(0, 0, 600, 500), {10, 60}, kFont, kPanel);
+    EXPECT_EQ(result.Width(), RuleClientWidth(440, kFont, kPanel) + 10);
 }
 
 }  // namespace

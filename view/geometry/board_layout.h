@@ -1,21 +1,11 @@
 #pragma once
 
+#include "base/pixel_rect.h"
+
 namespace zonero {
 
 // The board's geometry, computed from the label font and the client size whenever either
 // changes. All divisions truncate toward zero.
-
-// A pixel rectangle covering left <= x < right and top <= y < bottom.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const PixelRect&) const = default;
-};
 
 // The two measures of the label font that the board's margins, and with them the main
 // window's width, follow.

@@ -55,7 +55,7 @@ TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
 
 TEST(WindowSizeLimits, StoredSizeIsRaisedToTheMinimumAndLoweredToTheWorkArea) {
     const PixelSize minimum{400, 300};
-    const WindowRect work{0, 27, 1600, 1173};
+    const PixelRect work = PixelRect::At(0, 27, 1600, 1173);
     struct Case {
         const char* what;
         PixelSize stored;
@@ -74,39 +74,42 @@ TEST(WindowSizeLimits, StoredSizeIsRaisedToTheMinimumAndLoweredToTheWorkArea) {
         EXPECT_EQ(ClampWindowSize(c.stored, minimum, work), c.expected) << c.what;
     }
     // A screen smaller than the minimum: the minimum wins.
-    EXPECT_EQ(ClampWindowSize({800, 600}, minimum, {0, 0, 320, 240}), minimum);
+    EXPECT_EQ(ClampWindowSize({800, 600}, minimum, PixelRect::At(0, 0, 320, 240)), minimum);
 }
 
 TEST(WindowSizeLimits, PlacedCentredOnTheScreenAndInsideTheWorkArea) {
-    const WindowRect screen{0, 0, 1600, 1200};
+    const PixelRect screen = PixelRect::At(0, 0, 1600, 1200);
     struct Case {
         const char* what;
         PixelSize size;
-        WindowRect work;
-        WindowRect expected;
+        PixelRect work;
+        PixelRect expected;
     };
     const Case cases[] = {
-        {"no panels", {582, 451}, screen, {509, 374, 582, 451}},
+        {"no panels", {582, 451}, screen, PixelRect::At(509, 374, 582, 451)},
         {"a panel at the top leaves a centred window alone",
          {582, 451},
-         {0, 27, 1600, 1173},
-         {509, 374, 582, 451}},
+         PixelRect::At(0, 27, 1600, 1173),
+         PixelRect::At(509, 374, 582, 451)},
         {"a tall window moves below a top panel",
          {582, 1173},
-         {0, 27, 1600, 1173},
-         {509, 27, 582, 1173}},
-        {"a dock at the left", {1500, 451}, {100, 0, 1500, 1200}, {100, 374, 1500, 451}},
+         PixelRect::At(0, 27, 1600, 1173),
+         PixelRect::At(509, 27, 582, 1173)},
+        {"a dock at the left",
+         {1500, 451},
+         PixelRect::At(100, 0, 1500, 1200),
+         PixelRect::At(100, 374, 1500, 451)},
         {"larger than the work area starts at its corner",
          {2000, 1300},
-         {0, 27, 1600, 1173},
-         {0, 27, 2000, 1300}},
+         PixelRect::At(0, 27, 1600, 1173),
+         PixelRect::At(0, 27, 2000, 1300)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceWindow(c.size, screen, c.work), c.expected) << c.what;
     }
     // A second screen right of the first.
-    EXPECT_EQ(PlaceWindow({600, 400}, {1600, 0, 1000, 800}, {1600, 0, 1000, 800}),
-              (WindowRect{1800, 200, 600, 400}));
+    const PixelRect second = PixelRect::At(1600, 0, 1000, 800);
+    EXPECT_EQ(PlaceWindow({600, 400}, second, second), PixelRect::At(1800, 200, 600, 400));
 }
 
 class StoredSizeTest : public ::testing::Test {
