@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
+#include "accessible/accessible_text.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/modal_runner.h"
 #include "model/board_number.h"
@@ -26,6 +27,7 @@ BoardNumberDialog::BoardNumberDialog(wxWindow* parent, std::optional<std::uint32
     m_current =
         new wxTextCtrl(this, wxID_ANY, current ? wxString::Format("%u", *current) : _("unknown"),
                        wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    NameAfterLabel(*m_current, _("This board:"));
     grid->Add(m_current, 1, wxEXPAND);
     auto* copy = new wxButton(this, kCopyId, _("&Copy"));
     copy->Enable(current.has_value());
@@ -33,6 +35,7 @@ BoardNumberDialog::BoardNumberDialog(wxWindow* parent, std::optional<std::uint32
 
     grid->Add(new wxStaticText(this, wxID_ANY, _("&Play board:")), 0, wxALIGN_CENTER_VERTICAL);
     m_typed = new wxTextCtrl(this, wxID_ANY);
+    NameAfterLabel(*m_typed, _("&Play board:"));
     m_typed->SetMinSize(wxSize(FromDIP(160), -1));
     grid->Add(m_typed, 1, wxEXPAND);
     auto* play = new wxButton(this, kPlayId, _("Play"));

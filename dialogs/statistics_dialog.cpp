@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/translation.h>
 
+#include "accessible/accessible_text.h"
 #include "dialogs/dialog_builder.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/won_games_chart.h"
@@ -56,10 +57,12 @@ StatisticsDialog::StatisticsDialog(wxWindow* parent, std::filesystem::path recor
     column->Add(new wxStaticText(this, wxID_ANY, _("Won games by hints:")), 0, wxLEFT | wxRIGHT,
                 gap);
     m_chart = new WonGamesChart(this, {});
+    NameAfterLabel(*m_chart, _("Won games by hints:"));
     column->Add(m_chart, 0, wxEXPAND | wxALL, gap);
     column->Add(new wxStaticText(this, wxID_ANY, _("Last games:")), 0, wxLEFT | wxRIGHT, gap);
     m_list = new wxListCtrl(this, kListId, wxDefaultPosition, FromDIP(wxSize(440, 220)),
                             wxLC_REPORT | wxLC_SINGLE_SEL);
+    NameAfterLabel(*m_list, _("Last games:"));
     m_list->AppendColumn(_("Date"));
     m_list->AppendColumn(_("Board"));
     m_list->AppendColumn(_("Hints"), wxLIST_FORMAT_RIGHT);

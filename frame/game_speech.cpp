@@ -2,17 +2,17 @@
 
 #include <wx/translation.h>
 
+#include "accessible/accessible_text.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
-#include "view/accessible_text.h"
 #include "view/board_speech.h"
 #include "view/board_view.h"
 
 namespace zonero {
 
 GameSpeech::GameSpeech(Game& game, BoardView& view, CluePanel& panel)
-    : m_game(game), m_view(view), m_panel(panel) {
+    : m_game(game), m_view(view), m_panel(panel), m_clueRows(panel.List(), _("Clues")) {
     m_game.AddListener(*this);
     NameControls();
 }
@@ -26,12 +26,19 @@ void GameSpeech::NameControls() {
         SetAccessibleName(m_panel.Tally(colour), TallyName(colour, m_game.Tally(colour)));
     }
     const std::vector<Clue>& clues = m_game.Clues();
-    // The list draws its rows; its name carries the count and the newest clue in words.
+    // The list draws its rows; its name carries the count and the newest clue in words, and
+    // its items each row in words.
+    std::vector<wxString> rows;
+    rows.reserve(clues.size());
+    for (const Clue& clue : clues) {
+        rows.push_back(ClueWords(clue, m_game.HasUnpaintedSquare(clue)));
+    }
     wxString name = wxString::Format(_("Clues: %d"), static_cast<int>(clues.size()));
-    if (!clues.empty()) {
-        name += ", " + ClueWords(clues.back(), m_game.HasUnpaintedSquare(clues.back()));
+    if (!rows.empty()) {
+        name += ", " + rows.back();
     }
     SetAccessibleName(m_panel.List(), name);
+    m_clueRows.SetRows(rows);
 }
 
 void GameSpeech::OnGameChanged(GameChange change, int) {

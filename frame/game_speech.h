@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessible/accessible_list.h"
 #include "model/game.h"
 
 namespace zonero {
@@ -8,8 +9,8 @@ class BoardView;
 class CluePanel;
 
 // Keeps the panel's accessible names in step with the game (each tally's count, the clue
-// list's newest clue) and speaks what a move shows only in pictures: a hint's clue and
-// the hint count, and a new game.
+// list's count and newest clue, and the clue list's rows as items in words) and speaks what a move
+// shows only in pictures: a hint's clue and the hint count, and a new game.
 class GameSpeech : private GameListener {
 public:
     GameSpeech(Game& game, BoardView& view, CluePanel& panel);
@@ -27,6 +28,7 @@ private:
     Game& m_game;
     BoardView& m_view;
     CluePanel& m_panel;
+    AccessibleList m_clueRows;
 };
 
 }  // namespace zonero

@@ -6,9 +6,11 @@
 #include <wx/dataobj.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 #include <wx/valgen.h>
 #include <wx/valtext.h>
 
+#include "accessible/accessible_text.h"
 #include "dialogs/dialog_builder.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -42,6 +44,7 @@ GoodJobDialog::GoodJobDialog(wxWindow* parent) {
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);
     name->SetValidator(wxTextValidator(wxFILTER_NONE, &m_name));
     name->Bind(wxEVT_TEXT_PASTE, &GoodJobDialog::OnNamePaste, this);
+    NameAfterLabel(*name, _("Please enter your name:"));
     FindWindow(res::IDC_GOOD_JOB_MESSAGE)->SetValidator(wxGenericValidator(&m_message));
 
     // Without a Cancel button the toolkit would let Escape and the close box press OK,

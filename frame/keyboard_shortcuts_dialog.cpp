@@ -10,7 +10,7 @@
 
 #include "res/game_keys.h"
 #include "text/wx_utf8.h"
-#include "view/accessible_text.h"
+#include "accessible/accessible_text.h"
 
 namespace zonero {
 

@@ -41,7 +41,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "text/wx_utf8.h"
-#include "view/accessible_text.h"
+#include "accessible/accessible_text.h"
 #include "view/always_on_top.h"
 #include "view/board_view.h"
 

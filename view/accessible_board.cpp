@@ -8,8 +8,9 @@
 #include <wx/translation.h>
 #include <wx/window.h>
 
+#include "accessible/accessible_text.h"
+#include "accessible/hidden_widget.h"
 #include "model/board.h"
-#include "view/accessible_text.h"
 
 // The table, its cells and the widget that carries them, as GObject types. Cells are
 // numbered row by row, as readers count a table's children; the board numbers its squares
@@ -291,21 +292,9 @@ int CellIndex(zonero::BoardSquare square) {
 
 namespace zonero {
 
-namespace {
-
-// Not a wx window for the pointer: wx hands a click to a child window under it, and the
-// board must keep every click. The GTK widget stays shown, so the table stays in the tree.
-void HideFromWx(wxNativeWindow& proxy) {
-    proxy.Hide();
-    gtk_widget_show(proxy.GetHandle());
-}
-
-}  // namespace
-
 AccessibleBoard::AccessibleBoard(wxWindow& board) {
     GtkWidget* widget = GTK_WIDGET(g_object_new(zonero_board_proxy_get_type(), nullptr));
-    m_proxy = new wxNativeWindow(&board, wxID_ANY, widget);
-    HideFromWx(*m_proxy);
+    m_proxy = AttachHiddenWidget(board, widget);
     m_table = ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(widget)));
     atk_object_set_name(m_table, _("Board").utf8_str().data());
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game as a screen reader reads it, through a private accessibility bus: the board's
 # table and its 64 cells (names, extents), the panel's names, a cursor move's focus events,
-# a paint's name change and a hint's announcement; in English and in German.
+# a paint's name change and a hint's announcement, the clue list's rows, a dialog's named
+# controls and the high score rows; in English (clues as squares) and in German (as text).
 # Arguments: the zonero binary, source dir, build dir.
 set -euo pipefail
 
@@ -22,9 +23,12 @@ for lang in en de; do
   export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
   case $lang in
-    en) export LANG=C.UTF-8 LC_ALL= LANGUAGE= ;;
-    de) export LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= ;;
+    en) export LANG=C.UTF-8 LC_ALL= LANGUAGE= mode=0 ;;
+    de) export LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= mode=1 ;;
   esac
+  mkdir -p "$XDG_CONFIG_HOME/Feldane Software"
+  printf '[Settings]\nTextMode=%s\n[Names]\n0=Bob\n1=Ann\n[Scores]\n0=12\n1=1\n' "$mode" \
+    > "$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
   export lang
   timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$zonero" -Embedding >/dev/null 2>"$tmp/stderr-$lang" &

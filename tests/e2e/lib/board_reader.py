@@ -93,7 +93,8 @@ class Events:
 
     KINDS = ("object:state-changed:focused", "object:active-descendant-changed",
              "object:property-change:accessible-name",
-             "object:property-change:accessible-description", "object:announcement")
+             "object:property-change:accessible-description", "object:announcement",
+             "object:children-changed")
 
     def __init__(self):
         self.seen = []

@@ -1,22 +1,33 @@
 """The main window through the accessibility bus: the board's table and cells, the named
-panel, a cursor move's focus events, a paint's name change and a hint's announcement.
-Argument: the language the program runs in, "en" or "de"."""
+panel, a cursor move's focus events, a paint's name change and a hint's announcement; the
+clue list's rows as items in words; the Board Number dialog's controls all named; the High
+Scores dialog's rows. Argument: the language the program runs in, "en" or "de" (German
+runs with clues as text, English with colour squares)."""
 
 import re
 import sys
+import time
 
 import pyatspi
 
-from board_reader import (Board, Events, Failure, check, extents, find, find_app, find_board,
-                          key, point_keyboard_at)
+from board_reader import (Board, Events, Failure, check, extents, find, find_all, find_app,
+                          find_board, key, point_keyboard_at)
 
 TEXTS = {
     "en": dict(status=r"^Ready\b", board="Board", unpainted="not painted", red="red", tally=r"^Red: 0 of 16$",
                clues=r"^Clues: 0$", hint=r"^B1 to C2: .*\. 1 hint used$",
-               summary="Painted: 1 red, 0 green, 0 blue, 0 white; 63 not painted. 1 hint used"),
+               summary="Painted: 1 red, 0 green, 0 blue, 0 white; 63 not painted. 1 hint used",
+               list="Clues", clue=r"^%s to %s: {0}(, {0})*(, some squares not painted)?$".format(
+                   "(one|two|three|four) (red|green|blue|white)"), menu="alt+g", board_number="b",
+               high_score="h", fields=["This board", "Play board"], scores="High Scores",
+               rows=["1, Bob, 12 hints", "2, Ann, 1 hint"] + ["%d, Nobody, 1000 hints" % r for r in range(3, 11)]),
     "de": dict(status=r"^Bereit\b", board="Brett", unpainted="nicht bemalt", red="rot", tally=r"^Rot: 0 von 16$",
                clues=r"^Hinweise: 0$", hint=r"^B1 bis C2: .*\. 1 Hinweis genutzt$",
-               summary="Bemalt: 1 rot, 0 grün, 0 blau, 0 weiß; 63 nicht bemalt. 1 Hinweis genutzt"),
+               summary="Bemalt: 1 rot, 0 grün, 0 blau, 0 weiß; 63 nicht bemalt. 1 Hinweis genutzt",
+               list="Hinweise", clue=r"^%s bis %s: {0}(, {0})*(, einige Felder nicht bemalt)?$".format(
+                   "(ein|zwei|drei|vier) (rot|grün|blau|weiß)"), menu="alt+s", board_number="f",
+               high_score="s", fields=["Dieses Spielfeld", "Spielfeld spielen"], scores="Bestenliste",
+               rows=["1, Bob, 12 Hinweise", "2, Ann, 1 Hinweis"] + ["%d, Nobody, 1000 Hinweise" % r for r in range(3, 11)]),
 }
 
 
@@ -93,6 +104,66 @@ def check_keys(board, texts, events, frame):
     print("summary announced: %s" % text)
 
 
+def check_clue_rows(frame, texts, events):
+    """After the hint at B1, one more at C1: the clue list holds one item per clue, each
+    the clue in words as announced, the new one told as an added child."""
+    clues = find(frame, lambda o: o.getRole() == pyatspi.ROLE_LIST and o.name == texts["list"])
+    check(clues is not None, "no list named %r in the window" % texts["list"])
+    check(clues.childCount == 1, "the clue list has %d items after one hint" % clues.childCount)
+    events.clear()
+    key("Right", "h")
+    said = events.announcement(r"^C1 .*\. 2 ")
+    events.wait_for(lambda e: e[0] == "object:children-changed:add" and e[1] == texts["list"],
+                    what="an item added to the clue list")
+    check(clues.childCount == 2, "the clue list has %d items after two hints" % clues.childCount)
+    for index, corners in enumerate((("B1", "C2"), ("C1", "D2"))):
+        item = clues[index]
+        check(item.getRole() == pyatspi.ROLE_LIST_ITEM, "a clue row's role is %s" % item.getRoleName())
+        check(re.match(texts["clue"] % corners, item.name) is not None,
+              "clue row %d reads %r" % (index, item.name))
+        print("clue row %d: %s" % (index, item.name))
+    check(said.startswith(clues[1].name + ". "), "the row %r is not the clue heard, %r" % (clues[1].name, said))
+
+
+def open_dialog(app, texts, item, events):
+    point_keyboard_at(app[0])
+    key(texts["menu"])
+    events.pump(0.5)
+    key(texts[item])
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        dialogs = [w for w in app if w is not None and w.getIndexInParent() > 0]
+        if dialogs:
+            return dialogs[0]
+        events.pump(0.1)
+    raise Failure("no dialog opened with %s" % texts[item])
+
+
+CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+            pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM,
+            pyatspi.ROLE_TABLE, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_SLIDER)
+
+
+def check_dialogs(app, texts, events):
+    dialog = open_dialog(app, texts, "board_number", events)
+    controls = find_all(dialog, lambda o: o.getRole() in CONTROLS)
+    check(len(controls) >= 5, "the Board Number dialog shows %d controls" % len(controls))
+    unnamed = [o.getRoleName() for o in controls if not o.name]
+    check(not unnamed, "unnamed controls in the Board Number dialog: %r" % unnamed)
+    fields = [o.name for o in controls if o.getRole() == pyatspi.ROLE_TEXT]
+    check(fields == texts["fields"], "the Board Number fields are named %r" % fields)
+    key("Escape")
+    events.pump(1)
+    dialog = open_dialog(app, texts, "high_score", events)
+    rows = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_LIST and o.name == texts["scores"])
+    check(rows is not None, "no list named %r in the High Scores dialog" % texts["scores"])
+    names = [item.name for item in rows]
+    check(names == texts["rows"], "the high score rows read %r" % names)
+    print("high score rows: %s" % "; ".join(names))
+    key("Escape")
+    events.pump(1)
+
+
 def main():
     texts = TEXTS[sys.argv[1]]
     events = Events()
@@ -101,6 +172,8 @@ def main():
     check_tree(app, board, texts)
     check_pointer_matches_cells(board, texts, events)
     check_keys(board, texts, events, app[0])
+    check_clue_rows(app[0], texts, events)
+    check_dialogs(app, texts, events)
     print("screen reader checks (%s) passed" % sys.argv[1])
 
 

@@ -1,6 +1,7 @@
-#include "view/accessible_text.h"
+#include "accessible/accessible_text.h"
 
 #include <gtk/gtk.h>
+#include <wx/control.h>
 #include <wx/window.h>
 
 namespace zonero {
@@ -22,6 +23,20 @@ void SetAccessibleName(wxWindow& window, const wxString& name) {
     const wxScopedCharBuffer utf8 = name.utf8_str();
     if (g_strcmp0(atk_object_get_name(accessible), utf8.data()) != 0) {
         atk_object_set_name(accessible, utf8.data());
+    }
+}
+
+void NameAfterLabel(wxWindow& window, const wxString& label) {
+    wxString name = wxControl::RemoveMnemonics(label);
+    name.Trim();
+    if (name.EndsWith(":")) {
+        name.RemoveLast();
+    }
+    SetAccessibleName(window, name);
+    for (wxWindow* part : window.GetChildren()) {
+        if (part->AcceptsFocus()) {
+            SetAccessibleName(*part, name);
+        }
     }
 }
 

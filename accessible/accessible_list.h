@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+class wxWindow;
+class wxNativeWindow;
+struct _AtkObject;
+
+namespace zonero {
+
+// Rows that a window draws itself, read by a screen reader as a list of named items.
+// wx windows cannot take another accessible type, so an inputless, drawless GTK widget
+// inside the window, covering it, carries the list; the window keeps painting, the pointer
+// and the keys.
+class AccessibleList {
+public:
+    AccessibleList(wxWindow& host, const wxString& name);
+    ~AccessibleList();
+    AccessibleList(const AccessibleList&) = delete;
+    AccessibleList& operator=(const AccessibleList&) = delete;
+
+    // One item per name, in order. Added and removed items and changed names are told to
+    // the screen reader; unchanged ones are not.
+    void SetRows(const std::vector<wxString>& names);
+
+private:
+    _AtkObject* m_list = nullptr;  // one reference held
+};
+
+}  // namespace zonero
