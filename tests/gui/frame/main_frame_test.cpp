@@ -728,7 +728,12 @@ TEST_F(SubmitTest, AParThatArrivesAfterSubmitJoinsTheRecordedGame) {
             EXPECT_EQ(record(), written);
             continue;
         }
-        ASSERT_TRUE(PumpCallsUntil([&] { return record().back().par.has_value(); }, 120000));
+        ASSERT_TRUE(PumpCallsUntil(
+            [&] {
+                const RecordedGame last = record().back();
+                return last.par.has_value() && last.fixedAt.has_value();
+            },
+            120000));
         const auto games = record();
         ASSERT_EQ(games.size(), written.size()) << "amended, not appended";
         EXPECT_TRUE(std::equal(written.begin(), written.end() - 1, games.begin()));
