@@ -13,6 +13,8 @@ set(_zonero_data ${PROJECT_SOURCE_DIR}/data)
 if(TARGET zonero)
   install(TARGETS zonero RUNTIME DESTINATION games)
 endif()
+# The tools that print a board of a number and its par, beside the game.
+install(TARGETS zonero-board zonero-solve RUNTIME DESTINATION games)
 install(FILES ${ZONERO_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_zonero_data}/net.feldane.Zonero.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -33,22 +35,26 @@ install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${_zonero_data}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")
-# The manual page, made from its template and the game's list of keys, compressed as
-# Debian keeps manual pages (gzip -n: no name or time stamp, so the build is repeatable).
+# The manual pages of the game and its tools, made from their templates (the game's with
+# its list of keys), compressed as Debian keeps manual pages (gzip -n: no name or time
+# stamp, so the build is repeatable).
 set(ZONERO_RELEASE_DATE 2026-12-01)
 set(_man_dir ${PROJECT_BINARY_DIR}/man)
-add_custom_command(
-  OUTPUT ${_man_dir}/zonero.6 ${_man_dir}/zonero.6.gz
-  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${_zonero_data}/zonero.6.in
-          -DKEYS=${PROJECT_SOURCE_DIR}/res/game_keys.txt -DOUTPUT=${_man_dir}/zonero.6
-          -DVERSION=${PROJECT_VERSION} -DDATE=${ZONERO_RELEASE_DATE} -P
-          ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
-  COMMAND gzip -9n -c ${_man_dir}/zonero.6 > ${_man_dir}/zonero.6.gz
-  DEPENDS ${_zonero_data}/zonero.6.in ${PROJECT_SOURCE_DIR}/res/game_keys.txt
-          ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
-  COMMENT "Making the manual page")
-set(_man_pages ${_man_dir}/zonero.6.gz)
-install(FILES ${_man_dir}/zonero.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set(_man_pages)
+foreach(_name zonero zonero-board zonero-solve)
+  add_custom_command(
+    OUTPUT ${_man_dir}/${_name}.6 ${_man_dir}/${_name}.6.gz
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${_zonero_data}/${_name}.6.in
+            -DKEYS=${PROJECT_SOURCE_DIR}/res/game_keys.txt -DOUTPUT=${_man_dir}/${_name}.6
+            -DVERSION=${PROJECT_VERSION} -DDATE=${ZONERO_RELEASE_DATE} -P
+            ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+    COMMAND gzip -9n -c ${_man_dir}/${_name}.6 > ${_man_dir}/${_name}.6.gz
+    DEPENDS ${_zonero_data}/${_name}.6.in ${PROJECT_SOURCE_DIR}/res/game_keys.txt
+            ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+    COMMENT "Making the manual page ${_name}(6)")
+  list(APPEND _man_pages ${_man_dir}/${_name}.6.gz)
+  install(FILES ${_man_dir}/${_name}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
 # Translated pages: po4a translates the template with the page's catalogue po/man/<language>.po
 # (every text, or the build fails), and the keys take the program's texts from po/<language>.po.
 find_program(ZONERO_PO4A_TRANSLATE po4a-translate REQUIRED)

@@ -118,6 +118,9 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
       m_preferencesAsRead(LoadPreferences(Profile())),
       m_preferences(m_preferencesAsRead),
       m_settleTimer(this),
+      m_parKeeper([this](std::uint32_t seed, const ParKeeper::Knowledge& knowledge) {
+          CallAfter([this, seed, knowledge] { OnParKnown(seed, knowledge); });
+      }),
       m_clueJudge([this](std::uint64_t generation, const ClueVerdict& verdict) {
           // On the judge's thread: the answer travels to the window's own.
           CallAfter([this, generation, verdict] { OnClueVerdict(generation, verdict); });
@@ -171,6 +174,7 @@ void MainFrame::OnGameChanged(GameChange change, int) {
     }
     if (change == GameChange::NewGame) {
         m_submitMessage.clear();
+        m_shownSubmission = 0;
         m_parAsked = false;
         AskParWhenReady();
         ForgetAid();
@@ -429,6 +433,13 @@ wxString ParLine(const RecordedGame& game) {
     return par.empty() ? fixed : par + "; " + fixed;
 }
 
+void TakePar(RecordedGame& game, const ParKeeper::Knowledge& known) {
+    if (known.state == ParKeeper::Knowledge::State::Known) {
+        game.par = known.par.Size();
+        game.parExact = known.par.exact;
+    }
+}
+
 }  // namespace
 
 void MainFrame::RecordSubmission(bool right) {
@@ -438,19 +449,55 @@ void MainFrame::RecordSubmission(bool right) {
     game.origin = m_game.Origin();
     game.hints = m_game.HintCount();
     game.right = right;
-    game.fixedAt = FixedAtHint(m_game.Secret(), m_game.Clues());
-    // A par still being searched is not waited for: the game is recorded without it.
     if (game.number) {
-        const ParKeeper::Knowledge known = m_parKeeper.Known(*game.number);
-        if (known.state == ParKeeper::Knowledge::State::Known) {
-            game.par = known.par.Size();
-            game.parExact = known.par.exact;
-        }
+        TakePar(game, m_parKeeper.Known(*game.number));
     }
     // A record that cannot be written is said on stderr; the game goes on.
     store::AppendToGameRecord(store::GameRecordPath(), game);
-    const wxString parLine = ParLine(game);
-    if (right && game.origin == BoardOrigin::Chosen) {
+    const std::uint64_t serial = ++m_submissions;
+    m_unsettled[serial] = {game, false};
+    m_shownSubmission = serial;
+    ShowSubmission(game, false);
+    m_parKeeper.RequestFixedAt(m_game.Secret(), m_game.Clues(),
+                               [this, serial](std::optional<int> fixedAt) {
+                                   CallAfter([this, serial, fixedAt] {
+                                       RecordedGame now = m_unsettled.at(serial).game;
+                                       now.fixedAt = fixedAt;
+                                       AmendSubmission(serial, now, true);
+                                   });
+                               });
+}
+
+void MainFrame::OnParKnown(std::uint32_t seed, const ParKeeper::Knowledge& knowledge) {
+    for (auto it = m_unsettled.begin(); it != m_unsettled.end();) {
+        // Amending may settle the game, and erase it.
+        const auto [serial, unsettled] = *it++;
+        if (unsettled.game.number == seed && !unsettled.game.par) {
+            RecordedGame now = unsettled.game;
+            TakePar(now, knowledge);
+            AmendSubmission(serial, now, unsettled.fixedAtKnown);
+        }
+    }
+}
+
+void MainFrame::AmendSubmission(std::uint64_t serial, const RecordedGame& now, bool fixedAtKnown) {
+    Unsettled& unsettled = m_unsettled.at(serial);
+    store::AmendGameRecord(store::GameRecordPath(), unsettled.game, now);
+    unsettled = {now, fixedAtKnown};
+    if (serial == m_shownSubmission) {
+        ShowSubmission(now, fixedAtKnown);
+    }
+    const bool parSettled =
+        now.par || !now.number ||
+        m_parKeeper.Known(*now.number).state != ParKeeper::Knowledge::State::Unknown;
+    if (fixedAtKnown && parSettled) {
+        m_unsettled.erase(serial);
+    }
+}
+
+void MainFrame::ShowSubmission(const RecordedGame& game, bool fixedAtKnown) {
+    const wxString parLine = fixedAtKnown ? ParLine(game) : wxString();
+    if (game.right && game.origin == BoardOrigin::Chosen) {
         m_submitMessage = _("A chosen board enters no high score table");
         if (!parLine.empty()) {
             m_submitMessage += ". " + parLine;

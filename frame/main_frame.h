@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "frame/game_speech.h"
 #include "frame/keyboard_after_dialogs.h"
 #include "model/game.h"
+#include "model/game_record.h"
 #include "model/preferences.h"
 #include "model/solver/solver.h"
 
@@ -135,16 +138,31 @@ private:
     int m_placementWaits = 0;       // settles spent waiting for the window manager
     bool m_settingOwnSize = false;  // the size and move events come from SetOwnSize
 
-    // Records a submitted game and says in the message pane what became of it.
+    // Records a submitted game at once and has the hint that fixed its board worked out.
     void RecordSubmission(bool right);
+    // Says in the message pane what became of the game submitted on the board; the par
+    // line once the hint that fixed the board is known.
+    void ShowSubmission(const RecordedGame& game, bool fixedAtKnown);
+    // Writes what became known of a recorded game into the record, and shows it.
+    void AmendSubmission(std::uint64_t serial, const RecordedGame& now, bool fixedAtKnown);
+    void OnParKnown(std::uint32_t seed, const ParKeeper::Knowledge& knowledge);
     // Asks the par keeper about the board once its secret is there, never waiting for it.
     void AskParWhenReady();
 
     AidMessage m_aidMessage = AidMessage::None;
     wxString m_submitMessage;          // after a submission, until the next game
     bool m_aidMessagePending = false;  // to show once a menu or a prompt is gone
-    // Asked for the par of each numbered board once its secret is there; its answers are
-    // read when a game is submitted, since nothing needs to hear of them sooner.
+    // Games recorded before their par or the hint that fixed their board was known, by
+    // submission, as the record holds them; a game is recorded at once, so that a close
+    // before the answers come loses none.
+    struct Unsettled {
+        RecordedGame game;
+        bool fixedAtKnown = false;
+    };
+    std::map<std::uint64_t, Unsettled> m_unsettled;
+    std::uint64_t m_submissions = 0;
+    std::uint64_t m_shownSubmission = 0;  // the game on the board, once submitted; else 0
+    // Asked for the par of each numbered board once its secret is there.
     bool m_parAsked = false;
     ParKeeper m_parKeeper;
     // Last: destroyed first, so that its thread has ended before anything it reports to.

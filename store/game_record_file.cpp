@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -122,6 +123,18 @@ GameRecordResult ReadGameRecord(const std::filesystem::path& file) {
 GameRecordResult AppendToGameRecord(const std::filesystem::path& file, const RecordedGame& game) {
     return Transact(file, [&game](std::vector<RecordedGame>& games) {
         games.push_back(game);
+        return true;
+    });
+}
+
+GameRecordResult AmendGameRecord(const std::filesystem::path& file, const RecordedGame& written,
+                                 const RecordedGame& now) {
+    return Transact(file, [&](std::vector<RecordedGame>& games) {
+        const auto found = std::find(games.rbegin(), games.rend(), written);
+        if (found == games.rend() || *found == now) {
+            return false;
+        }
+        *found = now;
         return true;
     });
 }

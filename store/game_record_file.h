@@ -27,6 +27,11 @@ struct GameRecordResult {
 // games that could still be read from it are written to a new file.
 GameRecordResult ReadGameRecord(const std::filesystem::path& file);
 GameRecordResult AppendToGameRecord(const std::filesystem::path& file, const RecordedGame& game);
+// Puts `now` in place of the newest game equal to `written`, once a game recorded before
+// all was known about it learns the rest; nothing changes when that game is gone (the
+// record was reset or outgrew it).
+GameRecordResult AmendGameRecord(const std::filesystem::path& file, const RecordedGame& written,
+                                 const RecordedGame& now);
 // Leaves the record with no game.
 GameRecordResult ResetGameRecord(const std::filesystem::path& file);
 

@@ -17,6 +17,7 @@ ParKeeper::~ParKeeper() {
         std::scoped_lock lock(m_mutex);
         m_stop.request_stop();
         m_waiting.clear();
+        m_fixedAtWaiting.clear();
     }
     m_wake.notify_one();
     if (m_worker.joinable()) {
@@ -32,17 +33,34 @@ void ParKeeper::Request(std::uint32_t seed) {
             return;
         }
         m_waiting.push_back(seed);
-        if (!m_worker.joinable() && !m_threadFailed) {
-            try {
-                m_worker = std::thread(&ParKeeper::Work, this);
-            } catch (const std::system_error&) {
-                // No thread to be had: the par stays unknown rather than make the caller
-                // wait for a search.
-                m_threadFailed = true;
-            }
-        }
+        StartWorker();
     }
     m_wake.notify_one();
+}
+
+void ParKeeper::RequestFixedAt(const Board& secret, std::vector<Clue> asked, FixedAtReport report) {
+    {
+        std::scoped_lock lock(m_mutex);
+        if (m_stop.stop_requested()) {
+            return;
+        }
+        m_fixedAtWaiting.push_back({secret, std::move(asked), std::move(report)});
+        StartWorker();
+    }
+    m_wake.notify_one();
+}
+
+void ParKeeper::StartWorker() {
+    if (m_worker.joinable() || m_threadFailed) {
+        return;
+    }
+    try {
+        m_worker = std::thread(&ParKeeper::Work, this);
+    } catch (const std::system_error&) {
+        // No thread to be had: what it would find stays unknown rather than make the
+        // caller wait for a search.
+        m_threadFailed = true;
+    }
 }
 
 ParKeeper::Knowledge ParKeeper::Known(std::uint32_t seed) const {
@@ -57,9 +75,23 @@ void ParKeeper::Work() {
     const std::stop_token stop = m_stop.get_token();
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [&] { return stop.stop_requested() || !m_waiting.empty(); });
+        m_wake.wait(lock, [&] {
+            return stop.stop_requested() || !m_waiting.empty() || !m_fixedAtWaiting.empty();
+        });
         if (stop.stop_requested()) {
             return;
+        }
+        if (!m_fixedAtWaiting.empty()) {
+            FixedAtQuestion question = std::move(m_fixedAtWaiting.front());
+            m_fixedAtWaiting.pop_front();
+            lock.unlock();
+            const std::optional<int> fixedAt = FixedAtHint(question.secret, question.asked);
+            lock.lock();
+            if (stop.stop_requested()) {
+                return;
+            }
+            question.report(fixedAt);
+            continue;
         }
         const std::uint32_t seed = m_waiting.front();
         lock.unlock();

@@ -10,14 +10,16 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "model/solver/par.h"
 
 namespace zonero {
 
 // Finds the par of boards by number (seed) on a thread of its own at the lowest priority,
-// one after the other, and remembers each answer for as long as it lives. Nothing it
-// offers waits for a search. The thread starts with the first request and ends with this
+// one after the other, and remembers each answer for as long as it lives; on the same
+// thread it finds when a submitted game's clues fixed its board. Nothing it offers waits
+// for a search. The thread starts with the first request and ends with this
 // object, which stops the search under way.
 class ParKeeper {
 public:
@@ -46,7 +48,20 @@ public:
     void Request(std::uint32_t seed);
     Knowledge Known(std::uint32_t seed) const;
 
+    // Gives `report` the FixedAtHint of `asked`, on the keeper's thread on the same terms
+    // as a par's report; it is worked out ahead of the pars waiting, since it takes little.
+    using FixedAtReport = std::function<void(std::optional<int> fixedAt)>;
+    void RequestFixedAt(const Board& secret, std::vector<Clue> asked, FixedAtReport report);
+
 private:
+    struct FixedAtQuestion {
+        Board secret{};
+        std::vector<Clue> asked;
+        FixedAtReport report;
+    };
+
+    // With m_mutex held: starts the thread unless it runs or cannot.
+    void StartWorker();
     void Work();
 
     const Report m_report;
@@ -54,6 +69,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::uint32_t> m_waiting;
+    std::deque<FixedAtQuestion> m_fixedAtWaiting;
     std::map<std::uint32_t, Knowledge> m_known;
     std::stop_source m_stop;
     bool m_threadFailed = false;

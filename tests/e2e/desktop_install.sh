@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs Zonero into a temporary prefix and checks its place on the desktop: the
-# installed files validate, *.znr in any letter case is application/x-zonero, and the
+# installed files validate, the tools beside the game run, *.znr in any letter case is application/x-zonero, and the
 # desktop entry starts the installed program with the file it is given.
 # Arguments: the zonero binary (unused: the installed copy is tested), source dir, build dir.
 set -euo pipefail
@@ -15,8 +15,9 @@ prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
-for f in games/zonero \
-         share/man/man6/zonero.6.gz \
+for f in games/zonero games/zonero-board games/zonero-solve \
+         share/man/man6/zonero.6.gz share/man/man6/zonero-board.6.gz \
+         share/man/man6/zonero-solve.6.gz \
          share/locale/de/LC_MESSAGES/zonero.mo \
          share/doc/zonero/changelog.gz share/doc/zonero/copyright \
          share/applications/net.feldane.Zonero.desktop \
@@ -26,6 +27,13 @@ for f in games/zonero \
          share/icons/hicolor/scalable/mimetypes/application-x-zonero.svg; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
+# The installed tools run, and tell the board of a number as the game deals it.
+for tool in zonero-board zonero-solve; do
+  [ -x "$prefix/games/$tool" ] || fail "$tool is installed but cannot run"
+done
+[ "$("$prefix/games/zonero-board" 7)" = "$("$build/tools/zonero-board" 7)" ] ||
+  fail "the installed zonero-board prints another board"
+"$prefix/games/zonero-solve" 7 all >/dev/null || fail "the installed zonero-solve fails"
 for n in 16 24 32 48 64 128 256; do
   for f in apps/net.feldane.Zonero.png mimetypes/application-x-zonero.png; do
     png=$share/icons/hicolor/${n}x${n}/$f

@@ -3,7 +3,8 @@
 # of the text is a failure; an unknown "--" option is refused with status 2; --help is
 # German under a German locale (the game's keys too), from the catalogue beside the
 # program, and English under any other; the manual page formats without a warning and
-# lists every key of the game's list.
+# lists every key of the game's list; the tools' pages format as cleanly and name every
+# switch of their usage.
 # Arguments: the zonero binary, source dir, build dir.
 set -euo pipefail
 
@@ -113,5 +114,17 @@ while IFS=$'\t' read -r keys action; do
   if grep -qF -- "$action" <<<"$text"; then fail "the German manual page has the English '$action'"; fi
 done < "$src/res/game_keys.txt"
 grep -qF -- "--version" <<<"$text" || fail "the German manual page lacks --version"
+
+# The tools' pages: each documents every switch its usage names.
+for tool in zonero-board zonero-solve; do
+  read_manual_page "$tool.6" "the manual page of $tool"
+  grep -q "^${tool^^}(6)" <<<"$text" || fail "$tool's page is not a section 6 page"
+  usage=$("$build/tools/$tool" 2>&1 >/dev/null) && fail "$tool without arguments succeeded"
+  switches=$(grep -oE -- '--[a-z]+' <<<"$usage" | sort -u)
+  [ -n "$switches" ] || fail "$tool's usage names no switch"
+  for switch in $switches; do
+    grep -qF -- "$switch" <<<"$text" || fail "the manual page of $tool lacks $switch"
+  done
+done
 
 echo "help and manual checks passed"

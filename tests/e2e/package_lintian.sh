@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from this build and checks it as Debian does:
 # lintian reports no error and no warning, and the package holds the program where
-# Debian keeps games, with its manual page, translations and documents.
+# Debian keeps games, with its tools, their manual pages, translations and documents.
 # Arguments: the zonero binary, source dir, build dir.
 set -euo pipefail
 
@@ -19,6 +19,8 @@ deb=$(ls "$tmp"/out/*.deb)
 
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/games/zonero ./usr/share/man/man6/zonero.6.gz ./usr/share/man/de/man6/zonero.6.gz \
+         ./usr/games/zonero-board ./usr/games/zonero-solve \
+         ./usr/share/man/man6/zonero-board.6.gz ./usr/share/man/man6/zonero-solve.6.gz \
          ./usr/share/locale/de/LC_MESSAGES/zonero.mo \
          ./usr/share/doc/zonero/changelog.gz ./usr/share/doc/zonero/copyright \
          ./usr/share/applications/net.feldane.Zonero.desktop; do

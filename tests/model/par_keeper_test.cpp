@@ -6,10 +6,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "model/board_generator.h"
+#include "model/clue.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -84,6 +86,44 @@ TEST(ParKeeper, FindsEachParOnceOnALowPriorityThreadAndRemembersIt) {
     EXPECT_TRUE(reports.policy == SCHED_IDLE || reports.nice == 19)
         << "policy " << reports.policy << ", nice " << reports.nice;
 #endif
+}
+
+// The hint that fixed a submitted game's board comes from the keeper's thread, ahead of
+// every par search that had not begun when it was asked.
+TEST(ParKeeper, FindsWhenTheCluesFixedTheBoardAheadOfThePars) {
+    Reports reports;
+    ParKeeper keeper(reports.Sink(), 1h);
+    for (std::uint32_t seed = 20; seed < 30; ++seed) {
+        keeper.Request(seed);
+    }
+    const Board secret = GenerateBoardFromSeed(7).board;
+    std::vector<Clue> asked;
+    for (int k = 48; k >= 0; --k) {
+        asked.push_back(MakeClue(secret, k % 7, k / 7));
+    }
+    std::size_t parsBefore = 0;
+    std::optional<std::optional<int>> answer;
+    std::thread::id answerer;
+    {
+        std::scoped_lock lock(reports.mutex);
+        parsBefore = reports.received.size();
+    }
+    keeper.RequestFixedAt(secret, asked, [&](std::optional<int> fixedAt) {
+        {
+            std::scoped_lock lock(reports.mutex);
+            answer = fixedAt;
+            answerer = std::this_thread::get_id();
+            parsBefore = reports.received.size() - parsBefore;
+        }
+        reports.changed.notify_all();
+    });
+    std::unique_lock lock(reports.mutex);
+    ASSERT_TRUE(reports.changed.wait_for(lock, kPatience, [&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, FixedAtHint(secret, asked));
+    EXPECT_TRUE(answer->has_value());
+    EXPECT_NE(answerer, std::this_thread::get_id());
+    // At most the search under way when it was asked came first.
+    EXPECT_LE(parsBefore, 1u);
 }
 
 TEST(ParKeeper, EndsWithoutWaitingForTheSearchesAsked) {

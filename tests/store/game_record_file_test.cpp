@@ -67,6 +67,30 @@ TEST(GameRecordFile, AppendsKeepsAndResets) {
     EXPECT_TRUE(SetAside(file.parent_path()).empty());
 }
 
+// A game recorded before its par was known takes it later: the newest line equal to the
+// one written changes, no other game does, and a game gone from the record stays gone.
+TEST(GameRecordFile, AmendsTheNewestGameAsWrittenOnly) {
+    test::TemporaryFolder folder;
+    const auto file = folder / "games";
+    RecordedGame later = Game(5);
+    later.hints = 3;
+    for (const RecordedGame& game : {Game(5), Game(6), later, Game(5)}) {
+        AppendToGameRecord(file, game);
+    }
+    RecordedGame amended = Game(5);
+    amended.par = 8;
+    amended.fixedAt = 9;
+    const std::vector<RecordedGame> expected = {Game(5), Game(6), later, amended};
+    EXPECT_EQ(AmendGameRecord(file, Game(5), amended).games, expected);
+    EXPECT_EQ(ReadGameRecord(file).games, expected);
+    // Amended again with what it already holds, or for a game not there: nothing changes.
+    EXPECT_EQ(AmendGameRecord(file, amended, amended).games, expected);
+    EXPECT_EQ(AmendGameRecord(file, Game(7), amended).games, expected);
+    ResetGameRecord(file);
+    EXPECT_TRUE(AmendGameRecord(file, Game(5), amended).games.empty());
+    EXPECT_TRUE(ReadGameRecord(file).games.empty());
+}
+
 // Two copies that finish games at the same moment both keep theirs.
 TEST(GameRecordFile, TwoProcessesAppendingAtOnceLoseNoGame) {
     test::TemporaryFolder folder;

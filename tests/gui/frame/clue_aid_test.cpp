@@ -48,15 +48,9 @@ protected:
 
     wxString Message() { return frame->GetStatusBar()->GetStatusText(0); }
 
-    // Runs the event loop until `done` holds or the patience runs out. The answers come
-    // as calls queued on the frame, which the loop of PumpEvents alone does not run.
+    // The answers come as calls queued on the frame.
     static bool PumpUntil(const std::function<bool()>& done) {
-        const wxStopWatch watch;
-        while (!done() && watch.Time() < kPatienceMs) {
-            PumpEvents(10);
-            wxTheApp->ProcessPendingEvents();
-        }
-        return done();
+        return test::PumpCallsUntil(done, kPatienceMs);
     }
 
     bool WaitForMessage(const wxString& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -36,6 +37,17 @@ inline void PumpEvents(long ms) {
         wxTheApp->ProcessIdle();
         wxMilliSleep(5);
     } while (watch.Time() < ms);
+}
+
+// Runs the event loop until `done` holds or about `ms` have passed, with the calls other
+// threads queued on the windows, which the loop of PumpEvents alone does not run.
+inline bool PumpCallsUntil(const std::function<bool()>& done, long ms) {
+    const wxStopWatch watch;
+    while (!done() && watch.Time() < ms) {
+        PumpEvents(10);
+        wxTheApp->ProcessPendingEvents();
+    }
+    return done();
 }
 
 // One secret board for the whole binary: every game of the tests is played on it.

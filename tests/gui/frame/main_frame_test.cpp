@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ namespace {
 using test::ClearStore;
 using test::FramePtr;
 using test::PaintGuess;
+using test::PumpCallsUntil;
 using test::PumpEvents;
 using test::SharedBoard;
 using test::SharedBoardSource;
@@ -692,6 +694,8 @@ TEST_F(SubmitTest, TheRecordAndTheStatusBarSayWhenTheCluesFixedTheBoard) {
     ASSERT_TRUE(fixedAt.has_value());
     game.PaintSquare(0, 0, 0);  // wrong: recorded all the same
     Click(res::IDC_SUBMIT_GUESS);
+    // Worked out on the par keeper's thread, so it comes a little after Submit.
+    ASSERT_TRUE(PumpCallsUntil([&] { return Pane(0).Contains("fixed the board"); }, 60000));
     const auto games = store::ReadGameRecord(store::GameRecordPath()).games;
     ASSERT_FALSE(games.empty());
     EXPECT_FALSE(games.back().right);
@@ -699,6 +703,49 @@ TEST_F(SubmitTest, TheRecordAndTheStatusBarSayWhenTheCluesFixedTheBoard) {
     EXPECT_EQ(games.back().fixedAt, fixedAt);
     EXPECT_TRUE(Pane(0).EndsWith(wxString::Format("fixed the board at hint %d of 49", *fixedAt)))
         << Pane(0);
+}
+
+// A game is recorded at Submit, before its par is known, so that a close then loses no
+// game; a par that arrives later joins that game's line, and the status bar says it.
+TEST_F(SubmitTest, AParThatArrivesAfterSubmitJoinsTheRecordedGame) {
+    constexpr std::uint32_t kSlowBoard = 2;  // its par takes long enough to come after Submit
+    const Board secret = BoardOfNumber(kSlowBoard).board;
+    const std::optional<ParResult> par = FindPar(secret);
+    ASSERT_TRUE(par && par->exact);
+    const auto record = [] { return store::ReadGameRecord(store::GameRecordPath()).games; };
+    for (const bool closeAtOnce : {true, false}) {
+        SetUp();
+        frame->PlayBoard(kSlowBoard);
+        AddClues(49);
+        const std::size_t before = record().size();
+        Click(res::IDC_SUBMIT_GUESS);  // nothing painted: wrong, and no dialog
+        const auto written = record();
+        ASSERT_EQ(written.size(), before + 1) << closeAtOnce;
+        EXPECT_EQ(written.back().number, kSlowBoard);
+        EXPECT_FALSE(written.back().par.has_value()) << "its search had only just been asked";
+        if (closeAtOnce) {
+            frame.reset();
+            EXPECT_EQ(record(), written);
+            continue;
+        }
+        ASSERT_TRUE(PumpCallsUntil(
+            [&] {
+                const RecordedGame last = record().back();
+                return last.par.has_value() && last.fixedAt.has_value();
+            },
+            120000));
+        const auto games = record();
+        ASSERT_EQ(games.size(), written.size()) << "amended, not appended";
+        EXPECT_TRUE(std::equal(written.begin(), written.end() - 1, games.begin()));
+        const RecordedGame& amended = games.back();
+        EXPECT_EQ(amended.par, par->Size());
+        EXPECT_TRUE(amended.parExact);
+        const std::optional<int> fixedAt = FixedAtHint(secret, game.Clues());
+        ASSERT_TRUE(fixedAt.has_value());
+        EXPECT_EQ(amended.fixedAt, fixedAt);
+        EXPECT_EQ(Pane(0), wxString::Format("Par %d; your clues fixed the board at hint %d of 49",
+                                            par->Size(), *fixedAt));
+    }
 }
 
 TEST_F(SubmitTest, OneHintIsStillPlural) {
