@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "model/solver/board_count.h"
+#include "model/solver/clue_reduction.h"
 #include "model/solver/hitting_set.h"
 #include "model/solver/solver_search.h"
 #include "model/working_board.h"
@@ -120,6 +121,18 @@ Answer AnotherBoard(const Board& secret, const ColourMasks& secretMasks, Element
     return complete ? Answer::Fixed : Answer::Stopped;
 }
 
+// A search cut short by its deadline still bounds the par with a set that fixes the
+// board: the greedy one, some eleven clues where the search had only all 49, costs a few
+// dozen quick solver calls. A stop asked for gets no more work.
+ParResult CutShort(ParResult best, const Board& secret, const Cutoff& cutoff) {
+    if (!cutoff.stop.stop_requested()) {
+        if (auto greedy = ReduceClues(secret); greedy && greedy->size() < best.clues.size()) {
+            best.clues = std::move(*greedy);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
@@ -139,7 +152,7 @@ std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
         const std::optional<ElementSet> smallest =
             SmallestHittingSet(differences, best.lowerBound, cutoff);
         if (!smallest) {
-            return best;
+            return CutShort(std::move(best), secret, cutoff);
         }
         best.lowerBound = std::popcount(*smallest);
         switch (AnotherBoard(secret, secretMasks, *smallest, cutoff, other)) {
@@ -151,7 +164,7 @@ std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
                 differences.push_back(Differences(secretMasks, other));
                 break;
             case Answer::Stopped:
-                return best;
+                return CutShort(std::move(best), secret, cutoff);
         }
     }
 }

@@ -174,6 +174,8 @@ TEST(FindPar, StoppedEarlySaysAtMostWithASetThatStillFixes) {
         sawAtMost = true;
         EXPECT_TRUE(Fixes(secret, par->clues));
         EXPECT_LE(par->lowerBound, par->Size());
+        // Never the useless bound of all 49 areas: the greedy set bounds it at worst.
+        EXPECT_LE(par->Size(), static_cast<int>(ReduceClues(secret)->size()));
     }
     EXPECT_TRUE(sawAtMost);
 
