@@ -1,5 +1,6 @@
 #include "dialogs/statistics_dialog.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +42,16 @@ wxString ParText(const RecordedGame& game) {
     }
     return game.parExact ? wxString::Format("%d", *game.par)
                          : wxString::Format(_("at most %d"), *game.par);
+}
+
+// A listed game's columns: date, board, hints, result, par.
+std::array<wxString, 5> RowCells(const RecordedGame& game) {
+    wxString board = game.number ? wxString::Format("%u", *game.number) : wxString("-");
+    if (game.origin == BoardOrigin::Chosen) {
+        board += " " + _("(chosen)");
+    }
+    return {WxFromUtf8(game.when), board, wxString::Format("%d", game.hints),
+            game.right ? _("right") : _("wrong"), ParText(game)};
 }
 
 }  // namespace
@@ -87,6 +98,19 @@ StatisticsDialog::StatisticsDialog(wxWindow* parent, std::filesystem::path recor
                     [this](wxUpdateUIEvent& event) { event.Enable(SelectedNumber().has_value()); });
     Bind(wxEVT_BUTTON, &StatisticsDialog::OnPlayAgain, this, kPlayAgainId);
     Bind(wxEVT_BUTTON, &StatisticsDialog::OnReset, this, kResetId);
+    // The list draws its rows itself: a reader hears the row the cursor moves to.
+    Bind(wxEVT_LIST_ITEM_FOCUSED, [this](wxListEvent& event) {
+        const auto row = static_cast<std::size_t>(event.GetIndex());
+        if (row < m_listed.size()) {
+            const RecordedGame& game = m_listed[row];
+            const std::array<wxString, 5> cells = RowCells(game);
+            Announce(wxString::Format(wxPLURAL("%s, board %s, %d hint, %s, par %s",
+                                               "%s, board %s, %d hints, %s, par %s",
+                                               static_cast<unsigned>(game.hints)),
+                                      cells[0], cells[1], game.hints, cells[3], cells[4]),
+                     nullptr, nullptr);
+        }
+    });
     Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
         wxCommandEvent play(wxEVT_BUTTON, kPlayAgainId);
         OnPlayAgain(play);
@@ -101,15 +125,11 @@ void StatisticsDialog::Fill(std::vector<RecordedGame> games) {
                                                          std::min(games.size(), kListedGames)));
     m_list->DeleteAllItems();
     for (const RecordedGame& game : m_listed) {
-        const long row = m_list->InsertItem(m_list->GetItemCount(), WxFromUtf8(game.when));
-        wxString board = game.number ? wxString::Format("%u", *game.number) : wxString("-");
-        if (game.origin == BoardOrigin::Chosen) {
-            board += " " + _("(chosen)");
+        const std::array<wxString, 5> cells = RowCells(game);
+        const long row = m_list->InsertItem(m_list->GetItemCount(), cells[0]);
+        for (int column = 1; column < static_cast<int>(cells.size()); ++column) {
+            m_list->SetItem(row, column, cells[static_cast<std::size_t>(column)]);
         }
-        m_list->SetItem(row, 1, board);
-        m_list->SetItem(row, 2, wxString::Format("%d", game.hints));
-        m_list->SetItem(row, 3, game.right ? _("right") : _("wrong"));
-        m_list->SetItem(row, 4, ParText(game));
     }
     for (int c = 0; c < m_list->GetColumnCount(); ++c) {
         m_list->SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);

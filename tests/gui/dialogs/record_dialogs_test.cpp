@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -96,6 +98,40 @@ TEST(StatisticsDialogTest, ShowsTheRecordPlaysAListedBoardAndResetsOnlyWhenAsked
     EXPECT_TRUE(store::ReadGameRecord(file).games.empty());
     auto* emptied = dynamic_cast<wxListCtrl*>(again.FindWindow(StatisticsDialog::kListId));
     EXPECT_EQ(emptied->GetItemCount(), 0);
+}
+
+// The list draws its rows itself; a reader hears the row the cursor moves to, in words.
+TEST(StatisticsDialogTest, TheRowTheCursorMovesToIsReadInWords) {
+    test::TemporaryFolder folder;
+    const auto file = folder / "games";
+    RecordedGame parred = Played(8, 1, false);
+    parred.par = 7;
+    store::AppendToGameRecord(file, Played(7, 12, true));
+    store::AppendToGameRecord(file, parred);
+    StatisticsDialog dlg(nullptr, file);
+    auto* list = dynamic_cast<wxListCtrl*>(dlg.FindWindow(StatisticsDialog::kListId));
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> heard;
+    test::RunModalAnswered(dlg, [&](wxDialog& d) {
+        for (wxWindow* part : list->GetChildren()) {
+            if (part->AcceptsFocus()) {
+                part->SetFocus();
+            }
+        }
+        for (long row : {1L, 0L}) {
+            list->SetItemState(row, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
+                               wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+            wxWindow* focused = wxWindow::FindFocus();
+            AtkObject* reader =
+                focused ? gtk_widget_get_accessible(focused->GetConnectWidget()) : nullptr;
+            const char* description = reader ? atk_object_get_description(reader) : nullptr;
+            heard.emplace_back(description ? description : "");
+        }
+        d.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"2026-12-17 15:59:30, board 7, 12 hints, right, par -",
+                                        "2026-12-17 15:59:30, board 8, 1 hint, wrong, par 7"}));
 }
 
 }  // namespace
