@@ -142,9 +142,14 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     AttachPanelPrompts();
     m_keyboardAfterDialogs.emplace(*m_view);
 
-    // Outer size from the store, centred on the screen.
+    // Outer size from the store, or on a first run the default made for the text scale;
+    // centred on the screen.
     KeepMinimumFrameSize(*this, *m_view, *m_panel);
-    m_settledRect = StartRect(*this, wxSize(m_preferences.width, m_preferences.height));
+    const wxSize preferred(m_preferences.width, m_preferences.height);
+    m_settledRect =
+        StartRect(*this, HasStoredSize(Profile())
+                             ? preferred
+                             : FirstStartSize(*this, *m_view, m_panel->GetPanelWidth(), preferred));
     SetSize(m_settledRect);
     if (m_preferences.maximized) {
         Maximize();
