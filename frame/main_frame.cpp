@@ -28,6 +28,7 @@
 #include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/sizing/width_rule.h"
+#include "frame/status_bar.h"
 #include "model/game_record.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
@@ -243,6 +244,13 @@ void MainFrame::ForgetAid() {
 
 ClueList& MainFrame::GetClueList() {
     return m_panel->List();
+}
+
+wxStatusBar* MainFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                          const wxString& name) {
+    auto* bar = new StatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void MainFrame::CreateStatusPanes() {
