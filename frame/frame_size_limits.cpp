@@ -1,5 +1,9 @@
 #include "frame/frame_size_limits.h"
 
+#include <cmath>
+
+#include <gtk/gtk.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 
@@ -8,6 +12,7 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "view/board_view.h"
+#include "view/label_metrics.h"
 
 namespace zonero {
 
@@ -32,7 +37,37 @@ wxSize Clamp(const wxFrame& frame, wxSize size, const wxDisplay& display) {
     return {fit.width, fit.height};
 }
 
+// How many times its natural size the desktop draws text: a text scaling factor, as
+// GDK_DPI_SCALE sets it, raises the screen's resolution above 96 dots per inch.
+double TextScale() {
+    const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+    return resolution > 0 ? resolution / 96.0 : 1.0;
+}
+
+LabelMetrics MeasureFont(const wxFont& font) {
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(font);
+    return MeasureLabelMetrics(dc);
+}
+
 }  // namespace
+
+wxSize FirstStartSize(const wxFrame& frame, const BoardView& view, int panelWidth,
+                      wxSize defaultSize) {
+    const double scale = TextScale();
+    const LabelMetrics font = view.GetLabelMetrics();
+    const LabelMetrics natural = MeasureFont(view.GetFont().Scaled(static_cast<float>(1 / scale)));
+    const wxSize bars = frame.GetSize() - frame.GetClientSize();
+    const ClientLayout scaled{{defaultSize.x - bars.x, defaultSize.y - bars.y}, font, panelWidth};
+    // The menu bar and the status bar each hold a line of text, and grow with it.
+    const int barsGrowth = 2 * (font.lineHeight - natural.lineHeight);
+    const ClientLayout unscaled{{scaled.client.width, scaled.client.height + barsGrowth},
+                                natural,
+                                static_cast<int>(std::lround(panelWidth / scale))};
+    const PixelSize client = FirstClientSize(unscaled, scaled);
+    return wxSize(client.width, client.height) + bars;
+}
 
 void KeepMinimumFrameSize(wxFrame& frame, const BoardView& view, const wxWindow& panel) {
     frame.SetMinSize(MinimumFrameSize(frame, view, panel));

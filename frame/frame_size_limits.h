@@ -20,6 +20,13 @@ class BoardView;
 // bars or borders change their size. `view` draws the board, `panel` is the clue panel.
 void KeepMinimumFrameSize(wxFrame& frame, const BoardView& view, const wxWindow& panel);
 
+// The default outer size for a first start, where no size is stored: grown where the
+// desktop draws text larger than its natural size, so that the board keeps the squares the
+// default gives it at the natural size while the text, the bars and the clue panel, `panelWidth`
+// pixels wide, grow.
+wxSize FirstStartSize(const wxFrame& frame, const BoardView& view, int panelWidth,
+                      wxSize defaultSize);
+
 // Where the window starts: `stored` raised to the frame's minimum size and lowered to the
 // work area of the main screen, centred on that screen and inside its work area.
 wxRect StartRect(const wxFrame& frame, wxSize stored);

@@ -29,6 +29,7 @@
 #include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
 #include "frame/sizing/width_rule.h"
+#include "frame/status_bar.h"
 #include "model/game_record.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
@@ -146,9 +147,14 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     AttachPanelPrompts();
     m_keyboardAfterDialogs.emplace(*m_view);
 
-    // Outer size from the store, centred on the screen.
+    // Outer size from the store, or on a first run the default made for the text scale;
+    // centred on the screen.
     KeepMinimumFrameSize(*this, *m_view, *m_panel);
-    m_settledRect = StartRect(*this, wxSize(m_preferences.width, m_preferences.height));
+    const wxSize preferred(m_preferences.width, m_preferences.height);
+    m_settledRect =
+        StartRect(*this, HasStoredSize(Profile())
+                             ? preferred
+                             : FirstStartSize(*this, *m_view, m_panel->GetPanelWidth(), preferred));
     SetSize(m_settledRect);
     if (m_preferences.maximized) {
         Maximize();
@@ -243,6 +249,13 @@ void MainFrame::ForgetAid() {
 
 ClueList& MainFrame::GetClueList() {
     return m_panel->List();
+}
+
+wxStatusBar* MainFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                          const wxString& name) {
+    auto* bar = new StatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void MainFrame::CreateStatusPanes() {

@@ -1,5 +1,6 @@
 #include "store/preferences_store.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -62,6 +63,12 @@ Preferences LoadPreferences(const SettingsStore& store) {
         preferences.*member = ReadProfileInt(entries, kSettingsSection, key, defaults.*member);
     }
     return preferences;
+}
+
+bool HasStoredSize(const SettingsStore& store) {
+    const SettingsStore::Entries entries = store.Snapshot();
+    return std::ranges::any_of(kSize,
+                               [&](const auto& row) { return !Missing(entries, row.first); });
 }
 
 bool SavePreferences(const SettingsStore& store, const Preferences& asRead,

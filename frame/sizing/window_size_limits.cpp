@@ -14,6 +14,31 @@ PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel) {
 
 namespace {
 
+int SquareSize(const ClientLayout& area) {
+    return ComputeBoardLayout(area.client.width - area.panelWidth, area.client.height,
+                              area.font.lineHeight, area.font.widestChar)
+        .squareSize;
+}
+
+int TopMargin(LabelMetrics font) {
+    return (7 * font.lineHeight) / 4;
+}
+
+}  // namespace
+
+PixelSize FirstClientSize(const ClientLayout& unscaled, const ClientLayout& scaled) {
+    const int square = SquareSize(unscaled);
+    if (SquareSize(scaled) >= square) {
+        return scaled.client;
+    }
+    // As many spare rows below the board as the default leaves.
+    const int spare = (unscaled.client.height - TopMargin(unscaled.font)) % 8;
+    const int height = TopMargin(scaled.font) + 8 * square + spare;
+    return {RuleClientWidth(height, scaled.font, scaled.panelWidth), height};
+}
+
+namespace {
+
 int ClampExtent(int stored, int minimum, int available) {
     return std::max(std::min(stored, available), minimum);
 }

@@ -19,6 +19,21 @@ struct PixelSize {
 // label margins and its outer line, and the whole clue panel beside it.
 PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel);
 
+// A client area with what the board's squares follow in it: the label font and the clue
+// panel beside the view.
+struct ClientLayout {
+    PixelSize client;
+    LabelMetrics font;
+    int panelWidth = 0;
+};
+
+// The client size of a first start. `unscaled` is the default client area as it stands with
+// text at its natural size, `scaled` the same area with the text as large as it is now.
+// Where larger text would shrink the board's squares, the area grows so that they stay as
+// large as `unscaled` gives them, and is as wide as the width rule makes it; otherwise it
+// stays `scaled.client`.
+PixelSize FirstClientSize(const ClientLayout& unscaled, const ClientLayout& scaled);
+
 // A stored outer size made fit for use: raised to `minimum`, then lowered to the work
 // area (the screen less the desktop's panels). Where the work area is smaller than the
 // minimum the minimum wins: a window that shows everything beats one that fits.
