@@ -8,9 +8,9 @@
 #include <wx/sizer.h>
 #include <wx/translation.h>
 
+#include "accessible/accessible_text.h"
 #include "res/game_keys.h"
 #include "text/wx_utf8.h"
-#include "accessible/accessible_text.h"
 
 namespace zonero {
 
