@@ -64,7 +64,7 @@ void ParseAndRewrite(benchmark::State& state, HostileShape shape, std::size_t by
     for (auto _ : state) {
         auto entries = store::ParseSettingsText(text);
         SetProfileInt(entries, kSettingsSection, "Width", ++width);
-        benchmark::DoNotOptimize(store::RewriteSettingsText(text, entries));
+        benchmark::DoNotOptimize(store::RewriteSettingsText(entries));
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -95,8 +96,10 @@ bool EndsInLoneBackslash(std::string_view text) {
 constexpr std::array<std::pair<char, char>, 5> kEscapes = {
     {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}, {'"', '"'}}};
 
-// A value as wxFileConfig reads it: a leading quote pairs with the last one, and any
-// escaped character that is no escape is dropped.
+}  // namespace
+
+// As wxFileConfig reads a value: a leading quote pairs with the last one, and any escaped
+// character that is no escape is dropped.
 std::string UnescapeValue(std::string_view text) {
     const bool quoted = text.starts_with('"');
     if (!quoted && text.find('\\') == std::string_view::npos) {
@@ -125,6 +128,8 @@ std::string UnescapeValue(std::string_view text) {
     }
     return value;
 }
+
+namespace {
 
 // The inverse of UnescapeValue, as wxFileConfig writes values: quoted when a leading
 // blank or quote would otherwise be lost.
@@ -221,164 +226,125 @@ Line ReadLine(std::string_view line) {
         Line::Kind::kEntry, {}, DecodeSettingsName(name), key, TrimFront(line.substr(equals + 1))};
 }
 
-// A line that sets an entry, for the writer.
-struct EntryLine {
-    std::size_t line;
-    const std::string* section;                              // a key of Parsed::entries
-    const std::pair<const std::string, std::string>* entry;  // in Parsed::entries
-    std::string_view key;                                    // the name as written
-};
+}  // namespace
 
-// A reading of the text, with where each entry stands.
-struct Parsed {
-    SettingsEntries entries;
-    std::vector<EntryLine> entryLines;
-    // Section -> the line after which a new entry of it goes: its last header or entry
-    // line. The top's go before the first header, after the lines before it.
-    std::map<std::string, std::ptrdiff_t, SettingsNameLess> ends;
-};
+bool CanStore(const SettingsEntries& entries) {
+    return std::all_of(entries.Changes().begin(), entries.Changes().end(), [](const auto& change) {
+        return !change.name.empty() && IsUtf8Text(change.value);
+    });
+}
 
-// One pass over `text`; no step looks back, so the work grows with the text alone. Where
-// each entry stands is kept only for a writer.
-Parsed Parse(std::string_view text, bool forWriting) {
-    Parsed parsed;
-    auto section = parsed.ends.emplace("", -1).first;
-    SettingsEntries::iterator entries = parsed.entries.end();
+// One pass over the text; no step looks back, so the work grows with the text alone.
+SettingsEntries ParseSettingsText(std::string_view bytes) {
+    SettingsIndex index;
+    index.text = ReadableText(bytes);
+    std::uint32_t section = index.AddSection("");
     bool headerSeen = false;
-    Lines lines(text);
+    Lines lines(index.text);
     std::string_view line;
-    for (std::size_t at = 0; lines.Next(line); ++at) {
-        Line read = ReadLine(line);
+    for (std::uint32_t at = 0; lines.Next(line); ++at) {
+        const Line read = ReadLine(line);
         if (read.kind == Line::Kind::kOther) {
             // New entries at the top go after the comments that open the file.
             if (!headerSeen) {
-                section->second = static_cast<std::ptrdiff_t>(at);
+                index.sections[section].lastLine = at;
             }
             continue;
         }
         if (read.kind == Line::Kind::kHeader) {
             headerSeen = true;
-            section = parsed.ends.try_emplace(std::move(read.section)).first;
-            entries = parsed.entries.end();
+            section = index.AddSection(read.section);
         }
-        section->second = static_cast<std::ptrdiff_t>(at);
-        if (read.name.empty()) {
-            continue;
-        }
-        if (entries == parsed.entries.end()) {
-            entries = parsed.entries.try_emplace(section->first).first;
-        }
-        auto& entry = *entries->second.try_emplace(std::move(read.name)).first;
-        entry.second = UnescapeValue(read.text);
-        if (forWriting) {
-            parsed.entryLines.push_back({at, &entries->first, &entry, read.key});
+        index.sections[section].lastLine = at;
+        if (!read.name.empty()) {
+            const auto valueAt = static_cast<std::uint32_t>(read.text.data() - index.text.data());
+            index.AddEntry(section, read.name,
+                           {valueAt, static_cast<std::uint32_t>(read.text.size())}, at);
         }
     }
-    return parsed;
+    return SettingsEntries(std::move(index));
 }
 
-const SettingsSection* FindSection(const SettingsEntries& entries, std::string_view section) {
-    const auto found = entries.find(section);
-    return found == entries.end() ? nullptr : &found->second;
-}
-
-const std::string* FindEntry(const SettingsSection* section, std::string_view name) {
-    if (section == nullptr) {
-        return nullptr;
-    }
-    const auto found = section->find(name);
-    return found == section->end() ? nullptr : &found->second;
-}
-
-}  // namespace
-
-bool CanStore(const SettingsEntries& entries) {
-    return std::all_of(entries.begin(), entries.end(), [](const auto& section) {
-        return std::all_of(section.second.begin(), section.second.end(), [](const auto& entry) {
-            return !entry.first.empty() && IsUtf8Text(entry.second);
-        });
-    });
-}
-
-SettingsEntries ParseSettingsText(std::string_view bytes) {
-    return Parse(ReadableText(bytes), false).entries;
-}
-
-std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
-                                               const SettingsEntries& entries) {
+std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     if (!CanStore(entries)) {
         return std::nullopt;
     }
-    const std::string text = ReadableText(oldBytes);
-    const Parsed old = Parse(text, true);
-
-    // Line -> its new text, or nullopt when it goes.
-    std::vector<std::pair<std::size_t, std::optional<std::string>>> edits;
-    const std::string* lastSection = nullptr;
-    const SettingsSection* wanted = nullptr;
-    for (const EntryLine& at : old.entryLines) {
-        if (at.section != lastSection) {
-            lastSection = at.section;
-            wanted = FindSection(entries, *lastSection);
-        }
-        const std::string* value = FindEntry(wanted, at.entry->first);
-        if (value == nullptr) {
-            edits.emplace_back(at.line, std::nullopt);
-        } else if (*value != at.entry->second) {
-            edits.emplace_back(at.line, std::string(at.key) + '=' + EscapeValue(*value));
-        }
+    const SettingsIndex& old = entries.Reading();
+    // New entries are written in the order of their sections and names.
+    std::vector<const SettingsEntries::Change*> changes;
+    for (const auto& change : entries.Changes()) {
+        changes.push_back(&change);
     }
-    // After line -> the new entries that go there.
-    std::vector<std::pair<std::ptrdiff_t, std::string>> inserts;
+    std::stable_sort(changes.begin(), changes.end(), [](const auto* a, const auto* b) {
+        const SettingsNameLess less;
+        return less(a->section, b->section) ||
+               (!less(b->section, a->section) && less(a->name, b->name));
+    });
+    // Entry -> its new value, for entries that were there.
+    std::vector<std::pair<std::uint32_t, const std::string*>> changed;
+    // After line -> a new entry that goes there.
+    std::vector<std::pair<std::int64_t, std::string>> inserts;
     std::string appended;
-    for (const auto& [section, sectionEntries] : entries) {
-        const SettingsSection* before = FindSection(old.entries, section);
-        std::string added;
-        for (const auto& [name, value] : sectionEntries) {
-            if (FindEntry(before, name) == nullptr) {
-                added += EncodeSettingsName(name) + '=' + EscapeValue(value) + '\n';
+    const std::string* lastAppended = nullptr;
+    for (const auto* change : changes) {
+        const auto section = old.FindSection(change->section);
+        const auto entry = section ? old.FindEntry(*section, change->name) : std::nullopt;
+        if (entry) {
+            if (UnescapeValue(old.Text(old.entries[*entry].value)) != change->value) {
+                changed.emplace_back(*entry, &change->value);
             }
-        }
-        if (added.empty()) {
             continue;
         }
-        if (const auto end = old.ends.find(section); end != old.ends.end()) {
-            inserts.emplace_back(end->second, std::move(added));
-        } else {
+        std::string added = EncodeSettingsName(change->name) + '=' + EscapeValue(change->value);
+        if (section) {
+            inserts.emplace_back(old.sections[*section].lastLine, std::move(added) + '\n');
+            continue;
+        }
+        if (lastAppended == nullptr || !SameSettingsName(*lastAppended, change->section)) {
+            lastAppended = &change->section;
             // Piece by piece: GCC 12 at -O3 misreads `'[' + string` as an overlapping copy.
             appended += '[';
-            appended += EncodeSettingsName(section);
+            appended += EncodeSettingsName(change->section);
             appended += "]\n";
-            appended += added;
         }
+        appended += added;
+        appended += '\n';
     }
+    std::sort(changed.begin(), changed.end());
     std::stable_sort(inserts.begin(), inserts.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::string out;
-    out.reserve(text.size() + appended.size() + 64);
-    auto edit = edits.begin();
+    out.reserve(old.text.size() + appended.size() + 64);
+    auto occurrence = old.occurrences.begin();
     auto insert = inserts.begin();
-    const auto insertAfter = [&](std::ptrdiff_t line) {
+    const auto insertAfter = [&](std::int64_t line) {
         for (; insert != inserts.end() && insert->first == line; ++insert) {
             out += insert->second;
         }
     };
     insertAfter(-1);
-    Lines lines(text);
+    Lines lines(old.text);
     std::string_view line;
-    for (std::size_t at = 0; lines.Next(line); ++at) {
-        if (edit != edits.end() && edit->first == at) {
-            if (edit->second) {
-                out += *edit->second;
-                out += '\n';
-            }
-            ++edit;
+    for (std::uint32_t at = 0; lines.Next(line); ++at) {
+        const std::string* value = nullptr;
+        if (occurrence != old.occurrences.end() && occurrence->line == at) {
+            const auto found = std::lower_bound(
+                changed.begin(), changed.end(), occurrence->entry,
+                [](const auto& c, std::uint32_t entry) { return c.first < entry; });
+            value = found != changed.end() && found->first == occurrence->entry ? found->second
+                                                                                : nullptr;
+            ++occurrence;
+        }
+        if (value != nullptr) {
+            out += ReadLine(line).key;
+            out += '=';
+            out += EscapeValue(*value);
         } else {
             out += line;
-            out += '\n';
         }
-        insertAfter(static_cast<std::ptrdiff_t>(at));
+        out += '\n';
+        insertAfter(at);
     }
     return out + appended;
 }

@@ -19,16 +19,18 @@ namespace zonero::store {
 // UTF-8 read as U+FFFD, lines that are no entry are skipped; nothing here fails.
 SettingsEntries ParseSettingsText(std::string_view bytes);
 
-// New text for the file that holds exactly `entries`, edited from `oldBytes` line by
-// line: comments, blank lines, order and the spelling of names stay; a changed value is
-// written on its entry's line, a removed entry loses its lines, a new one goes after the
-// last line of its section and a new section at the end. nullopt when `entries` cannot
-// be stored (see CanStore).
-std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
-                                               const SettingsEntries& entries);
+// New text for the file that holds exactly `entries`, edited from the text they were read
+// from line by line: comments, blank lines, order and the spelling of names stay; a
+// changed value is written on its entry's lines, a new entry goes after the last line of
+// its section and a new section at the end. nullopt when `entries` cannot be stored (see
+// CanStore).
+std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries);
 
-// True when every name and value of `entries` can be stored: entry names are not empty,
-// values are UTF-8 without NUL.
+// True when every name and value set in `entries` can be stored: entry names are not
+// empty, values are UTF-8 without NUL. What was read can always be stored.
 bool CanStore(const SettingsEntries& entries);
+
+// A value as written in the file, without wxFileConfig's escapes and quotes.
+std::string UnescapeValue(std::string_view text);
 
 }  // namespace zonero::store

@@ -5,6 +5,7 @@
 
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_map.h"
 #include "tests/support/settings_writes.h"
 
 namespace zonero::test {
@@ -101,11 +102,11 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         WriteFileBytes(c.bytes);
         const SettingsStore store = Store();
         EXPECT_EQ(ReadAll(store), c.expected);
-        const auto before = store.Snapshot();
+        const auto before = AsMap(store.Snapshot());
         ASSERT_TRUE(WriteSetting(store, "Settings", "Probe", 1));
         EXPECT_EQ(store.GetProfileInt("Settings", "Probe", 0), 1);
         EXPECT_EQ(ReadAll(store), c.expected);
-        auto after = store.Snapshot();
+        auto after = AsMap(store.Snapshot());
         after["Settings"].erase("Probe");
         std::erase_if(after, [](const auto& section) { return section.second.empty(); });
         EXPECT_EQ(after, before) << "the write must keep every readable entry";
