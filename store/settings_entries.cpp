@@ -92,9 +92,14 @@ std::optional<std::string> SettingsEntries::Find(std::string_view section,
 void SettingsEntries::Set(std::string_view section, std::string_view name, std::string_view value) {
     if (Change* change = FindChange(m_changes, section, name)) {
         change->value.assign(value);
-    } else {
-        m_changes.push_back({std::string(section), std::string(name), std::string(value)});
+        return;
     }
+    // A new section is written as it was first spelled.
+    const auto same = std::find_if(m_changes.begin(), m_changes.end(), [&](const Change& c) {
+        return SameSettingsName(c.section, section);
+    });
+    m_changes.push_back({same == m_changes.end() ? std::string(section) : same->section,
+                         std::string(name), std::string(value)});
 }
 
 bool SettingsEntries::Changed() const {

@@ -31,7 +31,7 @@ public:
     SettingsEntries();
     explicit SettingsEntries(SettingsIndex index);
 
-    // The raw text of an entry; nullopt when an empty name asks for it.
+    // An entry's value; nullopt when it is missing or a name is empty.
     std::optional<std::string> Find(std::string_view section, std::string_view name) const;
     // Keeps the spelling of a name that is already there.
     void Set(std::string_view section, std::string_view name, std::string_view value);
