@@ -70,8 +70,8 @@ std::optional<int> ParseProfileInt(std::string_view text) {
 
 SettingsEntries::SettingsEntries() : m_reading(std::make_shared<const SettingsIndex>()) {}
 
-SettingsEntries::SettingsEntries(SettingsIndex index)
-    : m_reading(std::make_shared<const SettingsIndex>(std::move(index))) {}
+SettingsEntries::SettingsEntries(std::shared_ptr<const SettingsIndex> reading)
+    : m_reading(std::move(reading)) {}
 
 std::optional<std::string> SettingsEntries::Find(std::string_view section,
                                                  std::string_view name) const {
@@ -81,12 +81,9 @@ std::optional<std::string> SettingsEntries::Find(std::string_view section,
     if (const Change* change = FindChange(m_changes, section, name)) {
         return change->value;
     }
-    const auto s = m_reading->FindSection(section);
-    const auto e = s ? m_reading->FindEntry(*s, name) : std::nullopt;
-    if (!e) {
-        return std::nullopt;
-    }
-    return store::UnescapeValue(m_reading->Text(m_reading->entries[*e].value));
+    const SettingsIndex::Section& read = m_reading->SectionNamed(section);
+    const auto e = read.Find(name);
+    return e ? std::optional(store::UnescapeValue(read.entries[*e].value)) : std::nullopt;
 }
 
 void SettingsEntries::Set(std::string_view section, std::string_view name, std::string_view value) {
@@ -104,25 +101,22 @@ void SettingsEntries::Set(std::string_view section, std::string_view name, std::
 
 bool SettingsEntries::Changed() const {
     return std::any_of(m_changes.begin(), m_changes.end(), [&](const Change& change) {
-        const auto s = m_reading->FindSection(change.section);
-        const auto e = s ? m_reading->FindEntry(*s, change.name) : std::nullopt;
-        return !e ||
-               store::UnescapeValue(m_reading->Text(m_reading->entries[*e].value)) != change.value;
+        const SettingsIndex::Section& read = m_reading->SectionNamed(change.section);
+        const auto e = read.Find(change.name);
+        return !e || store::UnescapeValue(read.entries[*e].value) != change.value;
     });
 }
 
 void SettingsEntries::ForEach(const std::function<void(std::string_view, std::string_view,
                                                        const std::string&)>& visit) const {
-    for (const SettingsIndex::Entry& entry : m_reading->entries) {
-        const std::string_view section = m_reading->Name(m_reading->sections[entry.section].name);
-        const std::string_view name = m_reading->Name(entry.name);
-        const Change* change = FindChange(m_changes, section, name);
-        visit(section, name,
-              change ? change->value : store::UnescapeValue(m_reading->Text(entry.value)));
+    for (const auto& [section, read] : m_reading->AllSections()) {
+        for (const SettingsIndex::Entry& entry : read.entries) {
+            const Change* change = FindChange(m_changes, section, entry.name);
+            visit(section, entry.name, change ? change->value : store::UnescapeValue(entry.value));
+        }
     }
     for (const Change& change : m_changes) {
-        const auto s = m_reading->FindSection(change.section);
-        if (!s || !m_reading->FindEntry(*s, change.name)) {
+        if (!m_reading->SectionNamed(change.section).Find(change.name)) {
             visit(change.section, change.name, change.value);
         }
     }

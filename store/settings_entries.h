@@ -29,7 +29,7 @@ public:
     };
 
     SettingsEntries();
-    explicit SettingsEntries(SettingsIndex index);
+    explicit SettingsEntries(std::shared_ptr<const SettingsIndex> reading);
 
     // An entry's value; nullopt when it is missing or a name is empty.
     std::optional<std::string> Find(std::string_view section, std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -40,32 +41,6 @@ std::string ReadableText(std::string_view bytes) {
     }
     return RepairUtf8(bytes);
 }
-
-// The lines of a text, ended by "\n", "\r\n" or a lone "\r". The next of each ending is
-// looked for once, so a text of lone "\r" is not searched again for "\n" at every line.
-class Lines {
-public:
-    explicit Lines(std::string_view text)
-        : m_text(text), m_newline(text.find('\n')), m_return(text.find('\r')) {}
-
-    bool Next(std::string_view& line) {
-        if (m_at >= m_text.size()) {
-            return false;
-        }
-        m_newline = m_newline < m_at ? m_text.find('\n', m_at) : m_newline;
-        m_return = m_return < m_at ? m_text.find('\r', m_at) : m_return;
-        const std::size_t end = std::min({m_newline, m_return, m_text.size()});
-        line = m_text.substr(m_at, end - m_at);
-        m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        return true;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_newline;
-    std::size_t m_return;
-    std::size_t m_at = 0;
-};
 
 // A name without its backslash escapes: "\x" stands for "x".
 std::string UnescapeName(std::string_view text) {
@@ -151,7 +126,26 @@ std::string EscapeValue(std::string_view value) {
 
 // The section a "[...]" header opens: its group path with "." and empty parts dropped
 // and ".." going up, each part decoded, joined by '/'.
+// True when `path` is its own section: nothing to decode and no part to drop or go up.
+bool IsPlainPath(std::string_view path) {
+    if (path.find_first_of("\\%") != std::string_view::npos) {
+        return false;
+    }
+    for (std::size_t begin = 0; begin <= path.size();) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view part = path.substr(begin, end - begin);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
 std::string SectionOfHeader(std::string_view header) {
+    if (IsPlainPath(header)) {
+        return std::string(header);
+    }
     const std::string path = UnescapeName(header);
     std::vector<std::string_view> parts;
     for (std::size_t begin = 0; begin <= path.size();) {
@@ -174,16 +168,9 @@ std::string SectionOfHeader(std::string_view header) {
     return section;
 }
 
-// What one line says.
-struct Line {
-    enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
-    std::string section;    // a header's section
-    std::string name;       // an entry's decoded name; empty when it names no entry
-    std::string_view key;   // an entry's name as written
-    std::string_view text;  // an entry's value as written
-};
+}  // namespace
 
-Line ReadLine(std::string_view line) {
+SettingsLine ReadSettingsLine(std::string_view line) {
     line = TrimFront(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') {
         return {};
@@ -193,7 +180,11 @@ Line ReadLine(std::string_view line) {
             if (line[i] == '\\') {
                 ++i;
             } else if (line[i] == ']') {
-                return {Line::Kind::kHeader, SectionOfHeader(line.substr(1, i - 1)), {}, {}, {}};
+                return {SettingsLine::Kind::kHeader,
+                        SectionOfHeader(line.substr(1, i - 1)),
+                        {},
+                        {},
+                        {}};
             }
         }
         return {};
@@ -222,11 +213,12 @@ Line ReadLine(std::string_view line) {
     if (name.find('/') != std::string::npos) {
         name.clear();
     }
-    return {
-        Line::Kind::kEntry, {}, DecodeSettingsName(name), key, TrimFront(line.substr(equals + 1))};
+    return {SettingsLine::Kind::kEntry,
+            {},
+            DecodeSettingsName(name),
+            key,
+            TrimFront(line.substr(equals + 1))};
 }
-
-}  // namespace
 
 bool CanStore(const SettingsEntries& entries) {
     return std::all_of(entries.Changes().begin(), entries.Changes().end(), [](const auto& change) {
@@ -234,35 +226,23 @@ bool CanStore(const SettingsEntries& entries) {
     });
 }
 
-// One pass over the text; no step looks back, so the work grows with the text alone.
-SettingsEntries ParseSettingsText(std::string_view bytes) {
-    SettingsIndex index;
-    index.text = ReadableText(bytes);
-    std::uint32_t section = index.AddSection("");
-    bool headerSeen = false;
-    Lines lines(index.text);
-    std::string_view line;
-    for (std::uint32_t at = 0; lines.Next(line); ++at) {
-        const Line read = ReadLine(line);
-        if (read.kind == Line::Kind::kOther) {
-            // New entries at the top go after the comments that open the file.
-            if (!headerSeen) {
-                index.sections[section].lastLine = at;
-            }
-            continue;
-        }
-        if (read.kind == Line::Kind::kHeader) {
-            headerSeen = true;
-            section = index.AddSection(read.section);
-        }
-        index.sections[section].lastLine = at;
-        if (!read.name.empty()) {
-            const auto valueAt = static_cast<std::uint32_t>(read.text.data() - index.text.data());
-            index.AddEntry(section, read.name,
-                           {valueAt, static_cast<std::uint32_t>(read.text.size())}, at);
-        }
+SettingsLines::SettingsLines(std::string_view text)
+    : m_text(text), m_newline(text.find('\n')), m_return(text.find('\r')) {}
+
+bool SettingsLines::Next(std::string_view& line) {
+    if (m_at >= m_text.size()) {
+        return false;
     }
-    return SettingsEntries(std::move(index));
+    m_newline = m_newline < m_at ? m_text.find('\n', m_at) : m_newline;
+    m_return = m_return < m_at ? m_text.find('\r', m_at) : m_return;
+    const std::size_t end = std::min({m_newline, m_return, m_text.size()});
+    line = m_text.substr(m_at, end - m_at);
+    m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    return true;
+}
+
+SettingsEntries ParseSettingsText(std::string_view bytes) {
+    return SettingsEntries(std::make_shared<const SettingsIndex>(ReadableText(bytes)));
 }
 
 std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
@@ -280,24 +260,27 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
         return less(a->section, b->section) ||
                (!less(b->section, a->section) && less(a->name, b->name));
     });
-    // Entry -> its new value, for entries that were there.
-    std::vector<std::pair<std::uint32_t, const std::string*>> changed;
-    // After line -> a new entry that goes there.
-    std::vector<std::pair<std::int64_t, std::string>> inserts;
+    // Offset of a line -> its entry's new value.
+    std::vector<std::pair<std::size_t, const std::string*>> edits;
+    // Offset of a line -> a new entry that goes before it.
+    std::vector<std::pair<std::size_t, std::string>> inserts;
     std::string appended;
     const std::string* lastAppended = nullptr;
     for (const auto* change : changes) {
-        const auto section = old.FindSection(change->section);
-        const auto entry = section ? old.FindEntry(*section, change->name) : std::nullopt;
-        if (entry) {
-            if (UnescapeValue(old.Text(old.entries[*entry].value)) != change->value) {
-                changed.emplace_back(*entry, &change->value);
+        const SettingsIndex::Section& section = old.SectionNamed(change->section);
+        if (const auto entry = section.Find(change->name)) {
+            if (UnescapeValue(section.entries[*entry].value) != change->value) {
+                for (const auto& [line, e] : section.lines) {
+                    if (e == *entry) {
+                        edits.emplace_back(line, &change->value);
+                    }
+                }
             }
             continue;
         }
         std::string added = EncodeSettingsName(change->name) + '=' + EscapeValue(change->value);
-        if (section) {
-            inserts.emplace_back(old.sections[*section].lastLine, std::move(added) + '\n');
+        if (section.end) {
+            inserts.emplace_back(*section.end, std::move(added) + '\n');
             continue;
         }
         if (lastAppended == nullptr || !SameSettingsName(*lastAppended, change->section)) {
@@ -310,42 +293,36 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
         appended += added;
         appended += '\n';
     }
-    std::sort(changed.begin(), changed.end());
+    std::sort(edits.begin(), edits.end());
     std::stable_sort(inserts.begin(), inserts.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
+    const std::string& text = old.Text();
     std::string out;
-    out.reserve(old.text.size() + appended.size() + 64);
-    auto occurrence = old.occurrences.begin();
+    out.reserve(text.size() + appended.size() + 64);
+    auto edit = edits.begin();
     auto insert = inserts.begin();
-    const auto insertAfter = [&](std::int64_t line) {
-        for (; insert != inserts.end() && insert->first == line; ++insert) {
+    const auto insertBefore = [&](std::size_t at) {
+        for (; insert != inserts.end() && insert->first <= at; ++insert) {
             out += insert->second;
         }
     };
-    insertAfter(-1);
-    Lines lines(old.text);
+    SettingsLines lines(text);
     std::string_view line;
-    for (std::uint32_t at = 0; lines.Next(line); ++at) {
-        const std::string* value = nullptr;
-        if (occurrence != old.occurrences.end() && occurrence->line == at) {
-            const auto found = std::lower_bound(
-                changed.begin(), changed.end(), occurrence->entry,
-                [](const auto& c, std::uint32_t entry) { return c.first < entry; });
-            value = found != changed.end() && found->first == occurrence->entry ? found->second
-                                                                                : nullptr;
-            ++occurrence;
-        }
-        if (value != nullptr) {
-            out += ReadLine(line).key;
+    while (lines.Next(line)) {
+        const auto at = static_cast<std::size_t>(line.data() - text.data());
+        insertBefore(at);
+        if (edit != edits.end() && edit->first == at) {
+            out += ReadSettingsLine(line).key;
             out += '=';
-            out += EscapeValue(*value);
+            out += EscapeValue(*edit->second);
+            ++edit;
         } else {
             out += line;
         }
         out += '\n';
-        insertAfter(at);
     }
+    insertBefore(text.size());
     return out + appended;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zonero {
@@ -11,8 +15,8 @@ namespace zonero {
 // Names match without regard to ASCII case (see SettingsNameLess).
 bool SameSettingsName(std::string_view a, std::string_view b);
 
-// Indices with a hash each, looked up by open addressing: a file of a million entries
-// costs two arrays, not a node per entry.
+// Indices with a hash each, looked up by open addressing: a section of many entries
+// costs one array, not a node per entry.
 class SettingsHashSlots {
 public:
     template <typename Same>
@@ -41,49 +45,57 @@ private:
     std::size_t m_count = 0;
 };
 
-// One reading of a settings file: its text and where each entry stands in it, as
-// offsets. Values stay escaped in the text until one is asked for.
-struct SettingsIndex {
-    struct Span {
-        std::uint32_t at = 0;
-        std::uint32_t size = 0;
+std::uint32_t SettingsNameHash(std::string_view name);
+
+// One reading of a settings file: its text and where each section's lines stand. The
+// entries of a section are gathered when the section is first asked for: the program
+// asks for a handful, and a file of a million lines then costs one pass and one array.
+class SettingsIndex {
+public:
+    struct Entry {
+        std::string name;        // decoded
+        std::string_view value;  // as written, in the text
     };
     struct Section {
-        Span name;  // decoded, in `names`
-        // The line after which a new entry of the section goes: its last header or entry
-        // line; -1 before the first line.
-        std::int64_t lastLine = -1;
-    };
-    struct Entry {
-        std::uint32_t section = 0;
-        Span name;   // decoded, in `names`
-        Span value;  // as written, in `text`
-    };
-    // A line that sets an entry; a name that stands twice has two.
-    struct Occurrence {
-        std::uint32_t line = 0;
-        std::uint32_t entry = 0;
+        std::vector<Entry> entries;
+        // Offset of each line that sets an entry -> the entry; a name that stands twice,
+        // in any spelling, has two lines and the later value.
+        std::vector<std::pair<std::size_t, std::uint32_t>> lines;
+        // Offset of the line before which a new entry of the section goes: after its last
+        // header or entry line. nullopt when the file has no such section.
+        std::optional<std::size_t> end;
+        SettingsHashSlots slots;
+
+        std::optional<std::uint32_t> Find(std::string_view name) const;
     };
 
-    std::optional<std::uint32_t> FindSection(std::string_view name) const;
-    std::optional<std::uint32_t> FindEntry(std::uint32_t section, std::string_view name) const;
-    std::uint32_t AddSection(std::string_view name);
-    // A later line of a name takes its value.
-    void AddEntry(std::uint32_t section, std::string_view name, Span value, std::uint32_t line);
-    std::string_view Name(Span span) const;
-    std::string_view Text(Span span) const;
+    explicit SettingsIndex(std::string text = {});
+    SettingsIndex(const SettingsIndex&) = delete;
+    SettingsIndex& operator=(const SettingsIndex&) = delete;
 
-    std::string text;
-    std::string names;
-    std::vector<Section> sections;
-    std::vector<Entry> entries;
-    std::vector<Occurrence> occurrences;  // in the order of the lines
+    const std::string& Text() const { return m_text; }
+    const Section& SectionNamed(std::string_view name) const;
+    // Every section that holds lines, as its name and its gathering.
+    std::vector<std::pair<std::string, Section>> AllSections() const;
 
 private:
-    std::uint32_t EntryHash(std::uint32_t section, std::string_view name) const;
+    // A run of lines of one section: those after a header up to the next one; the
+    // first is the top of the file, before any header.
+    struct Block {
+        std::uint32_t hash = 0;
+        std::uint32_t nameAt = 0;  // decoded, in m_names
+        std::uint32_t nameSize = 0;
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    std::string_view NameOf(const Block& block) const;
+    Section Gather(const std::vector<std::uint32_t>& blocks) const;
 
-    SettingsHashSlots m_sectionSlots;
-    SettingsHashSlots m_entrySlots;
+    std::string m_text;
+    std::string m_names;
+    std::vector<Block> m_blocks;
+    mutable std::mutex m_mutex;
+    mutable std::vector<std::pair<std::string, std::unique_ptr<const Section>>> m_gathered;
 };
 
 }  // namespace zonero
