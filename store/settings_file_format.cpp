@@ -298,7 +298,8 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const std::string& text = old.Text();
-    std::string out;
+    // The mark the reading dropped goes; one more would start the first name.
+    std::string out(text.starts_with(kUtf8Bom) ? kUtf8Bom : "");
     out.reserve(text.size() + appended.size() + 64);
     auto edit = edits.begin();
     auto insert = inserts.begin();

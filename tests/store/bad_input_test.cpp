@@ -63,6 +63,9 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         {"empty values", "[Settings]\nWidth=\nLastUser=\n[Scores]\n0=\n", {582, "", 1000}},
         {"blanks around an integer", "[Settings]\nWidth=   700   \n", {700, "Anonymous", 1000}},
         {"UTF-8 byte order mark", "\xEF\xBB\xBF[Settings]\nWidth=700\n", {700, "Anonymous", 1000}},
+        {"a second byte order mark, which starts the first name",
+         "\xEF\xBB\xBF\xEF\xBB\xBFWidth=1\n[Settings]\nWidth=700\n",
+         {700, "Anonymous", 1000}},
         {"CRLF line ends", "[Settings]\r\nWidth=700\r\nLastUser=Bob\r\n", {700, "Bob", 1000}},
         {"NUL bytes do not hide later lines",
          "[Settings]\nWidth=7\0"
