@@ -80,17 +80,19 @@ bool HasControlCharacter(std::string_view text) {
 std::string RepairUtf8(std::string_view bytes) {
     std::string repaired;
     repaired.reserve(bytes.size());
+    // Valid bytes are copied a run at a time: a settings file of megabytes comes here.
+    std::size_t run = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = SequenceLength(bytes, at);
         if (length == 0) {
+            repaired.append(bytes.substr(run, at - run));
             repaired += kReplacement;
-            ++at;
+            run = ++at;
         } else {
-            repaired.append(bytes.substr(at, length));
             at += length;
         }
     }
-    return repaired;
+    return repaired.append(bytes.substr(run));
 }
 
 std::string ElideMiddle(std::string_view text, std::size_t maxCodePoints) {

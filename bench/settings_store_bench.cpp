@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "store/profile_keys.h"
 #include "store/settings_file_format.h"
@@ -34,26 +35,17 @@ private:
     test::TemporaryFolder m_folder;
 };
 
-// Time against size, 1 KB to 16 MB, for a flat file and for deep headers: both grow
-// linearly.
+// Time against size, 1 KB to 16 MB, for each shape, of a reading and one setting read from
+// it: each grows linearly.
 void ParseOfShape(benchmark::State& state, HostileShape shape) {
     const std::string text = HostileSettingsText(shape, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store::ParseSettingsText(text));
+        benchmark::DoNotOptimize(
+            ReadProfileInt(store::ParseSettingsText(text), kSettingsSection, "Width", 0));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK_CAPTURE(ParseOfShape, flat, HostileShape::kFlat)
-    ->RangeMultiplier(4)
-    ->Range(1 << 10, 16 << 20)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseOfShape, nested_headers, HostileShape::kNestedHeaders)
-    ->RangeMultiplier(4)
-    ->Range(1 << 10, 16 << 20)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
 
 // What a start and an exit cost the store with a file of each shape just under the
 // 16 MB it reads, against a normal file (the first, 4 KB flat): one parse, and one
@@ -64,28 +56,39 @@ void ParseAndRewrite(benchmark::State& state, HostileShape shape, std::size_t by
     for (auto _ : state) {
         auto entries = store::ParseSettingsText(text);
         SetProfileInt(entries, kSettingsSection, "Width", ++width);
-        benchmark::DoNotOptimize(store::RewriteSettingsText(text, entries));
+        benchmark::DoNotOptimize(store::RewriteSettingsText(entries));
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-constexpr std::size_t kHostileBytes = 16'000'000;
-BENCHMARK_CAPTURE(ParseAndRewrite, normal_4kb, HostileShape::kFlat, 4 << 10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, flat, HostileShape::kFlat, kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, nested_headers, HostileShape::kNestedHeaders, kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, crlf_lines, HostileShape::kCrLfLines, kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, crlf_sections, HostileShape::kCrLfSections, kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, repeated_sections, HostileShape::kRepeatedSections,
-                  kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, long_line, HostileShape::kLongLine, kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ParseAndRewrite, many_entries, HostileShape::kManyEntries, kHostileBytes)
-    ->Unit(benchmark::kMillisecond);
+constexpr std::pair<const char*, HostileShape> kShapes[] = {
+    {"flat", HostileShape::kFlat},
+    {"nested_headers", HostileShape::kNestedHeaders},
+    {"crlf_lines", HostileShape::kCrLfLines},
+    {"crlf_sections", HostileShape::kCrLfSections},
+    {"repeated_sections", HostileShape::kRepeatedSections},
+    {"long_line", HostileShape::kLongLine},
+    {"many_entries", HostileShape::kManyEntries},
+};
+
+const bool kShapesRegistered = [] {
+    for (const auto& [name, shape] : kShapes) {
+        benchmark::RegisterBenchmark((std::string("ParseOfShape/") + name).c_str(), ParseOfShape,
+                                     shape)
+            ->RangeMultiplier(4)
+            ->Range(1 << 10, 16 << 20)
+            ->Complexity(benchmark::oN)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("ParseAndRewrite/normal_4kb", ParseAndRewrite, HostileShape::kFlat,
+                                 4 << 10)
+        ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, shape] : kShapes) {
+        benchmark::RegisterBenchmark((std::string("ParseAndRewrite/") + name).c_str(),
+                                     ParseAndRewrite, shape, 16'000'000)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // The reads before the window: eight single settings, as the windows ask for them.
 void BM_EightReadsAtStart(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,27 @@
 using namespace zonero;
 
 namespace {
+
+using EntryMap = std::map<std::pair<std::string, std::string>, std::string>;
+
+// Names match without regard to ASCII case: one entry is one key in lower case.
+std::string Lower(std::string_view name) {
+    std::string text(name);
+    for (char& c : text) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return text;
+}
+
+// Every entry, with section and name in lower case.
+EntryMap AllEntries(const SettingsStore& store) {
+    EntryMap entries;
+    store.Snapshot().ForEach(
+        [&](std::string_view section, std::string_view name, const std::string& value) {
+            entries[{Lower(section), Lower(name)}] = value;
+        });
+    return entries;
+}
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "settings_store_fuzz: %s\n", what);
@@ -57,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Write back a value that came out of the file, as "Good Job!" stores the name the
     // player was offered: whatever a read returns must be storable.
     const std::string name = store.GetProfileString(kNamesSection, "0", kDefaultName);
-    SettingsStore::Entries expected = store.Snapshot();
-    expected[std::string(kSettingsSection)][std::string(kLastUserKey)] = name;
+    EntryMap expected = AllEntries(store);
+    expected[{Lower(kSettingsSection), Lower(kLastUserKey)}] = name;
     if (!store.Transact([&](SettingsStore::Entries& entries) {
             SetProfileString(entries, kSettingsSection, kLastUserKey, name);
         })) {
@@ -67,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (store.GetProfileString(kSettingsSection, kLastUserKey, "") != name) {
         Fail("the written value does not read back");
     }
-    if (store.Snapshot() != expected) {
+    if (AllEntries(store) != expected) {
         Fail("the write changed or lost another entry");
     }
     return 0;

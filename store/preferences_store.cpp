@@ -45,8 +45,7 @@ constexpr std::pair<std::string_view, int Preferences::*> kSize[] = {
 };
 
 bool Missing(const SettingsStore::Entries& entries, std::string_view key) {
-    const auto section = entries.find(kSettingsSection);
-    return section == entries.end() || !section->second.contains(key);
+    return !entries.Find(kSettingsSection, key);
 }
 
 }  // namespace

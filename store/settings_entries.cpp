@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
+
+#include "store/settings_file_format.h"
 
 namespace zonero {
 
@@ -17,17 +20,12 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-const std::string* FindValue(const SettingsEntries& entries, std::string_view section,
-                             std::string_view entry) {
-    if (section.empty() || entry.empty()) {
-        return nullptr;
-    }
-    const auto s = entries.find(section);
-    if (s == entries.end()) {
-        return nullptr;
-    }
-    const auto e = s->second.find(entry);
-    return e == s->second.end() ? nullptr : &e->second;
+template <typename Changes>
+auto FindChange(Changes& changes, std::string_view section, std::string_view name) {
+    const auto found = std::find_if(changes.begin(), changes.end(), [&](const auto& c) {
+        return SameSettingsName(c.section, section) && SameSettingsName(c.name, name);
+    });
+    return found == changes.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -70,38 +68,79 @@ std::optional<int> ParseProfileInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
+SettingsEntries::SettingsEntries() : m_reading(std::make_shared<const SettingsIndex>()) {}
+
+SettingsEntries::SettingsEntries(std::shared_ptr<const SettingsIndex> reading)
+    : m_reading(std::move(reading)) {}
+
+std::optional<std::string> SettingsEntries::Find(std::string_view section,
+                                                 std::string_view name) const {
+    if (section.empty() || name.empty()) {
+        return std::nullopt;
+    }
+    if (const Change* change = FindChange(m_changes, section, name)) {
+        return change->value;
+    }
+    const SettingsIndex::Section& read = m_reading->SectionNamed(section);
+    const auto e = read.Find(name);
+    return e ? std::optional(store::UnescapeValue(read.entries[*e].value)) : std::nullopt;
+}
+
+void SettingsEntries::Set(std::string_view section, std::string_view name, std::string_view value) {
+    if (Change* change = FindChange(m_changes, section, name)) {
+        change->value.assign(value);
+        return;
+    }
+    // A new section is written as it was first spelled.
+    const auto same = std::find_if(m_changes.begin(), m_changes.end(), [&](const Change& c) {
+        return SameSettingsName(c.section, section);
+    });
+    m_changes.push_back({same == m_changes.end() ? std::string(section) : same->section,
+                         std::string(name), std::string(value)});
+}
+
+bool SettingsEntries::Changed() const {
+    return std::any_of(m_changes.begin(), m_changes.end(), [&](const Change& change) {
+        const SettingsIndex::Section& read = m_reading->SectionNamed(change.section);
+        const auto e = read.Find(change.name);
+        return !e || store::UnescapeValue(read.entries[*e].value) != change.value;
+    });
+}
+
+void SettingsEntries::ForEach(const std::function<void(std::string_view, std::string_view,
+                                                       const std::string&)>& visit) const {
+    for (const auto& [section, read] : m_reading->AllSections()) {
+        for (const SettingsIndex::Entry& entry : read.entries) {
+            const Change* change = FindChange(m_changes, section, entry.name);
+            visit(section, entry.name, change ? change->value : store::UnescapeValue(entry.value));
+        }
+    }
+    for (const Change& change : m_changes) {
+        if (!m_reading->SectionNamed(change.section).Find(change.name)) {
+            visit(change.section, change.name, change.value);
+        }
+    }
+}
+
 int ReadProfileInt(const SettingsEntries& entries, std::string_view section, std::string_view entry,
                    int defaultValue) {
-    const std::string* text = FindValue(entries, section, entry);
-    if (text == nullptr) {
-        return defaultValue;
-    }
-    return ParseProfileInt(*text).value_or(defaultValue);
+    const auto text = entries.Find(section, entry);
+    return text ? ParseProfileInt(*text).value_or(defaultValue) : defaultValue;
 }
 
 std::string ReadProfileString(const SettingsEntries& entries, std::string_view section,
                               std::string_view entry, std::string_view defaultValue) {
-    const std::string* text = FindValue(entries, section, entry);
-    return text == nullptr ? std::string(defaultValue) : *text;
+    return entries.Find(section, entry).value_or(std::string(defaultValue));
 }
 
 void SetProfileString(SettingsEntries& entries, std::string_view section, std::string_view entry,
                       std::string_view value) {
-    auto s = entries.find(section);
-    if (s == entries.end()) {
-        s = entries.emplace(std::string(section), SettingsSection{}).first;
-    }
-    auto e = s->second.find(entry);
-    if (e == s->second.end()) {
-        s->second.emplace(std::string(entry), std::string(value));
-    } else {
-        e->second.assign(value);
-    }
+    entries.Set(section, entry, value);
 }
 
 void SetProfileInt(SettingsEntries& entries, std::string_view section, std::string_view entry,
                    int value) {
-    SetProfileString(entries, section, entry, std::to_string(value));
+    entries.Set(section, entry, std::to_string(value));
 }
 
 }  // namespace zonero

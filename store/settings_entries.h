@@ -1,9 +1,13 @@
 #pragma once
 
-#include <map>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "store/settings_index.h"
 
 namespace zonero {
 
@@ -14,9 +18,36 @@ struct SettingsNameLess {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
-// Entry -> raw text, and section -> its entries, as one reading of the file sees them.
-using SettingsSection = std::map<std::string, std::string, SettingsNameLess>;
-using SettingsEntries = std::map<std::string, SettingsSection, SettingsNameLess>;
+// The settings as one reading of the file sees them, and the entries set since. Copies
+// share the reading, so a transaction's copy costs only its changes.
+class SettingsEntries {
+public:
+    struct Change {
+        std::string section;
+        std::string name;
+        std::string value;
+    };
+
+    SettingsEntries();
+    explicit SettingsEntries(std::shared_ptr<const SettingsIndex> reading);
+
+    // An entry's value; nullopt when it is missing or a name is empty.
+    std::optional<std::string> Find(std::string_view section, std::string_view name) const;
+    // Keeps the spelling of a name that is already there.
+    void Set(std::string_view section, std::string_view name, std::string_view value);
+    // True when a Set gave some entry a value it did not have.
+    bool Changed() const;
+    // Every entry once, with its value now: those of the reading, then new ones.
+    void ForEach(const std::function<void(std::string_view section, std::string_view name,
+                                          const std::string& value)>& visit) const;
+
+    const SettingsIndex& Reading() const { return *m_reading; }
+    const std::vector<Change>& Changes() const { return m_changes; }
+
+private:
+    std::shared_ptr<const SettingsIndex> m_reading;
+    std::vector<Change> m_changes;
+};
 
 // The one rule for integers: optional blanks, an optional sign and decimal digits that
 // fit a signed 32-bit integer; anything else is no integer.

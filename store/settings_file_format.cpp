@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -40,32 +42,6 @@ std::string ReadableText(std::string_view bytes) {
     return RepairUtf8(bytes);
 }
 
-// The lines of a text, ended by "\n", "\r\n" or a lone "\r". The next of each ending is
-// looked for once, so a text of lone "\r" is not searched again for "\n" at every line.
-class Lines {
-public:
-    explicit Lines(std::string_view text)
-        : m_text(text), m_newline(text.find('\n')), m_return(text.find('\r')) {}
-
-    bool Next(std::string_view& line) {
-        if (m_at >= m_text.size()) {
-            return false;
-        }
-        m_newline = m_newline < m_at ? m_text.find('\n', m_at) : m_newline;
-        m_return = m_return < m_at ? m_text.find('\r', m_at) : m_return;
-        const std::size_t end = std::min({m_newline, m_return, m_text.size()});
-        line = m_text.substr(m_at, end - m_at);
-        m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        return true;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_newline;
-    std::size_t m_return;
-    std::size_t m_at = 0;
-};
-
 // A name without its backslash escapes: "\x" stands for "x".
 std::string UnescapeName(std::string_view text) {
     if (text.find('\\') == std::string_view::npos) {
@@ -95,8 +71,10 @@ bool EndsInLoneBackslash(std::string_view text) {
 constexpr std::array<std::pair<char, char>, 5> kEscapes = {
     {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}, {'"', '"'}}};
 
-// A value as wxFileConfig reads it: a leading quote pairs with the last one, and any
-// escaped character that is no escape is dropped.
+}  // namespace
+
+// As wxFileConfig reads a value: a leading quote pairs with the last one, and any escaped
+// character that is no escape is dropped.
 std::string UnescapeValue(std::string_view text) {
     const bool quoted = text.starts_with('"');
     if (!quoted && text.find('\\') == std::string_view::npos) {
@@ -126,6 +104,8 @@ std::string UnescapeValue(std::string_view text) {
     return value;
 }
 
+namespace {
+
 // The inverse of UnescapeValue, as wxFileConfig writes values: quoted when a leading
 // blank or quote would otherwise be lost.
 std::string EscapeValue(std::string_view value) {
@@ -146,7 +126,26 @@ std::string EscapeValue(std::string_view value) {
 
 // The section a "[...]" header opens: its group path with "." and empty parts dropped
 // and ".." going up, each part decoded, joined by '/'.
+// True when `path` is its own section: nothing to decode and no part to drop or go up.
+bool IsPlainPath(std::string_view path) {
+    if (path.find_first_of("\\%") != std::string_view::npos) {
+        return false;
+    }
+    for (std::size_t begin = 0; begin <= path.size();) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view part = path.substr(begin, end - begin);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
 std::string SectionOfHeader(std::string_view header) {
+    if (IsPlainPath(header)) {
+        return std::string(header);
+    }
     const std::string path = UnescapeName(header);
     std::vector<std::string_view> parts;
     for (std::size_t begin = 0; begin <= path.size();) {
@@ -169,16 +168,9 @@ std::string SectionOfHeader(std::string_view header) {
     return section;
 }
 
-// What one line says.
-struct Line {
-    enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
-    std::string section;    // a header's section
-    std::string name;       // an entry's decoded name; empty when it names no entry
-    std::string_view key;   // an entry's name as written
-    std::string_view text;  // an entry's value as written
-};
+}  // namespace
 
-Line ReadLine(std::string_view line) {
+SettingsLine ReadSettingsLine(std::string_view line) {
     line = TrimFront(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') {
         return {};
@@ -188,7 +180,11 @@ Line ReadLine(std::string_view line) {
             if (line[i] == '\\') {
                 ++i;
             } else if (line[i] == ']') {
-                return {Line::Kind::kHeader, SectionOfHeader(line.substr(1, i - 1)), {}, {}, {}};
+                return {SettingsLine::Kind::kHeader,
+                        SectionOfHeader(line.substr(1, i - 1)),
+                        {},
+                        {},
+                        {}};
             }
         }
         return {};
@@ -217,169 +213,117 @@ Line ReadLine(std::string_view line) {
     if (name.find('/') != std::string::npos) {
         name.clear();
     }
-    return {
-        Line::Kind::kEntry, {}, DecodeSettingsName(name), key, TrimFront(line.substr(equals + 1))};
+    return {SettingsLine::Kind::kEntry,
+            {},
+            DecodeSettingsName(name),
+            key,
+            TrimFront(line.substr(equals + 1))};
 }
-
-// A line that sets an entry, for the writer.
-struct EntryLine {
-    std::size_t line;
-    const std::string* section;                              // a key of Parsed::entries
-    const std::pair<const std::string, std::string>* entry;  // in Parsed::entries
-    std::string_view key;                                    // the name as written
-};
-
-// A reading of the text, with where each entry stands.
-struct Parsed {
-    SettingsEntries entries;
-    std::vector<EntryLine> entryLines;
-    // Section -> the line after which a new entry of it goes: its last header or entry
-    // line. The top's go before the first header, after the lines before it.
-    std::map<std::string, std::ptrdiff_t, SettingsNameLess> ends;
-};
-
-// One pass over `text`; no step looks back, so the work grows with the text alone. Where
-// each entry stands is kept only for a writer.
-Parsed Parse(std::string_view text, bool forWriting) {
-    Parsed parsed;
-    auto section = parsed.ends.emplace("", -1).first;
-    SettingsEntries::iterator entries = parsed.entries.end();
-    bool headerSeen = false;
-    Lines lines(text);
-    std::string_view line;
-    for (std::size_t at = 0; lines.Next(line); ++at) {
-        Line read = ReadLine(line);
-        if (read.kind == Line::Kind::kOther) {
-            // New entries at the top go after the comments that open the file.
-            if (!headerSeen) {
-                section->second = static_cast<std::ptrdiff_t>(at);
-            }
-            continue;
-        }
-        if (read.kind == Line::Kind::kHeader) {
-            headerSeen = true;
-            section = parsed.ends.try_emplace(std::move(read.section)).first;
-            entries = parsed.entries.end();
-        }
-        section->second = static_cast<std::ptrdiff_t>(at);
-        if (read.name.empty()) {
-            continue;
-        }
-        if (entries == parsed.entries.end()) {
-            entries = parsed.entries.try_emplace(section->first).first;
-        }
-        auto& entry = *entries->second.try_emplace(std::move(read.name)).first;
-        entry.second = UnescapeValue(read.text);
-        if (forWriting) {
-            parsed.entryLines.push_back({at, &entries->first, &entry, read.key});
-        }
-    }
-    return parsed;
-}
-
-const SettingsSection* FindSection(const SettingsEntries& entries, std::string_view section) {
-    const auto found = entries.find(section);
-    return found == entries.end() ? nullptr : &found->second;
-}
-
-const std::string* FindEntry(const SettingsSection* section, std::string_view name) {
-    if (section == nullptr) {
-        return nullptr;
-    }
-    const auto found = section->find(name);
-    return found == section->end() ? nullptr : &found->second;
-}
-
-}  // namespace
 
 bool CanStore(const SettingsEntries& entries) {
-    return std::all_of(entries.begin(), entries.end(), [](const auto& section) {
-        return std::all_of(section.second.begin(), section.second.end(), [](const auto& entry) {
-            return !entry.first.empty() && IsUtf8Text(entry.second);
-        });
+    return std::all_of(entries.Changes().begin(), entries.Changes().end(), [](const auto& change) {
+        return !change.name.empty() && IsUtf8Text(change.value);
     });
 }
 
-SettingsEntries ParseSettingsText(std::string_view bytes) {
-    return Parse(ReadableText(bytes), false).entries;
+SettingsLines::SettingsLines(std::string_view text)
+    : m_text(text), m_newline(text.find('\n')), m_return(text.find('\r')) {}
+
+bool SettingsLines::Next(std::string_view& line) {
+    if (m_at >= m_text.size()) {
+        return false;
+    }
+    m_newline = m_newline < m_at ? m_text.find('\n', m_at) : m_newline;
+    m_return = m_return < m_at ? m_text.find('\r', m_at) : m_return;
+    const std::size_t end = std::min({m_newline, m_return, m_text.size()});
+    line = m_text.substr(m_at, end - m_at);
+    m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    return true;
 }
 
-std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
-                                               const SettingsEntries& entries) {
+SettingsEntries ParseSettingsText(std::string_view bytes) {
+    return SettingsEntries(std::make_shared<const SettingsIndex>(ReadableText(bytes)));
+}
+
+std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     if (!CanStore(entries)) {
         return std::nullopt;
     }
-    const std::string text = ReadableText(oldBytes);
-    const Parsed old = Parse(text, true);
-
-    // Line -> its new text, or nullopt when it goes.
-    std::vector<std::pair<std::size_t, std::optional<std::string>>> edits;
-    const std::string* lastSection = nullptr;
-    const SettingsSection* wanted = nullptr;
-    for (const EntryLine& at : old.entryLines) {
-        if (at.section != lastSection) {
-            lastSection = at.section;
-            wanted = FindSection(entries, *lastSection);
-        }
-        const std::string* value = FindEntry(wanted, at.entry->first);
-        if (value == nullptr) {
-            edits.emplace_back(at.line, std::nullopt);
-        } else if (*value != at.entry->second) {
-            edits.emplace_back(at.line, std::string(at.key) + '=' + EscapeValue(*value));
-        }
+    const SettingsIndex& old = entries.Reading();
+    // New entries are written in the order of their sections and names.
+    std::vector<const SettingsEntries::Change*> changes;
+    for (const auto& change : entries.Changes()) {
+        changes.push_back(&change);
     }
-    // After line -> the new entries that go there.
-    std::vector<std::pair<std::ptrdiff_t, std::string>> inserts;
+    std::stable_sort(changes.begin(), changes.end(), [](const auto* a, const auto* b) {
+        const SettingsNameLess less;
+        return less(a->section, b->section) ||
+               (!less(b->section, a->section) && less(a->name, b->name));
+    });
+    // Offset of a line -> its entry's new value.
+    std::vector<std::pair<std::size_t, const std::string*>> edits;
+    // Offset of a line -> a new entry that goes before it.
+    std::vector<std::pair<std::size_t, std::string>> inserts;
     std::string appended;
-    for (const auto& [section, sectionEntries] : entries) {
-        const SettingsSection* before = FindSection(old.entries, section);
-        std::string added;
-        for (const auto& [name, value] : sectionEntries) {
-            if (FindEntry(before, name) == nullptr) {
-                added += EncodeSettingsName(name) + '=' + EscapeValue(value) + '\n';
+    const std::string* lastAppended = nullptr;
+    for (const auto* change : changes) {
+        const SettingsIndex::Section& section = old.SectionNamed(change->section);
+        if (const auto entry = section.Find(change->name)) {
+            if (UnescapeValue(section.entries[*entry].value) != change->value) {
+                for (const auto& [line, e] : section.lines) {
+                    if (e == *entry) {
+                        edits.emplace_back(line, &change->value);
+                    }
+                }
             }
-        }
-        if (added.empty()) {
             continue;
         }
-        if (const auto end = old.ends.find(section); end != old.ends.end()) {
-            inserts.emplace_back(end->second, std::move(added));
-        } else {
+        std::string added = EncodeSettingsName(change->name) + '=' + EscapeValue(change->value);
+        if (section.end) {
+            inserts.emplace_back(*section.end, std::move(added) + '\n');
+            continue;
+        }
+        if (lastAppended == nullptr || !SameSettingsName(*lastAppended, change->section)) {
+            lastAppended = &change->section;
             // Piece by piece: GCC 12 at -O3 misreads `'[' + string` as an overlapping copy.
             appended += '[';
-            appended += EncodeSettingsName(section);
+            appended += EncodeSettingsName(change->section);
             appended += "]\n";
-            appended += added;
         }
+        appended += added;
+        appended += '\n';
     }
+    std::sort(edits.begin(), edits.end());
     std::stable_sort(inserts.begin(), inserts.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::string out;
+    const std::string& text = old.Text();
+    // The mark the reading dropped goes; one more would start the first name.
+    std::string out(text.starts_with(kUtf8Bom) ? kUtf8Bom : "");
     out.reserve(text.size() + appended.size() + 64);
     auto edit = edits.begin();
     auto insert = inserts.begin();
-    const auto insertAfter = [&](std::ptrdiff_t line) {
-        for (; insert != inserts.end() && insert->first == line; ++insert) {
+    const auto insertBefore = [&](std::size_t at) {
+        for (; insert != inserts.end() && insert->first <= at; ++insert) {
             out += insert->second;
         }
     };
-    insertAfter(-1);
-    Lines lines(text);
+    SettingsLines lines(text);
     std::string_view line;
-    for (std::size_t at = 0; lines.Next(line); ++at) {
+    while (lines.Next(line)) {
+        const auto at = static_cast<std::size_t>(line.data() - text.data());
+        insertBefore(at);
         if (edit != edits.end() && edit->first == at) {
-            if (edit->second) {
-                out += *edit->second;
-                out += '\n';
-            }
+            out += ReadSettingsLine(line).key;
+            out += '=';
+            out += EscapeValue(*edit->second);
             ++edit;
         } else {
             out += line;
-            out += '\n';
         }
-        insertAfter(static_cast<std::ptrdiff_t>(at));
+        out += '\n';
     }
+    insertBefore(text.size());
     return out + appended;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,20 +16,49 @@ namespace zonero::store {
 // read as the section "a/b"; entries at the top, before any group, as the section "".
 // A name that stands twice in a section (in any spelling) takes its later value.
 
+// The lines of a text, ended by "\n", "\r\n" or a lone "\r". The next of each ending is
+// looked for once, so a text of lone "\r" is not searched again for "\n" at every line.
+class SettingsLines {
+public:
+    explicit SettingsLines(std::string_view text);
+    bool Next(std::string_view& line);
+    // Where the line after the last one read begins (past the end after the last line).
+    std::size_t Offset() const { return m_at; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_newline;
+    std::size_t m_return;
+    std::size_t m_at = 0;
+};
+
+// What one line says.
+struct SettingsLine {
+    enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
+    std::string section;    // a header's section
+    std::string name;       // an entry's decoded name; empty when it names no entry
+    std::string_view key;   // an entry's name as written
+    std::string_view text;  // an entry's value as written
+};
+
+SettingsLine ReadSettingsLine(std::string_view line);
+
 // Everything the text holds that can be read, in one pass over it. Bytes that are not
 // UTF-8 read as U+FFFD, lines that are no entry are skipped; nothing here fails.
 SettingsEntries ParseSettingsText(std::string_view bytes);
 
-// New text for the file that holds exactly `entries`, edited from `oldBytes` line by
-// line: comments, blank lines, order and the spelling of names stay; a changed value is
-// written on its entry's line, a removed entry loses its lines, a new one goes after the
-// last line of its section and a new section at the end. nullopt when `entries` cannot
-// be stored (see CanStore).
-std::optional<std::string> RewriteSettingsText(std::string_view oldBytes,
-                                               const SettingsEntries& entries);
+// New text for the file that holds exactly `entries`, edited from the text they were read
+// from line by line: comments, blank lines, order and the spelling of names stay; a
+// changed value is written on its entry's lines, a new entry goes after the last line of
+// its section and a new section at the end. nullopt when `entries` cannot be stored (see
+// CanStore).
+std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries);
 
-// True when every name and value of `entries` can be stored: entry names are not empty,
-// values are UTF-8 without NUL.
+// True when every name and value set in `entries` can be stored: entry names are not
+// empty, values are UTF-8 without NUL. What was read can always be stored.
 bool CanStore(const SettingsEntries& entries);
+
+// A value as written in the file, without wxFileConfig's escapes and quotes.
+std::string UnescapeValue(std::string_view text);
 
 }  // namespace zonero::store

@@ -61,12 +61,20 @@ void SayUnreadable(const std::filesystem::path& file, int error) {
 
 }  // namespace
 
-// The last parse of the file, with the identity of the file it came from.
+// The file as last read or written, with its identity; its parse, or null while it is not
+// needed (a write does not read back what it wrote).
 struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
     std::string bytes;
     std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
+
+    const Entries& Parsed() {
+        if (!entries) {
+            entries = std::make_shared<const Entries>(ParseSettingsText(bytes));
+        }
+        return *entries;
+    }
 };
 
 SettingsStore::SettingsStore(std::filesystem::path file)
@@ -85,6 +93,7 @@ std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() co
         return std::make_shared<const Entries>();
     }
     if (now.error == 0 && m_cache->identity == now.identity) {
+        m_cache->Parsed();
         return m_cache->entries;
     }
     FileBytes read = ReadRegularFile(m_path, kMaxSettingsFileBytes);
@@ -144,25 +153,23 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         read = FileBytes{};
     }
     if (!exists || m_cache->identity != read.identity || m_cache->bytes != read.bytes) {
-        m_cache->entries = std::make_shared<const Entries>(ParseSettingsText(read.bytes));
+        m_cache->entries = nullptr;
         m_cache->bytes = std::move(read.bytes);
         m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
     }
-    const Entries& before = *m_cache->entries;
-    Entries after = before;
+    Entries after = m_cache->Parsed();
     change(after);
-    std::erase_if(after, [](const auto& section) { return section.second.empty(); });
     if (!CanStore(after)) {
         return false;
     }
-    if (after == before) {
+    if (!after.Changed()) {
         return true;
     }
     if (exists && IsReadOnly(target)) {
         SayOnce(m_path, "is read-only; changed settings are not saved.");
         return false;
     }
-    auto newBytes = RewriteSettingsText(m_cache->bytes, after);
+    auto newBytes = RewriteSettingsText(after);
     if (!newBytes) {
         return false;
     }
@@ -178,7 +185,7 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
     const FileBytes written = StatFile(target);
     m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
     m_cache->bytes = std::move(*newBytes);
-    m_cache->entries = std::make_shared<const Entries>(std::move(after));
+    m_cache->entries = nullptr;
     return true;
 }
 

@@ -35,7 +35,7 @@ namespace zonero {
 // callers ignore it, as a failed write must never stop the game.
 class SettingsStore {
 public:
-    // Section -> entry -> raw text, as one reading of the file sees them.
+    // The entries as one reading of the file sees them.
     using Entries = SettingsEntries;
 
     explicit SettingsStore(std::filesystem::path file);

@@ -5,6 +5,7 @@
 
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_map.h"
 #include "tests/support/settings_writes.h"
 
 namespace zonero::test {
@@ -62,6 +63,9 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         {"empty values", "[Settings]\nWidth=\nLastUser=\n[Scores]\n0=\n", {582, "", 1000}},
         {"blanks around an integer", "[Settings]\nWidth=   700   \n", {700, "Anonymous", 1000}},
         {"UTF-8 byte order mark", "\xEF\xBB\xBF[Settings]\nWidth=700\n", {700, "Anonymous", 1000}},
+        {"a second byte order mark, which starts the first name",
+         "\xEF\xBB\xBF\xEF\xBB\xBFWidth=1\n[Settings]\nWidth=700\n",
+         {700, "Anonymous", 1000}},
         {"CRLF line ends", "[Settings]\r\nWidth=700\r\nLastUser=Bob\r\n", {700, "Bob", 1000}},
         {"NUL bytes do not hide later lines",
          "[Settings]\nWidth=7\0"
@@ -101,11 +105,11 @@ TEST_F(BadInputTest, BadFilesReadAsDefaultsAndALaterWriteKeepsWhatWasReadable) {
         WriteFileBytes(c.bytes);
         const SettingsStore store = Store();
         EXPECT_EQ(ReadAll(store), c.expected);
-        const auto before = store.Snapshot();
+        const auto before = AsMap(store.Snapshot());
         ASSERT_TRUE(WriteSetting(store, "Settings", "Probe", 1));
         EXPECT_EQ(store.GetProfileInt("Settings", "Probe", 0), 1);
         EXPECT_EQ(ReadAll(store), c.expected);
-        auto after = store.Snapshot();
+        auto after = AsMap(store.Snapshot());
         after["Settings"].erase("Probe");
         std::erase_if(after, [](const auto& section) { return section.second.empty(); });
         EXPECT_EQ(after, before) << "the write must keep every readable entry";

@@ -5,6 +5,7 @@
 
 #include "store/high_score_table.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_map.h"
 #include "tests/support/settings_writes.h"
 
 namespace zonero::test {
@@ -50,7 +51,7 @@ TEST_F(HighScoreTableTest, FirstEntryGoesToRowZeroAndWritesAllTwentyValues) {
     const SettingsStore store = Store();
     ASSERT_TRUE(EnterHighScore(store, "Alice", 12));
     EXPECT_EQ(ReadHighScores(store), Rows({{"Alice", 12}}));
-    const auto entries = store.Snapshot();
+    const auto entries = AsMap(store.Snapshot());
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries.at("Settings").at("LastUser"), "Alice");
     EXPECT_EQ(entries.at("Names").size(), 10U);
@@ -152,7 +153,7 @@ TEST_F(HighScoreTableTest, ResetWritesTenEmptyRowsAndKeepsOtherSettings) {
     EnterHighScore(store, "Bob", 1);
     ASSERT_TRUE(ResetHighScores(store));
     EXPECT_EQ(ReadHighScores(store), Rows({}));
-    const auto entries = store.Snapshot();
+    const auto entries = AsMap(store.Snapshot());
     EXPECT_EQ(entries.at("Names").size(), 10U);
     EXPECT_EQ(entries.at("Scores").size(), 10U);
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", ""), "Bob");

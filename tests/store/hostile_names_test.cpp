@@ -6,6 +6,7 @@
 #include "store/high_score_table.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_map.h"
 #include "tests/support/settings_writes.h"
 
 namespace zonero::test {
@@ -24,11 +25,11 @@ protected:
         test::WriteSetting(store, "Settings", "LastUser", "Alice");
         test::WriteSetting(store, "Settings", "Width", 700);
         EnterHighScore(store, "Alice", 5);
-        m_baseline = store.Snapshot();
+        m_baseline = AsMap(store.Snapshot());
         m_baselineBytes = FileBytes();
     }
 
-    SettingsStore::Entries m_baseline;
+    SettingsMap m_baseline;
     std::string m_baselineBytes;
 };
 
@@ -60,7 +61,7 @@ TEST_F(HostileNamesTest, AnyValueRoundTripsAndTouchesNothingElse) {
         SCOPED_TRACE(value.substr(0, 40));
         ASSERT_TRUE(WriteSetting(store, "Settings", "Probe", value));
         EXPECT_EQ(store.GetProfileString("Settings", "Probe", "default"), value);
-        auto entries = store.Snapshot();
+        auto entries = AsMap(store.Snapshot());
         EXPECT_EQ(entries["Settings"]["Probe"], value);
         entries["Settings"].erase("Probe");
         EXPECT_EQ(entries, m_baseline);
@@ -107,7 +108,7 @@ TEST_F(HostileNamesTest, AnyNameRoundTripsAndAddressesNoOtherEntry) {
         SCOPED_TRACE(testing::PrintToString(c.section) + " / " + testing::PrintToString(c.entry));
         ASSERT_TRUE(WriteSetting(store, c.section, c.entry, "hostile"));
         EXPECT_EQ(store.GetProfileString(c.section, c.entry, "default"), "hostile");
-        auto entries = store.Snapshot();
+        auto entries = AsMap(store.Snapshot());
         // Stored under exactly this name, byte for byte...
         const auto section = entries.find(c.section);
         ASSERT_NE(section, entries.end());
@@ -119,11 +120,7 @@ TEST_F(HostileNamesTest, AnyNameRoundTripsAndAddressesNoOtherEntry) {
         section->second.erase(entry);
         std::erase_if(entries, [](const auto& s) { return s.second.empty(); });
         EXPECT_EQ(entries, m_baseline);
-        ASSERT_TRUE(store.Transact([&](SettingsStore::Entries& all) {
-            all[c.section].erase(c.entry);
-            std::erase_if(all, [](const auto& s) { return s.second.empty(); });
-        }));
-        EXPECT_EQ(store.Snapshot(), m_baseline);
+        WriteFileBytes(m_baselineBytes);
     }
     EXPECT_THAT(FileBytes(), Not(HasSubstr("Mallory")));
 }

@@ -13,6 +13,7 @@
 #include "store/store_files.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/hostile_settings.h"
+#include "tests/support/settings_map.h"
 #include "tests/support/settings_writes.h"
 
 namespace zonero::test {
@@ -67,8 +68,8 @@ TEST(DeepHeaderTest, ReadsAsTheOneSectionItNamesWithoutRecursion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunOnSmallStack([&] {
-            const auto entries =
-                store::ParseSettingsText("[" + c.header + "]\nWidth=1\n[Settings]\nWidth=2\n");
+            const auto entries = AsMap(
+                store::ParseSettingsText("[" + c.header + "]\nWidth=1\n[Settings]\nWidth=2\n"));
             ASSERT_EQ(entries.size(), 2U);
             ASSERT_EQ(entries.count(c.section), 1U);
             EXPECT_EQ(entries.at(c.section).at("Width"), "1");
@@ -98,11 +99,11 @@ TEST_F(HostileShapesTest, EveryShapeReadsAndAWriteKeepsAllOfIt) {
         WriteFileBytes(text);
         const SettingsStore store = Store();
         ASSERT_EQ(store.GetProfileInt("Settings", "Width", 582), 600);
-        auto expected = store.Snapshot();
+        auto expected = AsMap(store.Snapshot());
         ASSERT_GT(expected.size(), 0U);
         ASSERT_TRUE(WriteSetting(store, "Settings", "Width", 700));
         expected["Settings"]["Width"] = "700";
-        EXPECT_EQ(store.Snapshot(), expected);
+        EXPECT_EQ(AsMap(store.Snapshot()), expected);
         // Every line stays, CR LF written as LF.
         const std::string after = FileBytes();
         EXPECT_EQ(std::count(after.begin(), after.end(), '\n'),

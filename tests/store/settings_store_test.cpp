@@ -9,6 +9,7 @@
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/settings_map.h"
 #include "tests/support/settings_writes.h"
 
 namespace zonero::test {
@@ -25,7 +26,7 @@ TEST_F(StoreTest, FirstRunReadsEveryDefaultAndCreatesNothing) {
     EXPECT_EQ(store.GetProfileString(kSettingsSection, kLastUserKey, "Anonymous"), "Anonymous");
     EXPECT_EQ(store.GetProfileString(kNamesSection, "0", "Nobody"), "Nobody");
     EXPECT_EQ(store.GetProfileInt(kScoresSection, "9", 1000), 1000);
-    EXPECT_TRUE(store.Snapshot().empty());
+    EXPECT_TRUE(AsMap(store.Snapshot()).empty());
     EXPECT_FALSE(std::filesystem::exists(m_folder)) << "reads must not create anything";
 }
 
@@ -72,7 +73,7 @@ TEST_F(StoreTest, NamesMatchWithoutRegardToCase) {
     WriteSetting(store, "Settings", "Width", 700);
     WriteSetting(store, "SETTINGS", "width", 800);
     EXPECT_EQ(store.GetProfileInt("settings", "WIDTH", 582), 800);
-    const auto entries = store.Snapshot();
+    const auto entries = AsMap(store.Snapshot());
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(entries.at("Settings").size(), 1U);
     EXPECT_THAT(FileBytes(), HasSubstr("[Settings]\nWidth=800\n"));
@@ -99,7 +100,6 @@ TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
         const int n = ReadProfileInt(entries, "Scores", "0", 1000);
         SetProfileInt(entries, "Scores", "0", n + 1);
         SetProfileString(entries, "Names", "0", "Carol");
-        entries.erase("Nothing");
     }));
     EXPECT_EQ(store.GetProfileInt("Scores", "0", 1000), 6);
     EXPECT_EQ(store.GetProfileString("Names", "0", "Nobody"), "Carol");

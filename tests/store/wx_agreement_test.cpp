@@ -16,12 +16,15 @@
 #include "store/settings_entries.h"
 #include "store/settings_file_format.h"
 #include "store/settings_name_codec.h"
+#include "tests/support/settings_map.h"
 #include "text/wx_utf8.h"
 
 namespace zonero {
 namespace {
 
 using store::DecodeSettingsName;
+using test::AsMap;
+using test::SettingsMap;
 
 // wxFileConfig's stream constructor converts one byte past what it read, from its own
 // buffer; every read zeroes the rest of that buffer so that the byte is a NUL.
@@ -44,7 +47,7 @@ private:
 };
 
 void CollectGroup(wxFileConfig& config, const wxString& group, const std::string& section,
-                  SettingsEntries& entries) {
+                  SettingsMap& entries) {
     config.SetPath(group);
     wxString name;
     long index = 0;
@@ -70,13 +73,13 @@ void CollectGroup(wxFileConfig& config, const wxString& group, const std::string
 
 // What wxFileConfig reads from `text` (UTF-8): its groups as sections, each part
 // decoded, as the store reads them.
-SettingsEntries ReadThroughWx(std::string_view text) {
+SettingsMap ReadThroughWx(std::string_view text) {
     const wxLogNull quiet;
     const wxAssertHandler_t previous = wxSetAssertHandler(nullptr);
     BytesInputStream stream(text);
     wxFileConfig config(stream, wxConvUTF8);
     config.SetExpandEnvVars(false);
-    SettingsEntries entries;
+    SettingsMap entries;
     CollectGroup(config, "/", "", entries);
     wxSetAssertHandler(previous);
     return entries;
@@ -85,7 +88,7 @@ SettingsEntries ReadThroughWx(std::string_view text) {
 // Equal entries, with names that may differ in ASCII case: wxFileConfig spells a group
 // as the first line that made it, "[a/b]" making "a" too, which the store does not keep
 // track of, and names match regardless of case anyway.
-bool SameEntries(const SettingsEntries& a, const SettingsEntries& b) {
+bool SameEntries(const SettingsMap& a, const SettingsMap& b) {
     const auto sameName = [](std::string_view x, std::string_view y) {
         return !SettingsNameLess{}(x, y) && !SettingsNameLess{}(y, x);
     };
@@ -155,7 +158,7 @@ TEST(WxAgreementTest, ReadsWhatWxFileConfigReads) {
     std::mt19937 random(20241217);
     for (int round = 0; round < 4000; ++round) {
         const std::string text = SmallText(random);
-        const auto read = store::ParseSettingsText(text);
+        const auto read = AsMap(store::ParseSettingsText(text));
         ASSERT_TRUE(SameEntries(read, ReadThroughWx(text)))
             << "text:\n"
             << text << "\nread: " << testing::PrintToString(read)
@@ -177,28 +180,22 @@ TEST(WxAgreementTest, RewrittenTextsReadThroughWxFileConfigAsAskedFor) {
         const std::string text = "; kept comment\n" + SmallText(random);
         auto wanted = store::ParseSettingsText(text);
         for (int change = std::uniform_int_distribution(0, 4)(random); change > 0; --change) {
-            switch (std::uniform_int_distribution(0, 2)(random)) {
+            switch (std::uniform_int_distribution(0, 1)(random)) {
                 case 0:
                     SetProfileString(wanted, Pick(random, sections), Pick(random, names),
                                      Pick(random, values));
                     break;
-                case 1:
-                    if (!wanted.empty() && !wanted.begin()->second.empty()) {
-                        wanted.begin()->second.erase(wanted.begin()->second.begin());
-                    }
-                    break;
                 default:
-                    for (auto& [name, entries] : wanted) {
-                        for (auto& [entry, value] : entries) {
-                            value = Pick(random, values);
+                    for (const auto& [section, entries] : AsMap(wanted)) {
+                        for (const auto& [entry, value] : entries) {
+                            SetProfileString(wanted, section, entry, Pick(random, values));
                         }
                     }
             }
         }
-        std::erase_if(wanted, [](const auto& section) { return section.second.empty(); });
-        const auto rewritten = store::RewriteSettingsText(text, wanted);
+        const auto rewritten = store::RewriteSettingsText(wanted);
         ASSERT_TRUE(rewritten.has_value()) << text;
-        ASSERT_TRUE(SameEntries(ReadThroughWx(*rewritten), wanted))
+        ASSERT_TRUE(SameEntries(ReadThroughWx(*rewritten), AsMap(wanted)))
             << "from:\n"
             << text << "to:\n"
             << *rewritten

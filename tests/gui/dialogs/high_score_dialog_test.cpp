@@ -112,8 +112,8 @@ TEST_F(HighScoreDlgTest, ResetScoresEmptiesTheStoreAtOnceAndShowsIt) {
         const std::string key = std::to_string(r);
         EXPECT_EQ(Profile().GetProfileString("Names", key, "missing"), "Nobody");
         EXPECT_EQ(Profile().GetProfileInt("Scores", key, -1), 1000);
-        EXPECT_TRUE(entries.at("Names").contains(key));
-        EXPECT_TRUE(entries.at("Scores").contains(key));
+        EXPECT_TRUE(entries.Find("Names", key));
+        EXPECT_TRUE(entries.Find("Scores", key));
     }
 }
 

@@ -5,6 +5,8 @@
 // memory DCs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -47,7 +49,7 @@ protected:
 
     void MakeFrame() {
         // Every window starts from the settings' defaults, whatever earlier tests left.
-        Profile().Transact([](SettingsStore::Entries& entries) { entries.clear(); });
+        std::filesystem::remove(Profile().Path());
         frame = new wxFrame(nullptr, wxID_ANY, "Zonero test", wxPoint(20, 20), wxSize(800, 500));
         frame->SetOwnFont(DialogFont());
         panel = new CluePanel(frame, game, prefs);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zonero {
+
+// Names match without regard to ASCII case (see SettingsNameLess).
+bool SameSettingsName(std::string_view a, std::string_view b);
+
+// Indices with a hash each, looked up by open addressing: a section of many entries
+// costs one array, not a node per entry.
+class SettingsHashSlots {
+public:
+    template <typename Same>
+    std::optional<std::uint32_t> Find(std::uint32_t hash, Same same) const {
+        for (std::size_t i = hash & Mask(); !m_slots.empty(); i = (i + 1) & Mask()) {
+            if (m_slots[i].index == kEmpty) {
+                break;
+            }
+            if (m_slots[i].hash == hash && same(m_slots[i].index)) {
+                return m_slots[i].index;
+            }
+        }
+        return std::nullopt;
+    }
+    void Insert(std::uint32_t hash, std::uint32_t index);
+
+private:
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t index = kEmpty;
+    };
+    std::size_t Mask() const { return m_slots.size() - 1; }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+std::uint32_t SettingsNameHash(std::string_view name);
+
+// One reading of a settings file: its text and where each section's lines stand. The
+// entries of a section are gathered when the section is first asked for: the program
+// asks for a handful, and a file of a million lines then costs one pass and one array.
+class SettingsIndex {
+public:
+    struct Entry {
+        std::string name;        // decoded
+        std::string_view value;  // as written, in the text
+    };
+    struct Section {
+        std::vector<Entry> entries;
+        // Offset of each line that sets an entry -> the entry; a name that stands twice,
+        // in any spelling, has two lines and the later value.
+        std::vector<std::pair<std::size_t, std::uint32_t>> lines;
+        // Offset of the line before which a new entry of the section goes: after its last
+        // header or entry line. nullopt when the file has no such section.
+        std::optional<std::size_t> end;
+        SettingsHashSlots slots;
+
+        std::optional<std::uint32_t> Find(std::string_view name) const;
+    };
+
+    explicit SettingsIndex(std::string text = {});
+    SettingsIndex(const SettingsIndex&) = delete;
+    SettingsIndex& operator=(const SettingsIndex&) = delete;
+
+    const std::string& Text() const { return m_text; }
+    const Section& SectionNamed(std::string_view name) const;
+    // Every section that holds lines, as its name and its gathering.
+    std::vector<std::pair<std::string, Section>> AllSections() const;
+
+private:
+    // A run of lines of one section: those after a header up to the next one; the
+    // first is the top of the file, before any header.
+    struct Block {
+        std::uint32_t hash = 0;
+        std::uint32_t nameAt = 0;  // decoded, in m_names
+        std::uint32_t nameSize = 0;
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    std::string_view NameOf(const Block& block) const;
+    Section Gather(const std::vector<std::uint32_t>& blocks) const;
+
+    std::string m_text;
+    std::string m_names;
+    std::vector<Block> m_blocks;
+    mutable std::mutex m_mutex;
+    mutable std::vector<std::pair<std::string, std::unique_ptr<const Section>>> m_gathered;
+};
+
+}  // namespace zonero
