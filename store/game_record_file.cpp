@@ -74,18 +74,13 @@ void SetAside(const std::filesystem::path& file, const std::string& damage) {
 }
 
 GameRecordResult Transact(const std::filesystem::path& file, const Change& change) {
-    if (file.empty()) {
-        return {{}, "there is no home folder"};
+    const LockBeside lock = LockBesideFile(file, kLockWait);
+    if (!lock.problem.empty()) {
+        return {{}, lock.problem};
     }
-    if (!MakeFolder(file.parent_path())) {
-        return {{}, "its folder cannot be made"};
-    }
-    auto lockFile = file;
-    lockFile += ".lock";
     // Without the lock (said on stderr by LockExclusively) the change is still made:
     // a game recorded with a small risk beats a game dropped for sure.
-    const StoreLock lock = LockExclusively(lockFile, kLockWait);
-    if (lock.fd.Get() >= 0) {
+    if (lock.lock.fd.Get() >= 0) {
         RemoveStaleTemporaries(file);
     }
     Loaded loaded = Load(file);

@@ -98,15 +98,7 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
 SavedGameLock LockSavedGame(const std::filesystem::path& file) {
     // A close waits this long at most for another copy that is saving its own game.
     constexpr std::chrono::milliseconds kLockWait{3000};
-    if (file.empty()) {
-        return {{}, "there is no home folder"};
-    }
-    if (!MakeFolder(file.parent_path())) {
-        return {{}, "its folder cannot be made"};
-    }
-    auto lockFile = file;
-    lockFile += ".lock";
-    SavedGameLock locked{LockExclusively(lockFile, kLockWait), {}};
+    SavedGameLock locked = LockBesideFile(file, kLockWait);
     if (locked.lock.timedOut) {
         locked.problem = "another copy of Zonero holds its lock";
     }

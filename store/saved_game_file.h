@@ -38,11 +38,7 @@ struct SavedGameRead {
 // saved game, and one that DecodeSavedGame refuses give no game and say why.
 SavedGameRead ReadSavedGame(const std::filesystem::path& file);
 
-struct SavedGameLock {
-    StoreLock lock;
-    // Why there is no lock; empty when there is one or LockExclusively said why.
-    std::string problem;
-};
+using SavedGameLock = LockBeside;
 
 // The lock that every copy of the program holds while it looks at `file` and changes it,
 // beside the file; makes the file's folder (mode 0700) when missing.

@@ -93,4 +93,16 @@ bool IsReadOnly(const std::filesystem::path& file) {
     return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
 }
 
+LockBeside LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait) {
+    if (file.empty()) {
+        return {{}, "there is no home folder"};
+    }
+    if (!MakeFolder(file.parent_path())) {
+        return {{}, "its folder cannot be made"};
+    }
+    auto lockFile = file;
+    lockFile += ".lock";
+    return {LockExclusively(lockFile, wait), {}};
+}
+
 }  // namespace zonero::store

@@ -23,6 +23,15 @@ struct StoreLock {
 // lock file that cannot be opened or locked is said once per run on stderr.
 StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait);
 
+struct LockBeside {
+    StoreLock lock;
+    // Why there is no lock; empty when there is one or LockExclusively said why.
+    std::string problem;
+};
+
+// The lock `file`.lock beside `file`, in its folder made first, waited for at most `wait`.
+LockBeside LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
+
 // Where the settings file really is: `file` with every symbolic link on the way followed
 // (the last target need not exist). A loop of links ends the walk where it is.
 std::filesystem::path FollowLinks(const std::filesystem::path& file);
