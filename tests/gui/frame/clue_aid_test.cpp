@@ -36,12 +36,10 @@ const wxString kSeveral = "More than one board fits the clues";
 // Generous: only an answer that never comes misses it.
 constexpr long kPatienceMs = 60000;
 
-class ClueAidTest : public ::testing::Test {
+class ClueAidTest : public test::FrameFixture {
 protected:
     void SetUp() override {
-        ClearStore();
-        game.NewGame(SharedBoard());
-        frame.reset(new MainFrame(game, SharedBoardSource()));
+        FrameFixture::SetUp();
         frame->Show();
         PumpEvents(50);
     }
@@ -102,9 +100,6 @@ protected:
         }
         return other;
     }
-
-    Game game;  // outlives the frame, whose windows show it
-    FramePtr frame;
 };
 
 TEST_F(ClueAidTest, OffByDefaultItSaysNothingAndStartsNoThread) {

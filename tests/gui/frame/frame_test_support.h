@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
@@ -16,6 +17,7 @@
 #include "model/game.h"
 #include "store/settings_store.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
+#include "tests/support/real_keys.h"
 #include "view/board_view.h"
 
 namespace zonero::test {
@@ -85,5 +87,25 @@ struct FrameDeleter {
     void operator()(MainFrame* frame) const { delete frame; }
 };
 using FramePtr = std::unique_ptr<MainFrame, FrameDeleter>;
+
+// The main window on the shared board, over a store cleared before and after.
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearStore();
+        game.NewGame(SharedBoard());
+        frame.reset(new MainFrame(game, SharedBoardSource()));
+    }
+    void TearDown() override { ClearStore(); }
+
+    // Shows the window and waits until the board has the keys, as it has at start.
+    void ShowWithTheBoardFocused() {
+        frame->Show();
+        PumpUntil([&] { return wxWindow::FindFocus() == &frame->GetView(); });
+    }
+
+    Game game;  // outlives the frame, whose windows show it
+    FramePtr frame;
+};
 
 }  // namespace zonero::test

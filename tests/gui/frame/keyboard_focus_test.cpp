@@ -26,16 +26,12 @@ using test::PumpEvents;
 using test::PumpUntil;
 using test::RealKeys;
 
-class KeyboardFocusTest : public ::testing::Test {
+class KeyboardFocusTest : public test::FrameFixture {
 protected:
     void SetUp() override {
-        ClearStore();
-        game.NewGame(test::SharedBoard());
-        frame.reset(new MainFrame(game, test::SharedBoardSource()));
-        frame->Show();
-        PumpUntil([&] { return wxWindow::FindFocus() == &frame->GetView(); });
+        FrameFixture::SetUp();
+        ShowWithTheBoardFocused();
     }
-    void TearDown() override { ClearStore(); }
 
     wxWindow* Control(int id) { return frame->GetPanel().FindWindow(id); }
 
@@ -55,9 +51,6 @@ protected:
         choice.SetEventObject(frame.get());
         frame->ProcessWindowEvent(choice);
     }
-
-    Game game;
-    FramePtr frame;
 };
 
 // Runs each dialog for real, so that the toolkit opens and closes its window, and ends

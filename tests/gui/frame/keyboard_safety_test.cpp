@@ -25,18 +25,12 @@ using test::PumpEvents;
 using test::PumpUntil;
 using test::RealKeys;
 
-class KeyboardSafetyTest : public ::testing::Test {
+class KeyboardSafetyTest : public test::FrameFixture {
 protected:
     void SetUp() override {
-        ClearStore();
-        game.NewGame(test::SharedBoard());
-        frame.reset(new MainFrame(game, test::SharedBoardSource()));
-        frame->Show();
-        PumpUntil([&] { return wxWindow::FindFocus() == &frame->GetView(); });
+        FrameFixture::SetUp();
+        ShowWithTheBoardFocused();
     }
-
-    Game game;
-    FramePtr frame;
 };
 
 TEST_F(KeyboardSafetyTest, TheBoardHasTheFocusAtStart) {

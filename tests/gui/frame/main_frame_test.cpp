@@ -57,14 +57,8 @@ public:
     bool m_fakeMaximized = false;
 };
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public test::FrameFixture {
 protected:
-    void SetUp() override {
-        ClearStore();
-        game.NewGame(SharedBoard());
-        frame.reset(new MainFrame(game, SharedBoardSource()));
-    }
-
     void AddClues(int count) {
         for (int k = 0; k < count; ++k) {
             game.AskHint(k % 7, k / 7);
@@ -85,9 +79,6 @@ protected:
     }
 
     wxString Pane(int index) { return frame->GetStatusBar()->GetStatusText(index); }
-
-    Game game;  // outlives the frame, whose windows show it
-    FramePtr frame;
 };
 
 TEST_F(MainFrameTest, FirstRunIsCentredAtItsDefaultSize) {

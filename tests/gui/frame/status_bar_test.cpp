@@ -99,12 +99,10 @@ InkRows InkOfWholeText(const wxString& text, const wxFont& font) {
     return FindInk(image, wxRect(wxPoint(0, 0), image.GetSize()), 255);
 }
 
-class StatusBarTest : public ::testing::Test {
+class StatusBarTest : public test::FrameFixture {
 protected:
     void SetUp() override {
-        test::ClearStore();
-        game.NewGame(test::SharedBoard());
-        frame.reset(new MainFrame(game, test::SharedBoardSource()));
+        FrameFixture::SetUp();
         frame->Show();
         // Away from the window: a control under the pointer would put its prompt in the pane.
         wxUIActionSimulator().MouseMove(0, 0);
@@ -123,9 +121,6 @@ protected:
         frame->GetStatusBar()->Update();
         PumpEvents(200);
     }
-
-    Game game;
-    FramePtr frame;
 };
 
 // Fonts from smaller to far larger than the desktop's: the bar grows with its font, so the
