@@ -30,7 +30,7 @@ bool FindBoardWith(BoardSearch& search, const ColourMasks& masks, const ColourMa
 
 bool Consistent(const Board& board, std::span<const Clue> clues, const Board& known) {
     for (std::size_t index = 0; index < board.size(); ++index) {
-        if (known[index] >= 1 && known[index] <= kColourCount && known[index] != board[index]) {
+        if (IsColourCode(known[index]) && known[index] != board[index]) {
             return false;
         }
     }

@@ -53,7 +53,7 @@ ClueKeepingSwaps::ClueKeepingSwaps(std::span<const Clue> clues, const Board& kno
         }
     }
     for (std::size_t index = 0; index < known.size(); ++index) {
-        if (known[index] >= 1 && known[index] <= kColourCount) {
+        if (IsColourCode(known[index])) {
             m_known |= SquareBit(index);
         }
     }

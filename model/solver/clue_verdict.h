@@ -34,7 +34,7 @@ std::optional<ClueVerdict> JudgeClues(std::span<const Clue> clues, const Board& 
 
 // Whether the guess's colour on square `index` (0 for unpainted) is ruled out.
 constexpr bool IsRuledOut(const SquareColours& ruledOut, std::size_t index, ColourCode code) {
-    return code >= 1 && code <= kColourCount && MayHold(ruledOut, index, code);
+    return IsColourCode(code) && MayHold(ruledOut, index, code);
 }
 
 }  // namespace zonero

@@ -88,10 +88,6 @@ int JoiningCost(SquareMask fixed, SquareMask room) {
     return cost;
 }
 
-bool IsCode(ColourCode code) {
-    return code >= 1 && code <= kColourCount;
-}
-
 }  // namespace
 
 Board BoardFromMasks(const ColourMasks& masks) {
@@ -110,7 +106,7 @@ Board BoardFromMasks(const ColourMasks& masks) {
 ColourMasks MasksFromBoard(const Board& board) {
     ColourMasks masks{};
     for (std::size_t index = 0; index < board.size(); ++index) {
-        if (IsCode(board[index])) {
+        if (IsColourCode(board[index])) {
             masks[static_cast<std::size_t>(board[index] - 1)] |= SquareBit(index);
         }
     }
@@ -120,7 +116,7 @@ ColourMasks MasksFromBoard(const Board& board) {
 BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
     : m_known{kEverySquare, kEverySquare, kEverySquare, kEverySquare} {
     for (std::size_t index = 0; index < known.size(); ++index) {
-        if (IsCode(known[index])) {
+        if (IsColourCode(known[index])) {
             Decide(m_known, static_cast<std::size_t>(known[index] - 1), SquareBit(index));
         }
     }
@@ -132,7 +128,7 @@ BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
         // counts cannot add up to the area's four squares.
         area.squares = placed ? AreaSquares(clue.column, clue.row) : SquareMask{0};
         for (const ColourCode code : clue.colours) {
-            if (IsCode(code)) {
+            if (IsColourCode(code)) {
                 ++area.counts[static_cast<std::size_t>(code - 1)];
             }
         }
