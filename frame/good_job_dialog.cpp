@@ -50,6 +50,7 @@ GoodJobDialog::GoodJobDialog(wxWindow* parent) {
     // Without a Cancel button the toolkit would let Escape and the close box press OK,
     // which takes the edited name; both must leave the offered name in place.
     SetEscapeId(wxID_CANCEL);
+    Bind(wxEVT_CHAR_HOOK, &GoodJobDialog::OnCharHook, this);
 }
 
 bool GoodJobDialog::TransferDataToWindow() {
@@ -94,9 +95,5 @@ void GoodJobDialog::OnCharHook(wxKeyEvent& event) {
     }
     event.Skip();
 }
-
-wxBEGIN_EVENT_TABLE(GoodJobDialog, wxDialog)
-    EVT_CHAR_HOOK(GoodJobDialog::OnCharHook)
-wxEND_EVENT_TABLE()
 
 }  // namespace zonero

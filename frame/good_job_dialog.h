@@ -23,8 +23,6 @@ public:
 private:
     void OnCharHook(wxKeyEvent& event);
     void OnNamePaste(wxClipboardTextEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace zonero
