@@ -63,25 +63,28 @@ std::optional<std::uint32_t> SettingsIndex::Section::Find(std::string_view name)
 // One pass that looks only at headers; no step looks back, so the work grows with the
 // text alone.
 SettingsIndex::SettingsIndex(std::string text) : m_text(std::move(text)) {
-    m_blocks.push_back({SettingsNameHash(""), 0, 0, 0, 0});
+    m_blocks.push_back({SettingsNameHash(""), 0, 0, 0});
     SettingsLines lines(m_text);
     std::string_view line;
     while (lines.Next(line)) {
-        const auto at = static_cast<std::uint32_t>(line.data() - m_text.data());
-        m_blocks.back().end = at;
         const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
-        if (first == std::string_view::npos || line[first] != '[') {
+        const SettingsLine read = first == std::string_view::npos || line[first] != '['
+                                      ? SettingsLine{}
+                                      : ReadSettingsLine(line);
+        if (read.kind != SettingsLine::Kind::kHeader) {
             continue;
         }
-        const SettingsLine read = ReadSettingsLine(line);
-        if (read.kind == SettingsLine::Kind::kHeader) {
-            m_blocks.push_back({SettingsNameHash(read.section),
-                                static_cast<std::uint32_t>(m_names.size()),
-                                static_cast<std::uint32_t>(read.section.size()), at, at});
-            m_names += read.section;
+        // A section opened again and again shares the name its last header stored.
+        const auto at = static_cast<std::uint32_t>(line.data() - m_text.data());
+        if (const Block last = m_blocks.back(); NameOf(last) == read.section) {
+            m_blocks.push_back({last.hash, last.nameAt, last.nameSize, at});
+            continue;
         }
+        m_blocks.push_back({SettingsNameHash(read.section),
+                            static_cast<std::uint32_t>(m_names.size()),
+                            static_cast<std::uint32_t>(read.section.size()), at});
+        m_names += read.section;
     }
-    m_blocks.back().end = static_cast<std::uint32_t>(m_text.size());
 }
 
 std::string_view SettingsIndex::NameOf(const Block& block) const {
@@ -96,11 +99,13 @@ SettingsIndex::Section SettingsIndex::Gather(const std::vector<std::uint32_t>& b
     }
     for (const std::uint32_t b : blocks) {
         const Block& block = m_blocks[b];
-        SettingsLines lines(std::string_view(m_text).substr(block.begin, block.end - block.begin));
+        // A block ends where the next header begins.
+        const std::size_t end = b + 1 < m_blocks.size() ? m_blocks[b + 1].begin : m_text.size();
+        SettingsLines lines(std::string_view(m_text).substr(block.begin, end - block.begin));
         std::string_view line;
         for (bool header = b != 0; lines.Next(line); header = false) {
             const auto at = static_cast<std::size_t>(line.data() - m_text.data());
-            const std::size_t next = std::min<std::size_t>(block.begin + lines.Offset(), block.end);
+            const std::size_t next = std::min<std::size_t>(block.begin + lines.Offset(), end);
             if (header) {
                 section.end = next;
                 continue;

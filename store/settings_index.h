@@ -86,7 +86,6 @@ private:
         std::uint32_t nameAt = 0;  // decoded, in m_names
         std::uint32_t nameSize = 0;
         std::uint32_t begin = 0;
-        std::uint32_t end = 0;
     };
     std::string_view NameOf(const Block& block) const;
     Section Gather(const std::vector<std::uint32_t>& blocks) const;
