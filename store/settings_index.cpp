@@ -75,15 +75,14 @@ SettingsIndex::SettingsIndex(std::string text) : m_text(std::move(text)) {
             continue;
         }
         // A section opened again and again shares the name its last header stored.
-        const auto at = static_cast<std::uint32_t>(line.data() - m_text.data());
-        if (const Block last = m_blocks.back(); NameOf(last) == read.section) {
-            m_blocks.push_back({last.hash, last.nameAt, last.nameSize, at});
-            continue;
+        Block block = m_blocks.back();
+        if (NameOf(block) != read.section) {
+            block = {SettingsNameHash(read.section), static_cast<std::uint32_t>(m_names.size()),
+                     static_cast<std::uint32_t>(read.section.size()), 0};
+            m_names += read.section;
         }
-        m_blocks.push_back({SettingsNameHash(read.section),
-                            static_cast<std::uint32_t>(m_names.size()),
-                            static_cast<std::uint32_t>(read.section.size()), at});
-        m_names += read.section;
+        block.begin = static_cast<std::uint32_t>(line.data() - m_text.data());
+        m_blocks.push_back(block);
     }
 }
 
@@ -98,14 +97,13 @@ SettingsIndex::Section SettingsIndex::Gather(const std::vector<std::uint32_t>& b
         section.end = 0;
     }
     for (const std::uint32_t b : blocks) {
-        const Block& block = m_blocks[b];
-        // A block ends where the next header begins.
+        const std::size_t begin = m_blocks[b].begin;
         const std::size_t end = b + 1 < m_blocks.size() ? m_blocks[b + 1].begin : m_text.size();
-        SettingsLines lines(std::string_view(m_text).substr(block.begin, end - block.begin));
+        SettingsLines lines(std::string_view(m_text).substr(begin, end - begin));
         std::string_view line;
         for (bool header = b != 0; lines.Next(line); header = false) {
             const auto at = static_cast<std::size_t>(line.data() - m_text.data());
-            const std::size_t next = std::min<std::size_t>(block.begin + lines.Offset(), end);
+            const std::size_t next = std::min<std::size_t>(begin + lines.Offset(), end);
             if (header) {
                 section.end = next;
                 continue;
