@@ -55,6 +55,11 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
 
 bool IsUtf8Text(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
+        // As in RepairUtf8: a settings file of megabytes of ASCII comes here.
+        if (const auto c = static_cast<unsigned char>(text[at]); c != 0 && c < 0x80) {
+            ++at;
+            continue;
+        }
         const std::size_t length = SequenceLength(text, at);
         if (length == 0) {
             return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/utf8_text.h"
 #include "store/settings_file_format.h"
 
 namespace zonero {
@@ -17,6 +18,22 @@ char AsciiLower(char c) {
 }
 
 }  // namespace
+
+bool SettingsNameLess::operator()(std::string_view a, std::string_view b) const {
+    // Every reading of a large file makes millions of these: equal bytes are skipped
+    // without lowering them.
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+            const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+            if (x != y) {
+                return x < y;
+            }
+        }
+    }
+    return a.size() < b.size();
+}
 
 bool SameSettingsName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -62,7 +79,13 @@ std::optional<std::uint32_t> SettingsIndex::Section::Find(std::string_view name)
 
 // One pass that looks only at headers; no step looks back, so the work grows with the
 // text alone.
-SettingsIndex::SettingsIndex(std::string text) : m_text(std::move(text)) {
+SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
+    : m_bytes(std::move(bytes)), m_text(*m_bytes) {
+    m_text.remove_prefix(m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    if (!IsUtf8Text(m_text)) {
+        m_bytes = std::make_shared<const std::string>(RepairUtf8(m_text));
+        m_text = *m_bytes;
+    }
     m_blocks.push_back({SettingsNameHash(""), 0, 0, 0});
     SettingsLines lines(m_text);
     std::string_view line;
