@@ -55,6 +55,11 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
 
 bool IsUtf8Text(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
+        // As in RepairUtf8: a settings file of megabytes of ASCII comes here.
+        if (const auto c = static_cast<unsigned char>(text[at]); c != 0 && c < 0x80) {
+            ++at;
+            continue;
+        }
         const std::size_t length = SequenceLength(text, at);
         if (length == 0) {
             return false;
@@ -83,6 +88,11 @@ std::string RepairUtf8(std::string_view bytes) {
     // Valid bytes are copied a run at a time: a settings file of megabytes comes here.
     std::size_t run = 0;
     for (std::size_t at = 0; at < bytes.size();) {
+        // Plain ASCII, nearly all of such a file, needs no look at the bytes after it.
+        if (const auto c = static_cast<unsigned char>(bytes[at]); c != 0 && c < 0x80) {
+            ++at;
+            continue;
+        }
         const std::size_t length = SequenceLength(bytes, at);
         if (length == 0) {
             repaired.append(bytes.substr(run, at - run));

@@ -12,10 +12,6 @@ namespace zonero {
 
 namespace {
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -29,22 +25,6 @@ auto FindChange(Changes& changes, std::string_view section, std::string_view nam
 }
 
 }  // namespace
-
-bool SettingsNameLess::operator()(std::string_view a, std::string_view b) const {
-    // Every reading of a large file makes millions of these: equal bytes are skipped
-    // without lowering them.
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (a[i] != b[i]) {
-            const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
-            const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
-            if (x != y) {
-                return x < y;
-            }
-        }
-    }
-    return a.size() < b.size();
-}
 
 std::optional<int> ParseProfileInt(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -68,7 +48,8 @@ std::optional<int> ParseProfileInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-SettingsEntries::SettingsEntries() : m_reading(std::make_shared<const SettingsIndex>()) {}
+SettingsEntries::SettingsEntries()
+    : m_reading(std::make_shared<const SettingsIndex>(std::make_shared<const std::string>())) {}
 
 SettingsEntries::SettingsEntries(std::shared_ptr<const SettingsIndex> reading)
     : m_reading(std::move(reading)) {}

@@ -11,13 +11,6 @@
 
 namespace zonero {
 
-// Section and entry names match without regard to ASCII case, as in the registry the
-// program was designed for and in wxFileConfig: "Width" and "width" are one entry.
-struct SettingsNameLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 // The settings as one reading of the file sees them, and the entries set since. Copies
 // share the reading, so a transaction's copy costs only its changes.
 class SettingsEntries {

@@ -34,14 +34,6 @@ std::string_view TrimBack(std::string_view text) {
     return text;
 }
 
-// The text of the file as it is read: without a byte order mark, bad bytes repaired.
-std::string ReadableText(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Bom)) {
-        bytes.remove_prefix(kUtf8Bom.size());
-    }
-    return RepairUtf8(bytes);
-}
-
 // A name without its backslash escapes: "\x" stands for "x".
 std::string UnescapeName(std::string_view text) {
     if (text.find('\\') == std::string_view::npos) {
@@ -241,8 +233,8 @@ bool SettingsLines::Next(std::string_view& line) {
     return true;
 }
 
-SettingsEntries ParseSettingsText(std::string_view bytes) {
-    return SettingsEntries(std::make_shared<const SettingsIndex>(ReadableText(bytes)));
+SettingsEntries ParseSettingsText(std::shared_ptr<const std::string> bytes) {
+    return SettingsEntries(std::make_shared<const SettingsIndex>(std::move(bytes)));
 }
 
 std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
@@ -297,7 +289,7 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     std::stable_sort(inserts.begin(), inserts.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    const std::string& text = old.Text();
+    const std::string_view text = old.Text();
     // The mark the reading dropped goes; one more would start the first name.
     std::string out(text.starts_with(kUtf8Bom) ? kUtf8Bom : "");
     out.reserve(text.size() + appended.size() + 64);

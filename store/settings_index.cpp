@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/utf8_text.h"
 #include "store/settings_file_format.h"
 
 namespace zonero {
@@ -17,6 +18,22 @@ char AsciiLower(char c) {
 }
 
 }  // namespace
+
+bool SettingsNameLess::operator()(std::string_view a, std::string_view b) const {
+    // Every reading of a large file makes millions of these: equal bytes are skipped
+    // without lowering them.
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+            const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+            if (x != y) {
+                return x < y;
+            }
+        }
+    }
+    return a.size() < b.size();
+}
 
 bool SameSettingsName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -62,26 +79,34 @@ std::optional<std::uint32_t> SettingsIndex::Section::Find(std::string_view name)
 
 // One pass that looks only at headers; no step looks back, so the work grows with the
 // text alone.
-SettingsIndex::SettingsIndex(std::string text) : m_text(std::move(text)) {
-    m_blocks.push_back({SettingsNameHash(""), 0, 0, 0, 0});
+SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
+    : m_bytes(std::move(bytes)), m_text(*m_bytes) {
+    m_text.remove_prefix(m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    if (!IsUtf8Text(m_text)) {
+        m_bytes = std::make_shared<const std::string>(RepairUtf8(m_text));
+        m_text = *m_bytes;
+    }
+    m_blocks.push_back({SettingsNameHash(""), 0, 0, 0});
     SettingsLines lines(m_text);
     std::string_view line;
     while (lines.Next(line)) {
-        const auto at = static_cast<std::uint32_t>(line.data() - m_text.data());
-        m_blocks.back().end = at;
         const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
-        if (first == std::string_view::npos || line[first] != '[') {
+        const SettingsLine read = first == std::string_view::npos || line[first] != '['
+                                      ? SettingsLine{}
+                                      : ReadSettingsLine(line);
+        if (read.kind != SettingsLine::Kind::kHeader) {
             continue;
         }
-        const SettingsLine read = ReadSettingsLine(line);
-        if (read.kind == SettingsLine::Kind::kHeader) {
-            m_blocks.push_back({SettingsNameHash(read.section),
-                                static_cast<std::uint32_t>(m_names.size()),
-                                static_cast<std::uint32_t>(read.section.size()), at, at});
+        // A section opened again and again shares the name its last header stored.
+        Block block = m_blocks.back();
+        if (NameOf(block) != read.section) {
+            block = {SettingsNameHash(read.section), static_cast<std::uint32_t>(m_names.size()),
+                     static_cast<std::uint32_t>(read.section.size()), 0};
             m_names += read.section;
         }
+        block.begin = static_cast<std::uint32_t>(line.data() - m_text.data());
+        m_blocks.push_back(block);
     }
-    m_blocks.back().end = static_cast<std::uint32_t>(m_text.size());
 }
 
 std::string_view SettingsIndex::NameOf(const Block& block) const {
@@ -95,12 +120,13 @@ SettingsIndex::Section SettingsIndex::Gather(const std::vector<std::uint32_t>& b
         section.end = 0;
     }
     for (const std::uint32_t b : blocks) {
-        const Block& block = m_blocks[b];
-        SettingsLines lines(std::string_view(m_text).substr(block.begin, block.end - block.begin));
+        const std::size_t begin = m_blocks[b].begin;
+        const std::size_t end = b + 1 < m_blocks.size() ? m_blocks[b + 1].begin : m_text.size();
+        SettingsLines lines(std::string_view(m_text).substr(begin, end - begin));
         std::string_view line;
         for (bool header = b != 0; lines.Next(line); header = false) {
             const auto at = static_cast<std::size_t>(line.data() - m_text.data());
-            const std::size_t next = std::min<std::size_t>(block.begin + lines.Offset(), block.end);
+            const std::size_t next = std::min<std::size_t>(begin + lines.Offset(), end);
             if (header) {
                 section.end = next;
                 continue;

@@ -12,7 +12,13 @@
 
 namespace zonero {
 
-// Names match without regard to ASCII case (see SettingsNameLess).
+// Section and entry names match without regard to ASCII case, as in the registry the
+// program was designed for and in wxFileConfig: "Width" and "width" are one entry.
+struct SettingsNameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
 bool SameSettingsName(std::string_view a, std::string_view b);
 
 // Indices with a hash each, looked up by open addressing: a section of many entries
@@ -69,11 +75,13 @@ public:
         std::optional<std::uint32_t> Find(std::string_view name) const;
     };
 
-    explicit SettingsIndex(std::string text = {});
+    // A file of valid UTF-8 is read in place, shared with whoever holds its bytes.
+    explicit SettingsIndex(std::shared_ptr<const std::string> bytes);
     SettingsIndex(const SettingsIndex&) = delete;
     SettingsIndex& operator=(const SettingsIndex&) = delete;
 
-    const std::string& Text() const { return m_text; }
+    // The text as read: without a byte order mark, bad bytes repaired.
+    std::string_view Text() const { return m_text; }
     const Section& SectionNamed(std::string_view name) const;
     // Every section that holds lines, as its name and its gathering.
     std::vector<std::pair<std::string, Section>> AllSections() const;
@@ -86,12 +94,12 @@ private:
         std::uint32_t nameAt = 0;  // decoded, in m_names
         std::uint32_t nameSize = 0;
         std::uint32_t begin = 0;
-        std::uint32_t end = 0;
     };
     std::string_view NameOf(const Block& block) const;
     Section Gather(const std::vector<std::uint32_t>& blocks) const;
 
-    std::string m_text;
+    std::shared_ptr<const std::string> m_bytes;
+    std::string_view m_text;
     std::string m_names;
     std::vector<Block> m_blocks;
     mutable std::mutex m_mutex;

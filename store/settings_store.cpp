@@ -66,7 +66,7 @@ void SayUnreadable(const std::filesystem::path& file, int error) {
 struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
     std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
 
     const Entries& Parsed() {
@@ -103,8 +103,8 @@ std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() co
         }
         return std::make_shared<const Entries>();
     }
-    m_cache->entries = std::make_shared<const Entries>(ParseSettingsText(read.bytes));
-    m_cache->bytes = std::move(read.bytes);
+    m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
+    m_cache->entries = std::make_shared<const Entries>(ParseSettingsText(m_cache->bytes));
     m_cache->identity = read.identity;
     return m_cache->entries;
 }
@@ -152,9 +152,9 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
     if (!exists) {
         read = FileBytes{};
     }
-    if (!exists || m_cache->identity != read.identity || m_cache->bytes != read.bytes) {
+    if (!exists || m_cache->identity != read.identity || *m_cache->bytes != read.bytes) {
         m_cache->entries = nullptr;
-        m_cache->bytes = std::move(read.bytes);
+        m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
         m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
     }
     Entries after = m_cache->Parsed();
@@ -184,7 +184,7 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
     }
     const FileBytes written = StatFile(target);
     m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
-    m_cache->bytes = std::move(*newBytes);
+    m_cache->bytes = std::make_shared<const std::string>(std::move(*newBytes));
     m_cache->entries = nullptr;
     return true;
 }

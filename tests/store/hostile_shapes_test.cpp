@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "store/settings_file_format.h"
@@ -68,8 +69,8 @@ TEST(DeepHeaderTest, ReadsAsTheOneSectionItNamesWithoutRecursion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunOnSmallStack([&] {
-            const auto entries = AsMap(
-                store::ParseSettingsText("[" + c.header + "]\nWidth=1\n[Settings]\nWidth=2\n"));
+            const auto entries = AsMap(store::ParseSettingsText(std::make_shared<const std::string>(
+                "[" + c.header + "]\nWidth=1\n[Settings]\nWidth=2\n")));
             ASSERT_EQ(entries.size(), 2U);
             ASSERT_EQ(entries.count(c.section), 1U);
             EXPECT_EQ(entries.at(c.section).at("Width"), "1");
