@@ -90,7 +90,7 @@ done
 export PATH=$prefix/games:$PATH
 export document="$docs/empty-game.ZNR" entry="$share/applications/net.feldane.Zonero.desktop"
 export program="$prefix/games/zonero" record=$tmp/cmdline
-timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -s <<'INNER'
+timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -s <<'INNER'
 set -euo pipefail
 gio launch "$entry" "$document"
 pid=""

@@ -32,7 +32,7 @@ export STDERR_LOG=$tmp/stderr.log
 run_program() {
   local seconds=$1
   shift
-  timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -s "$seconds" "$zonero" "$@" <<'INNER'
+  timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -s "$seconds" "$zonero" "$@" <<'INNER'
 seconds=$1; shift
 "$@" >/dev/null 2>>"$STDERR_LOG" &
 pid=$!

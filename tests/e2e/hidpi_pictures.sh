@@ -15,7 +15,7 @@ export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 export zonero tmp GDK_SCALE=2
 
-timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -s <<'INNER'
+timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash -s <<'INNER'
 "$zonero" >/dev/null 2>&1 &
 pid=$!
 : > "$tmp/geometry"

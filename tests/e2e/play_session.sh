@@ -66,7 +66,7 @@ fi
 wait "$pid" || fail "the program exited with status $?"
 EOF
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/session.sh" "$zonero" "$work/zonero.log" ||
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash "$work/session.sh" "$zonero" "$work/zonero.log" ||
     { cat "$work/zonero.log" >&2; exit 1; }
 # A toolkit complaint is a fault even when the session went well.
 if grep -E '(CRITICAL|WARNING|ERROR) \*\*|\*\*\* BUG \*\*\*' "$work/zonero.log" >&2; then

@@ -30,7 +30,7 @@ for lang in en de; do
   printf '[Settings]\nTextMode=%s\n[Names]\n0=Bob\n1=Ann\n[Scores]\n0=12\n1=1\n' "$mode" \
     > "$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
   export lang
-  timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     "$zonero" -Embedding >/dev/null 2>"$tmp/stderr-$lang" &
     pid=$!
     /usr/bin/python3 "$lib/screen_reader_checks.py" "$lang"

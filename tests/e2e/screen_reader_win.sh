@@ -19,7 +19,7 @@ export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 export zonero lib tmp
 
-timeout 500 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+timeout 500 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   "$zonero" -Embedding >/dev/null 2>"$tmp/stderr" &
   pid=$!
   /usr/bin/python3 "$lib/screen_reader_win.py"

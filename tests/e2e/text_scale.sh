@@ -30,7 +30,7 @@ start_at() {
         mkdir -p "$XDG_CONFIG_HOME/Feldane Software"
         printf '[Settings]\nWidth=%s\nHeight=%s\n' ${3/x/ } > "$XDG_CONFIG_HOME/Feldane Software/Zonero.conf"
     fi
-    timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 ${2}x24 -dpi 96" bash -c '
+    timeout 300 dbus-run-session -- xvfb-run -a -s "-screen 0 ${2}x24 -dpi 96 -noreset" bash -c '
       GDK_DPI_SCALE=$scale "$zonero" -Embedding >/dev/null 2>"$tmp/stderr-$name" &
       pid=$!
       /usr/bin/python3 - "$lib" <<PY > "$tmp/out-$name"

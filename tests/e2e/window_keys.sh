@@ -15,7 +15,7 @@ export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 export zonero result=$tmp/result stderr_log=$tmp/stderr
 
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -s <<'INNER'
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -s <<'INNER'
 set -uo pipefail
 "$zonero" -Embedding >/dev/null 2>"$stderr_log" &
 pid=$!
