@@ -32,39 +32,33 @@ Game::Game() {
 }
 
 void Game::NewGame(std::shared_future<NumberedBoard> secret, BoardOrigin origin) {
-    Start(std::move(secret), true, origin);
+    Start(std::move(secret), true, origin, Board{}, {});
 }
 
 void Game::NewGame(const Board& secret) {
-    Start(ReadyBoard({0, secret}), false, BoardOrigin::Dealt);
-}
-
-void Game::Start(std::shared_future<NumberedBoard> secret, bool numberKnown, BoardOrigin origin) {
-    m_secret = std::move(secret);
-    m_numberKnown = numberKnown;
-    m_origin = origin;
-    m_guess.fill(0);
-    m_clues.clear();
-    m_submitted = false;
-    m_undo.clear();
-    m_redo.clear();
-    Notify(GameChange::NewGame);
+    Start(ReadyBoard({0, secret}), false, BoardOrigin::Dealt, Board{}, {});
 }
 
 bool Game::Resume(const SavedGame& saved) {
     if (!SavedGameProblem(saved).empty()) {
         return false;
     }
-    m_secret = ReadyBoard({saved.number.value_or(0), saved.secret});
-    m_numberKnown = saved.number.has_value();
-    m_origin = saved.origin;
-    m_guess = saved.guess;
-    m_clues = saved.clues;
+    Start(ReadyBoard({saved.number.value_or(0), saved.secret}), saved.number.has_value(),
+          saved.origin, saved.guess, saved.clues);
+    return true;
+}
+
+void Game::Start(std::shared_future<NumberedBoard> secret, bool numberKnown, BoardOrigin origin,
+                 const Board& guess, std::vector<Clue> clues) {
+    m_secret = std::move(secret);
+    m_numberKnown = numberKnown;
+    m_origin = origin;
+    m_guess = guess;
+    m_clues = std::move(clues);
     m_submitted = false;
     m_undo.clear();
     m_redo.clear();
     Notify(GameChange::NewGame);
-    return true;
 }
 
 bool Game::IsUnfinished() const {
@@ -124,7 +118,6 @@ void Game::PaintSquare(int column, int row, ColourCode colour) {
         return;
     }
     Record({{k, before, colour}});
-    Replay(m_undo.back(), true);
 }
 
 void Game::ClearGuess() {
@@ -141,32 +134,30 @@ void Game::ClearGuess() {
         return;
     }
     Record(std::move(move));
-    Replay(m_undo.back(), true);
 }
 
 bool Game::Undo() {
-    if (m_submitted || m_undo.empty()) {
-        return false;
-    }
-    m_redo.push_back(std::move(m_undo.back()));
-    m_undo.pop_back();
-    Replay(m_redo.back(), false);
-    return true;
+    return Step(m_undo, m_redo, false);
 }
 
 bool Game::Redo() {
-    if (m_submitted || m_redo.empty()) {
+    return Step(m_redo, m_undo, true);
+}
+
+bool Game::Step(std::vector<PaintMove>& from, std::vector<PaintMove>& to, bool forward) {
+    if (m_submitted || from.empty()) {
         return false;
     }
-    m_undo.push_back(std::move(m_redo.back()));
-    m_redo.pop_back();
-    Replay(m_undo.back(), true);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    Replay(to.back(), forward);
     return true;
 }
 
 void Game::Record(PaintMove move) {
     m_undo.push_back(std::move(move));
     m_redo.clear();
+    Replay(m_undo.back(), true);
 }
 
 void Game::Replay(const PaintMove& move, bool forward) {

@@ -107,9 +107,13 @@ private:
     };
     using PaintMove = std::vector<SquarePaint>;
 
-    void Start(std::shared_future<NumberedBoard> secret, bool numberKnown, BoardOrigin origin);
+    void Start(std::shared_future<NumberedBoard> secret, bool numberKnown, BoardOrigin origin,
+               const Board& guess, std::vector<Clue> clues);
     void Notify(GameChange change, int square = -1);
+    // Makes `move` as a new move to take back.
     void Record(PaintMove move);
+    // Moves the last move of `from` to `to` and replays it; false when `from` is empty.
+    bool Step(std::vector<PaintMove>& from, std::vector<PaintMove>& to, bool forward);
     // Puts every square of `move` to its colour after (forward) or before it.
     void Replay(const PaintMove& move, bool forward);
 
