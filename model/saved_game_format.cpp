@@ -135,24 +135,36 @@ std::optional<Clue> DecodeClue(std::string_view line) {
     return clue;
 }
 
-// Splits off the next line, without its line feed; false when no complete line is left.
-bool NextLine(std::string_view& text, std::string_view& line) {
-    const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) {
-        return false;
-    }
-    line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    return true;
-}
+// Reads a text line by line, each line "key value".
+class Lines {
+public:
+    explicit Lines(std::string_view text) : m_text(text) {}
 
-// The value of a "key value" line, or nullopt when the line holds another key.
-std::optional<std::string_view> ValueOf(std::string_view line, std::string_view key) {
-    if (!line.starts_with(key)) {
-        return std::nullopt;
+    // The value of the next line, which must start with `key`; nothing when it holds
+    // another key or when no complete line is left.
+    std::optional<std::string_view> Value(std::string_view key) {
+        const std::size_t end = m_text.find('\n');
+        if (end == std::string_view::npos) {
+            m_cutShort = true;
+            return std::nullopt;
+        }
+        const std::string_view line = m_text.substr(0, end);
+        m_text.remove_prefix(end + 1);
+        return line.starts_with(key) ? std::optional(line.substr(key.size())) : std::nullopt;
     }
-    return line.substr(key.size());
-}
+
+    // Why a value was refused: `problem`, unless the text ended before its line.
+    std::string_view Why(std::string_view problem) const {
+        return m_cutShort ? kCutShort : problem;
+    }
+
+    bool CutShort() const { return m_cutShort; }
+    bool AtEnd() const { return m_text.empty(); }
+
+private:
+    std::string_view m_text;
+    bool m_cutShort = false;
+};
 
 DecodedGame Refused(std::string_view problem) {
     return {std::nullopt, problem};
@@ -200,19 +212,14 @@ DecodedGame DecodeSavedGame(std::string_view text) {
                      [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); })) {
         return Refused("it is not plain text");
     }
-    std::string_view line;
-    if (!NextLine(text, line)) {
-        return Refused(kMagic.starts_with(text) ? kCutShort : kNoSavedGame);
+    Lines lines(text);
+    const auto magic = lines.Value(kMagic);
+    if (!magic || !magic->empty()) {
+        return Refused(lines.CutShort() && kMagic.starts_with(text) ? kCutShort : kNoSavedGame);
     }
-    if (line != kMagic) {
-        return Refused(kNoSavedGame);
-    }
-    if (!NextLine(text, line)) {
-        return Refused(kCutShort);
-    }
-    const auto version = ValueOf(line, kVersionKey);
+    const auto version = lines.Value(kVersionKey);
     if (!version) {
-        return Refused(kNoSavedGame);
+        return Refused(lines.Why(kNoSavedGame));
     }
     const bool numbered = *version == std::to_string(kSavedGameVersion);
     if (!numbered && *version != "1") {
@@ -221,52 +228,38 @@ DecodedGame DecodeSavedGame(std::string_view text) {
 
     SavedGame saved;
     if (numbered) {
-        if (!NextLine(text, line)) {
-            return Refused(kCutShort);
-        }
-        const auto board = ValueOf(line, kBoardKey);
+        const auto board = lines.Value(kBoardKey);
         if (!board || !DecodeBoardLine(*board, saved)) {
-            return Refused("its board number is unreadable");
+            return Refused(lines.Why("its board number is unreadable"));
         }
     }
-    if (!NextLine(text, line)) {
-        return Refused(kCutShort);
-    }
-    const auto secretText = ValueOf(line, kSecretKey);
+    const auto secretText = lines.Value(kSecretKey);
     const auto secret = secretText ? DecodeSecret(*secretText) : std::nullopt;
     if (!secret) {
-        return Refused("its secret board is unreadable");
+        return Refused(lines.Why("its secret board is unreadable"));
     }
     saved.secret = *secret;
-    if (!NextLine(text, line)) {
-        return Refused(kCutShort);
-    }
-    const auto guessText = ValueOf(line, kGuessKey);
+    const auto guessText = lines.Value(kGuessKey);
     const auto guess = guessText ? DecodeGuess(*guessText) : std::nullopt;
     if (!guess) {
-        return Refused("its guess is unreadable");
+        return Refused(lines.Why("its guess is unreadable"));
     }
     saved.guess = *guess;
-    if (!NextLine(text, line)) {
-        return Refused(kCutShort);
-    }
-    const auto countText = ValueOf(line, kCluesKey);
+    const auto countText = lines.Value(kCluesKey);
     const auto count = countText ? DecodeCount(*countText) : std::nullopt;
     if (!count || *count > kMaxClues) {
-        return Refused("its number of clues is unreadable");
+        return Refused(lines.Why("its number of clues is unreadable"));
     }
     // The count is only believed as far as lines follow it.
     for (int k = 0; k < *count; ++k) {
-        if (!NextLine(text, line)) {
-            return Refused(kCutShort);
-        }
-        const auto clue = DecodeClue(line);
+        const auto line = lines.Value({});
+        const auto clue = line ? DecodeClue(*line) : std::nullopt;
         if (!clue) {
-            return Refused("a clue is unreadable");
+            return Refused(lines.Why("a clue is unreadable"));
         }
         saved.clues.push_back(*clue);
     }
-    if (!text.empty()) {
+    if (!lines.AtEnd()) {
         return Refused("it has more after its last clue");
     }
     if (const std::string_view problem = SavedGameProblem(saved); !problem.empty()) {
