@@ -10,11 +10,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <stop_token>
 #include <string>
@@ -26,13 +24,13 @@
 #include "model/board_generator.h"
 #include "model/solve_arguments.h"
 #include "model/solver/solver.h"
+#include "tools/tool_output.h"
 
 using namespace zonero;
 
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kWriteError = 1;
 // The shell's status for a program ended by Ctrl+C.
 constexpr int kInterrupted = 128 + SIGINT;
 // A board whose par takes longer is counted as "at most" in a survey.
@@ -49,29 +47,6 @@ int Usage(const char* program) {
                  "digits 1-8, such as CD56; N is from 1 to %d.\n",
                  program, program, program, program, zonero::kMaxSurveySeeds);
     return kUsageError;
-}
-
-// Output that could not be written, such as to a full disk, is a failure: the status
-// must not claim otherwise.
-int Finish(const char* program, int status) {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "%s: cannot write the output: %s\n", program, std::strerror(errno));
-        return kWriteError;
-    }
-    return status;
-}
-
-std::string BoardRows(const Board& board) {
-    std::string line;
-    for (int j = 0; j < kBoardSide; ++j) {
-        if (j > 0) {
-            line += ' ';
-        }
-        for (int i = 0; i < kBoardSide; ++i) {
-            line += static_cast<char>('0' + board[SquareIndex(i, j)]);
-        }
-    }
-    return line;
 }
 
 int Solve(const SolveRequest& request) {
@@ -227,10 +202,10 @@ int main(int argc, char** argv) {
         return Usage(program);
     }
     if (const auto* survey = std::get_if<SurveyRequest>(&*request)) {
-        return Finish(program, Survey(survey->seeds));
+        return FinishOutput(program, Survey(survey->seeds));
     }
     if (const auto* par = std::get_if<ParRequest>(&*request)) {
-        return Finish(program, Par(*par));
+        return FinishOutput(program, Par(*par));
     }
-    return Finish(program, Solve(std::get<SolveRequest>(*request)));
+    return FinishOutput(program, Solve(std::get<SolveRequest>(*request)));
 }
