@@ -1,18 +1,17 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <stop_token>
-#include <thread>
 #include <vector>
 
 #include "model/board.h"
 #include "model/clue.h"
 #include "model/solver/clue_verdict.h"
+#include "model/solver/idle_worker.h"
 
 namespace zonero {
 
@@ -46,27 +45,15 @@ public:
     bool HasThread() const;
 
 private:
-    struct Question {
-        std::uint64_t generation = 0;
-        std::vector<Clue> clues;
-        Board secret{};
-        std::stop_token stop;
-    };
-
-    void Work();
     // With m_mutex held: the question under way, if any, is stale from now on.
     void StaleAll();
 
     const Report m_report;
     const Judgement m_judgement;
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::uint64_t m_generation = 0;
-    std::optional<Question> m_waiting;
     std::stop_source m_current;
-    bool m_stopping = false;
-    bool m_threadFailed = false;
-    std::thread m_worker;  // last: it starts after every member it uses
+    IdleWorker m_worker;  // last: its thread ends before the members its jobs use
 };
 
 }  // namespace zonero

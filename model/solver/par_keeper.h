@@ -1,17 +1,16 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
-#include <thread>
 #include <vector>
 
+#include "model/solver/idle_worker.h"
 #include "model/solver/par.h"
 
 namespace zonero {
@@ -54,26 +53,15 @@ public:
     void RequestFixedAt(const Board& secret, std::vector<Clue> asked, FixedAtReport report);
 
 private:
-    struct FixedAtQuestion {
-        Board secret{};
-        std::vector<Clue> asked;
-        FixedAtReport report;
-    };
-
-    // With m_mutex held: starts the thread unless it runs or cannot.
-    void StartWorker();
-    void Work();
+    void FindParOf(std::uint32_t seed, const std::stop_token& stop);
 
     const Report m_report;
     const std::chrono::steady_clock::duration m_timeLimit;
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::uint32_t> m_waiting;
-    std::deque<FixedAtQuestion> m_fixedAtWaiting;
+    // Asked and not yet answered.
+    std::set<std::uint32_t> m_asked;
     std::map<std::uint32_t, Knowledge> m_known;
-    std::stop_source m_stop;
-    bool m_threadFailed = false;
-    std::thread m_worker;  // last: it starts after every member it uses
+    IdleWorker m_worker;  // last: its thread ends before the members its jobs use
 };
 
 }  // namespace zonero
