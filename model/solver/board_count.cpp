@@ -12,21 +12,6 @@ namespace {
 
 // Counting looks for boards that nearly always exist, where plain choices are cheapest.
 constexpr BoardSearch::Effort kPlain{false, 0};
-// A square's colour: a board that has it is usually found within a few hundred plain
-// choices; when it is not, there is often none, and the dearer choices of the trials
-// prove that far sooner.
-constexpr BoardSearch::Effort kQuickLook{false, 300};
-constexpr BoardSearch::Effort kThorough{true, 0};
-
-// Looks quickly, then thoroughly; false when the cap on choices stopped it.
-bool FindBoardWith(BoardSearch& search, const ColourMasks& masks, const ColourMasks& guide,
-                   std::vector<ColourMasks>& found) {
-    const bool complete = search.FindBoards(masks, guide, 1, found, kQuickLook);
-    if (!found.empty() || complete) {
-        return true;
-    }
-    return search.FindBoards(masks, guide, 1, found, kThorough);
-}
 
 bool Consistent(const Board& board, std::span<const Clue> clues, const Board& known) {
     for (std::size_t index = 0; index < board.size(); ++index) {
@@ -56,7 +41,7 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known,
                         std::span<const Board> boardsFound, std::stop_token stop) {
     CountResult result;
     BoardSearch search(clues, known);
-    search.StopWhen(std::move(stop));
+    search.StopAt({std::move(stop)});
     ColourMasks start{};
     if (!search.Start(start)) {
         return result;
@@ -89,7 +74,7 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
     ColourAnswer answer;
     BoardSearch search(clues, known);
     search.LimitChoices(choiceLimit);
-    search.StopWhen(std::move(stop));
+    search.StopAt({std::move(stop)});
     ColourMasks start{};
     if (!search.Start(start)) {
         return answer;
@@ -127,7 +112,7 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                 }
             }
             found.clear();
-            if (search.Narrow(trial) && !FindBoardWith(search, trial, guide, found)) {
+            if (search.Narrow(trial) && !search.FindBoardsSoon(trial, guide, 1, found)) {
                 unsettled[slot] |= square;
                 continue;
             }
@@ -160,13 +145,8 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
 }
 
 bool FitsClues(const Board& board, std::span<const Clue> clues) {
-    for (const Clue& clue : clues) {
-        if (clue.column < 0 || clue.column >= kBoardSide - 1 || clue.row < 0 ||
-            clue.row >= kBoardSide - 1 || MakeClue(board, clue.column, clue.row) != clue) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(clues.begin(), clues.end(),
+                       [&](const Clue& clue) { return FitsBoard(clue, board); });
 }
 
 }  // namespace zonero

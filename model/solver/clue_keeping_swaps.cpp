@@ -40,17 +40,14 @@ ColourMasks Swapped(ColourMasks board, std::size_t first, std::size_t a, std::si
 }  // namespace
 
 ClueKeepingSwaps::ClueKeepingSwaps(std::span<const Clue> clues, const Board& known) {
+    std::uint64_t asked = 0;
     for (const Clue& clue : clues) {
-        if (clue.column < 0 || clue.column >= kBoardSide - 1 || clue.row < 0 ||
-            clue.row >= kBoardSide - 1) {
-            continue;
+        if (IsAreaOnBoard(clue.column, clue.row)) {
+            asked |= std::uint64_t{1} << AreaIndex(clue.column, clue.row);
         }
-        const std::uint64_t area = std::uint64_t{1} << (clue.column * (kBoardSide - 1) + clue.row);
-        for (const int di : {0, 1}) {
-            for (const int dj : {0, 1}) {
-                m_areasOf[SquareIndex(clue.column + di, clue.row + dj)] |= area;
-            }
-        }
+    }
+    for (std::size_t index = 0; index < m_areasOf.size(); ++index) {
+        m_areasOf[index] = kAreasOf[index] & asked;
     }
     for (std::size_t index = 0; index < known.size(); ++index) {
         if (IsColourCode(known[index])) {

@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "model/solver/board_count.h"
-#include "model/solver/clue_reduction.h"
 #include "model/solver/hitting_set.h"
 #include "model/solver/solver_search.h"
 #include "model/working_board.h"
@@ -13,37 +12,7 @@ namespace zonero {
 
 namespace {
 
-constexpr int kAreasPerSide = kBoardSide - 1;
-constexpr int kAreaCount = kAreasPerSide * kAreasPerSide;
 constexpr ElementSet kEveryArea = (ElementSet{1} << kAreaCount) - 1;
-
-// Area k has its top-left square in column k / 7 and row k % 7: column by column, as
-// AllClues lists them.
-constexpr std::array<SquareMask, kAreaCount> kAreaSquares = [] {
-    std::array<SquareMask, kAreaCount> squares{};
-    for (int column = 0; column < kAreasPerSide; ++column) {
-        for (int row = 0; row < kAreasPerSide; ++row) {
-            squares[static_cast<std::size_t>(column * kAreasPerSide + row)] =
-                SquareBit(SquareIndex(column, row)) | SquareBit(SquareIndex(column + 1, row)) |
-                SquareBit(SquareIndex(column, row + 1)) |
-                SquareBit(SquareIndex(column + 1, row + 1));
-        }
-    }
-    return squares;
-}();
-
-// Per square, the areas that hold it.
-constexpr std::array<ElementSet, 64> kAreasOf = [] {
-    std::array<ElementSet, 64> areas{};
-    for (std::size_t area = 0; area < kAreaSquares.size(); ++area) {
-        for (std::size_t square = 0; square < areas.size(); ++square) {
-            if ((kAreaSquares[area] & SquareBit(square)) != 0) {
-                areas[square] |= ElementSet{1} << area;
-            }
-        }
-    }
-    return areas;
-}();
 
 std::vector<Clue> CluesOf(const Board& secret, ElementSet areas) {
     std::vector<Clue> clues;
@@ -89,17 +58,13 @@ std::vector<ElementSet> SwapDifferences(const Board& secret) {
 
 enum class Answer { Fixed, Other, Stopped };
 
-constexpr BoardSearch::Effort kQuickLook{false, 300};
-constexpr BoardSearch::Effort kThorough{true, 0};
-
 // Whether the secret's clues of `areas` fix it, and if not a valid board besides it that
 // fits them.
 Answer AnotherBoard(const Board& secret, const ColourMasks& secretMasks, ElementSet areas,
                     const Cutoff& cutoff, ColourMasks& other) {
     const std::vector<Clue> clues = CluesOf(secret, areas);
     BoardSearch search(clues, Board{});
-    search.StopWhen(cutoff.stop);
-    search.StopAt(cutoff.deadline);
+    search.StopAt(cutoff);
     ColourMasks start{};
     if (!search.Start(start)) {
         // The secret fits its own clues, so this cannot be; claim nothing.
@@ -107,13 +72,8 @@ Answer AnotherBoard(const Board& secret, const ColourMasks& secretMasks, Element
     }
     std::vector<ColourMasks> found{secretMasks};
     // Guided by the secret: boards near it are found first, and they differ from it in
-    // few areas, which are the sets that narrow the choice most. Another board is
-    // usually found within a few hundred plain choices; where it is not, there is often
-    // none, and the choices with trials prove that far sooner.
-    bool complete = search.FindBoards(start, secretMasks, 2, found, kQuickLook);
-    if (found.size() < 2 && !complete) {
-        complete = search.FindBoards(start, secretMasks, 2, found, kThorough);
-    }
+    // few areas, which are the sets that narrow the choice most.
+    const bool complete = search.FindBoardsSoon(start, secretMasks, 2, found);
     if (found.size() > 1) {
         other = found.back();
         return Answer::Other;
@@ -143,7 +103,7 @@ std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
     if (AnotherBoard(secret, secretMasks, kEveryArea, cutoff, other) != Answer::Fixed) {
         return std::nullopt;
     }
-    ParResult best{CluesOf(secret, kEveryArea), false, 0};
+    ParResult best{AllClues(secret), false, 0};
     // A set of clues fixes the secret exactly when it hits every difference set; those
     // of the boards met so far bound the par from below, and a smallest set hitting them
     // that the search finds fixing is the par.
@@ -167,6 +127,25 @@ std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
                 return CutShort(std::move(best), secret, cutoff);
         }
     }
+}
+
+std::vector<Clue> AllClues(const Board& secret) {
+    return CluesOf(secret, kEveryArea);
+}
+
+std::optional<std::vector<Clue>> ReduceClues(const Board& secret) {
+    std::vector<Clue> kept = AllClues(secret);
+    if (CountBoards(kept, Board{}, std::span(&secret, 1)).count != BoardCount::Unique) {
+        return std::nullopt;
+    }
+    for (std::size_t k = kept.size(); k-- > 0;) {
+        std::vector<Clue> fewer = kept;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
+        if (CountBoards(fewer, Board{}, std::span(&secret, 1)).count == BoardCount::Unique) {
+            kept = std::move(fewer);
+        }
+    }
+    return kept;
 }
 
 std::optional<int> FixedAtHint(const Board& secret, std::span<const Clue> asked) {

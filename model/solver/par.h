@@ -31,6 +31,14 @@ std::optional<ParResult> FindPar(
     const Board& secret, std::stop_token stop = {},
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
+// The clues of all 49 areas of `secret`, column by column.
+std::vector<Clue> AllClues(const Board& secret);
+
+// A greedy answer to how few clues fix `secret`: starting from all 49, each clue in turn
+// is dropped when the rest still leave one board. No clue of the result can be dropped,
+// though a smaller set may exist. Nothing when the 49 clues leave more than one board.
+std::optional<std::vector<Clue>> ReduceClues(const Board& secret);
+
 // Given a game's clues in the order asked, the 1-based number of the hint after which
 // only one board fitted; nothing when they never fixed it.
 std::optional<int> FixedAtHint(const Board& secret, std::span<const Clue> asked);

@@ -7,7 +7,6 @@
 
 #include "model/solver/board_count.h"
 #include "model/solver/clue_judge.h"
-#include "model/solver/clue_reduction.h"
 #include "model/solver/clue_verdict.h"
 #include "model/solver/par.h"
 #include "model/solver/par_keeper.h"

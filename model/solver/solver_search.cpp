@@ -57,11 +57,6 @@ void Decide(ColourMasks& m, std::size_t slot, SquareMask squares) {
     }
 }
 
-SquareMask AreaSquares(int column, int row) {
-    return SquareBit(SquareIndex(column, row)) | SquareBit(SquareIndex(column, row + 1)) |
-           SquareBit(SquareIndex(column + 1, row)) | SquareBit(SquareIndex(column + 1, row + 1));
-}
-
 // A lower bound on the squares of `room` a group needs beyond `fixed` to join all of it:
 // the longest of the shortest paths from one piece of `fixed` to the nearest other.
 int JoiningCost(SquareMask fixed, SquareMask room) {
@@ -121,12 +116,12 @@ BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
         }
     }
     for (const Clue& clue : clues) {
-        const bool placed = clue.column >= 0 && clue.column < kBoardSide - 1 && clue.row >= 0 &&
-                            clue.row < kBoardSide - 1;
         AreaCount area;
         // A clue that names no area, or a colour that does not exist, fits no board: its
         // counts cannot add up to the area's four squares.
-        area.squares = placed ? AreaSquares(clue.column, clue.row) : SquareMask{0};
+        area.squares = IsAreaOnBoard(clue.column, clue.row)
+                           ? kAreaSquares[AreaIndex(clue.column, clue.row)]
+                           : SquareMask{0};
         for (const ColourCode code : clue.colours) {
             if (IsColourCode(code)) {
                 ++area.counts[static_cast<std::size_t>(code - 1)];
@@ -330,14 +325,20 @@ bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& prefer
     return true;
 }
 
+bool BoardSearch::FindBoardsSoon(const ColourMasks& masks, const ColourMasks& preferred,
+                                 std::size_t limit, std::vector<ColourMasks>& found) {
+    return FindBoards(masks, preferred, limit, found, {false, 300}) ||
+           FindBoards(masks, preferred, limit, found, {true, 0});
+}
+
 bool BoardSearch::Stopped() {
     // The clock is read every 64 choices only: a choice costs far less than a reading.
     constexpr std::uint64_t kChoicesPerReading = 64;
-    if (!m_pastDeadline && m_deadline != std::chrono::steady_clock::time_point::max() &&
+    if (!m_pastDeadline && m_cutoff.deadline != std::chrono::steady_clock::time_point::max() &&
         m_choices % kChoicesPerReading == 0) {
-        m_pastDeadline = std::chrono::steady_clock::now() >= m_deadline;
+        m_pastDeadline = std::chrono::steady_clock::now() >= m_cutoff.deadline;
     }
-    return m_pastDeadline || m_stop.stop_requested();
+    return m_pastDeadline || m_cutoff.stop.stop_requested();
 }
 
 std::uint64_t BoardSearch::LubyTerm(std::uint64_t run) {

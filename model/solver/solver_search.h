@@ -10,6 +10,7 @@
 
 #include "model/board.h"
 #include "model/clue.h"
+#include "model/solver/cutoff.h"
 #include "model/working_board.h"
 
 namespace zonero {
@@ -23,6 +24,41 @@ struct AreaCount {
     SquareMask squares = 0;
     std::array<int, kColourCount> counts{};
 };
+
+inline constexpr int kAreasPerSide = kBoardSide - 1;
+inline constexpr int kAreaCount = kAreasPerSide * kAreasPerSide;
+
+// Area k has its top-left square in column k / 7 and row k % 7: column by column, as
+// AllClues lists them.
+constexpr std::size_t AreaIndex(int column, int row) {
+    return static_cast<std::size_t>(column * kAreasPerSide + row);
+}
+
+inline constexpr std::array<SquareMask, kAreaCount> kAreaSquares = [] {
+    std::array<SquareMask, kAreaCount> squares{};
+    for (int column = 0; column < kAreasPerSide; ++column) {
+        for (int row = 0; row < kAreasPerSide; ++row) {
+            squares[AreaIndex(column, row)] = SquareBit(SquareIndex(column, row)) |
+                                              SquareBit(SquareIndex(column + 1, row)) |
+                                              SquareBit(SquareIndex(column, row + 1)) |
+                                              SquareBit(SquareIndex(column + 1, row + 1));
+        }
+    }
+    return squares;
+}();
+
+// Per square, one bit for each area that holds it, bit k for area k.
+inline constexpr std::array<std::uint64_t, 64> kAreasOf = [] {
+    std::array<std::uint64_t, 64> areas{};
+    for (std::size_t area = 0; area < kAreaSquares.size(); ++area) {
+        for (std::size_t square = 0; square < areas.size(); ++square) {
+            if ((kAreaSquares[area] & SquareBit(square)) != 0) {
+                areas[square] |= std::uint64_t{1} << area;
+            }
+        }
+    }
+    return areas;
+}();
 
 // Depth-first search over the squares' possible colours. Between choices it narrows the
 // masks until nothing changes: sixteen squares per colour, each clue's counts, and each
@@ -57,10 +93,13 @@ public:
 
     // Caps the choices of all later searches together; 0 means no cap.
     void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
-    // Once `stop` is requested, every search ends at its next choice as if out of choices.
-    void StopWhen(std::stop_token stop) { m_stop = std::move(stop); }
-    // From `deadline` on, likewise.
-    void StopAt(std::chrono::steady_clock::time_point deadline) { m_deadline = deadline; }
+    // Once `cutoff` is reached, every search ends at its next choice as if out of choices.
+    void StopAt(Cutoff cutoff) { m_cutoff = std::move(cutoff); }
+    // Quickly with plain choices, then with trials: a board is usually found within a few
+    // hundred plain choices, and where it is not there is often none, which the trials
+    // prove far sooner. False when the cap on choices stopped it.
+    bool FindBoardsSoon(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
+                        std::vector<ColourMasks>& found);
 
 private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
@@ -89,8 +128,7 @@ private:
     std::uint64_t m_budget = 0;
     std::uint64_t m_choiceLimit = 0;
     bool m_trials = true;
-    std::stop_token m_stop;
-    std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
+    Cutoff m_cutoff;
     bool m_pastDeadline = false;
     // Breaks ties between choices; a fixed start keeps every answer repeatable.
     std::uint32_t m_random = 0x9e3779b9u;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/solver/clue_reduction.h"
+#include "model/solver/par.h"
 
 #if defined(__linux__)
 #include <sched.h>

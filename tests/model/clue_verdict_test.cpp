@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/solver/clue_reduction.h"
+#include "model/solver/par.h"
 
 namespace zonero {
 

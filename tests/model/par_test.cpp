@@ -12,7 +12,6 @@
 
 #include "model/board_generator.h"
 #include "model/solver/board_count.h"
-#include "model/solver/clue_reduction.h"
 #include "model/solver/hitting_set.h"
 
 namespace zonero {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/board_generator.h"
-#include "model/solver/clue_reduction.h"
+#include "model/solver/par.h"
 #include "tests/model/board_fixtures.h"
 
 namespace zonero {
