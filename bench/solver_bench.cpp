@@ -111,7 +111,7 @@ void BM_QuerySpreadAgainstGeneration(benchmark::State& state) {
                 if (query == kCountAndColours) {
                     const ColourAnswer colours =
                         PossibleColours(set.clues, Board{}, count.witnesses, kChoiceCap);
-                    unsettled += colours.Complete() ? 0 : 1;
+                    unsettled += colours.unsettled == SquareColours{} ? 0 : 1;
                 }
             }));
         }

@@ -106,11 +106,7 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                 continue;
             }
             ColourMasks trial = start;
-            for (std::size_t other = 0; other < trial.size(); ++other) {
-                if (other != slot) {
-                    trial[other] &= ~square;
-                }
-            }
+            Decide(trial, slot, square);
             found.clear();
             if (search.Narrow(trial) && !search.FindBoardsSoon(trial, guide, 1, found)) {
                 unsettled[slot] |= square;

@@ -37,15 +37,6 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known = {},
 struct ColourAnswer {
     SquareColours possible{};
     SquareColours unsettled{};
-
-    bool Complete() const {
-        for (const std::uint8_t colours : unsettled) {
-            if (colours != 0) {
-                return false;
-            }
-        }
-        return true;
-    }
 };
 
 inline constexpr SquareColours kEveryColour = [] {

@@ -48,15 +48,6 @@ bool AnySquareEmpty(const ColourMasks& m) {
     return (m[0] | m[1] | m[2] | m[3]) != kEverySquare;
 }
 
-// Gives `squares` the colour of `slot`, which they must still allow.
-void Decide(ColourMasks& m, std::size_t slot, SquareMask squares) {
-    for (std::size_t other = 0; other < kSlots; ++other) {
-        if (other != slot) {
-            m[other] &= ~squares;
-        }
-    }
-}
-
 // A lower bound on the squares of `room` a group needs beyond `fixed` to join all of it:
 // the longest of the shortest paths from one piece of `fixed` to the nearest other.
 int JoiningCost(SquareMask fixed, SquareMask room) {

@@ -19,6 +19,15 @@ namespace zonero {
 // square is in exactly one mask; a square in none means a contradiction.
 using ColourMasks = std::array<SquareMask, kColourCount>;
 
+// Gives `squares` the colour of `slot`, which they must still allow.
+constexpr void Decide(ColourMasks& masks, std::size_t slot, SquareMask squares) {
+    for (std::size_t other = 0; other < masks.size(); ++other) {
+        if (other != slot) {
+            masks[other] &= ~squares;
+        }
+    }
+}
+
 // A clue as the search checks it: the area's squares and how many of each colour they hold.
 struct AreaCount {
     SquareMask squares = 0;

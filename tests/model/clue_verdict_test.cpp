@@ -40,7 +40,7 @@ TEST(ClueVerdict, AgreesWithTheSolverAlongAGame) {
             const CountResult count = CountBoards(clues);
             EXPECT_EQ(verdict->fixed, count.count == BoardCount::Unique);
             const ColourAnswer full = PossibleColours(clues);
-            ASSERT_TRUE(full.Complete());
+            ASSERT_EQ(full.unsettled, SquareColours{});
             for (std::size_t index = 0; index < secret.size(); ++index) {
                 // Sound: nothing that some board shows is ruled out, the secret's colour
                 // least of all.
@@ -126,7 +126,7 @@ TEST(ClueVerdict, AStoppedSolverSettlesNothingItWouldHaveToSearchFor) {
     const ColourAnswer colours =
         PossibleColours(clues, Board{}, {}, 0, kEveryColour, stop.get_token());
     EXPECT_EQ(colours.possible, SquareColours{});
-    EXPECT_FALSE(colours.Complete());
+    EXPECT_NE(colours.unsettled, SquareColours{});
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(Solver, AgreesWithBruteForceOnBoardsWithFewOpenSquares) {
                                                                 : BoardCount::Several;
         EXPECT_EQ(result.count, expectedCount) << expected.boards << " boards";
         const ColourAnswer colours = PossibleColours(clues, known, result.witnesses);
-        EXPECT_TRUE(colours.Complete());
+        EXPECT_EQ(colours.unsettled, SquareColours{});
         EXPECT_EQ(colours.possible, expected.colours);
         // Without the witnesses the search has to find every colour itself.
         EXPECT_EQ(PossibleColours(clues, known).possible, expected.colours);
@@ -258,7 +258,7 @@ TEST(Solver, ContradictoryCluesLeaveNoBoard) {
         EXPECT_TRUE(result.witnesses.empty());
         const ColourAnswer colours = PossibleColours(c.clues, c.known);
         EXPECT_EQ(colours.possible, SquareColours{});
-        EXPECT_TRUE(colours.Complete());
+        EXPECT_EQ(colours.unsettled, SquareColours{});
     }
 }
 
@@ -267,7 +267,7 @@ TEST(Solver, ACappedSearchLeavesPairsUnsettledAndNeverGuesses) {
     std::mt19937 random(0);
     const std::vector<Clue> clues = RandomClues(secret, random, 3);
     const ColourAnswer capped = PossibleColours(clues, Board{}, std::span(&secret, 1), 1);
-    EXPECT_FALSE(capped.Complete());
+    EXPECT_NE(capped.unsettled, SquareColours{});
     for (std::size_t index = 0; index < secret.size(); ++index) {
         EXPECT_TRUE(MayHold(capped.possible, index, secret[index]));
         EXPECT_EQ(capped.possible[index] & capped.unsettled[index], 0);
@@ -279,7 +279,7 @@ TEST(Solver, AskingForSomePairsAnswersThemAsAFullSearchWould) {
     std::mt19937 random(3);
     const std::vector<Clue> clues = RandomClues(secret, random, 14);
     const ColourAnswer full = PossibleColours(clues);
-    ASSERT_TRUE(full.Complete());
+    ASSERT_EQ(full.unsettled, SquareColours{});
     // A painted guess: every other square, in a colour chosen at random.
     SquareColours asked{};
     for (std::size_t index = 0; index < asked.size(); index += 2) {
