@@ -31,7 +31,7 @@ Clue MakeClue(const Board& secret, int column, int row) {
 }
 
 bool IsAreaOnBoard(int column, int row) {
-    return column >= 0 && column < kBoardSide - 1 && row >= 0 && row < kBoardSide - 1;
+    return column >= 0 && column < kAreasPerSide && row >= 0 && row < kAreasPerSide;
 }
 
 bool FitsBoard(const Clue& clue, const Board& board) {

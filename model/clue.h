@@ -17,6 +17,15 @@ struct AreaCorner {
     bool operator==(const AreaCorner&) const = default;
 };
 
+inline constexpr int kAreasPerSide = kBoardSide - 1;
+inline constexpr int kAreaCount = kAreasPerSide * kAreasPerSide;
+
+// Area k has its top-left square in column k / 7 and row k % 7: column by column, as
+// AllClues lists them.
+constexpr std::size_t AreaIndex(int column, int row) {
+    return static_cast<std::size_t>(column * kAreasPerSide + row);
+}
+
 // The area's name as the clue list shows it: two consecutive column letters, then two
 // consecutive row digits, "CD56".
 std::string AreaName(AreaCorner area);

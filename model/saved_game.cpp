@@ -16,13 +16,12 @@ std::string_view SavedGameProblem(const SavedGame& saved) {
                     [](ColourCode code) { return code < 0 || code > kColourCount; })) {
         return "its guess holds a square that is no colour";
     }
-    constexpr int kAreaSide = kBoardSide - 1;
-    std::array<bool, kAreaSide * kAreaSide> asked{};
+    std::array<bool, kAreaCount> asked{};
     for (const Clue& clue : saved.clues) {
         if (!IsAreaOnBoard(clue.column, clue.row)) {
             return "a clue names an area off the board";
         }
-        bool& seen = asked[static_cast<std::size_t>(clue.column * kAreaSide + clue.row)];
+        bool& seen = asked[AreaIndex(clue.column, clue.row)];
         if (seen) {
             return "a clue names an area twice";
         }

@@ -18,7 +18,6 @@ constexpr std::string_view kCluesKey = "clues ";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::size_t kSquares = kBoardSide * kBoardSide;
 constexpr std::size_t kSecretBytes = kSquares / 4;
-constexpr int kMaxClues = (kBoardSide - 1) * (kBoardSide - 1);
 constexpr std::size_t kClueLineLength = 9;  // "AB12 1134"
 
 constexpr std::array<std::uint8_t, kSecretBytes> kSecretMask = {
@@ -247,7 +246,7 @@ DecodedGame DecodeSavedGame(std::string_view text) {
     saved.guess = *guess;
     const auto countText = lines.Value(kCluesKey);
     const auto count = countText ? DecodeCount(*countText) : std::nullopt;
-    if (!count || *count > kMaxClues) {
+    if (!count || *count > kAreaCount) {
         return Refused(lines.Why("its number of clues is unreadable"));
     }
     // The count is only believed as far as lines follow it.

@@ -8,12 +8,6 @@
 
 namespace zonero {
 
-namespace {
-
-constexpr int kAreasPerSide = kBoardSide - 1;
-
-}  // namespace
-
 std::optional<std::uint32_t> ParseSeed(std::string_view text) {
     std::uint32_t seed = 0;
     const char* end = text.data() + text.size();

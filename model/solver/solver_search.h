@@ -34,15 +34,6 @@ struct AreaCount {
     std::array<int, kColourCount> counts{};
 };
 
-inline constexpr int kAreasPerSide = kBoardSide - 1;
-inline constexpr int kAreaCount = kAreasPerSide * kAreasPerSide;
-
-// Area k has its top-left square in column k / 7 and row k % 7: column by column, as
-// AllClues lists them.
-constexpr std::size_t AreaIndex(int column, int row) {
-    return static_cast<std::size_t>(column * kAreasPerSide + row);
-}
-
 inline constexpr std::array<SquareMask, kAreaCount> kAreaSquares = [] {
     std::array<SquareMask, kAreaCount> squares{};
     for (int column = 0; column < kAreasPerSide; ++column) {
