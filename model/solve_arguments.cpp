@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
-#include "model/board.h"
+#include "model/board_number.h"
 
 namespace zonero {
 
 std::optional<std::uint32_t> ParseSeed(std::string_view text) {
-    std::uint32_t seed = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || error != std::errc{} || ptr != end) {
-        return std::nullopt;
-    }
-    return seed;
+    // A board number, without the blanks a player may paste around one.
+    return text.find_first_of(" \t\r\n") == std::string_view::npos ? ParseBoardNumber(text)
+                                                                   : std::nullopt;
 }
 
 std::optional<ToolRequest> ParseSolveArguments(std::span<const std::string_view> args) {

@@ -61,6 +61,10 @@ TEST(SolveArguments, TellsGoodCommandLinesFromBadOnes) {
         {{}, false},
         {{"4294967296", "AB12"}, false},
         {{"-1", "AB12"}, false},
+        {{"+1", "AB12"}, false},
+        {{" 1", "AB12"}, false},  // a seed word has no blanks
+        {{"1\n", "AB12"}, false},
+        {{"", "AB12"}, false},
         {{"x", "AB12"}, false},
         {{"1x", "AB12"}, false},
         {{"1", "AB12", "ZZ99"}, false},
