@@ -1,7 +1,7 @@
 #include "model/solver/par.h"
 
-#include <array>
 #include <bit>
+#include <utility>
 
 #include "model/solver/board_count.h"
 #include "model/solver/hitting_set.h"
