@@ -25,7 +25,7 @@ int NextCreditId(int creditId) {
 }
 
 AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_ABOUTBOX));
+    CreateTemplateDialog(*this, parent, res::kAboutBoxTemplate);
     SetControlText(this, res::IDC_VERSION_TEXT, WxFromUtf8(ProductVersionText()));
 
     m_picture = new PaletteBitmapWindow;

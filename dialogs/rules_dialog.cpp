@@ -11,7 +11,7 @@
 namespace zonero {
 
 RulesDialog::RulesDialog(wxWindow* parent) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_RULES));
+    CreateTemplateDialog(*this, parent, res::kRulesTemplate);
     Bind(wxEVT_SHOW, &RulesDialog::OnShowWindow, this);
 }
 

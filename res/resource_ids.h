@@ -5,14 +5,6 @@ namespace zonero {
 // The program's command, control, string and picture numbers.
 namespace res {
 
-// Dialog templates.
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDD_CLUE_PANEL = 102;
-inline constexpr int IDD_RULES = 140;
-inline constexpr int IDD_SETTINGS = 142;
-inline constexpr int IDD_HIGH_SCORES = 143;
-inline constexpr int IDD_GOOD_JOB = 146;
-
 // Pictures.
 inline constexpr int IDB_SPLASH = 104;
 inline constexpr int IDB_CREDIT_FIRST = 141;
