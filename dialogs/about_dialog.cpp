@@ -47,7 +47,7 @@ AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
 
 void AboutDialog::ShowCredit() {
     m_picture->LoadBitmapResource(m_creditId);
-    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::LoadString(m_creditId)));
+    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::CreditText(m_creditId)));
 }
 
 void AboutDialog::AdvanceCredit() {

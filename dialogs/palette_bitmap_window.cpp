@@ -13,7 +13,6 @@
 #include "dialogs/logic/dib_header.h"
 #include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
-#include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "text/wx_utf8.h"
 
@@ -104,8 +103,7 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
     const std::optional<PictureSize> size = PalettePictureSize(bytes);
     if (!header || !size) {
-        ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::LoadString(res::IDS_APP_NAME)),
-                       wxOK, this);
+        ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::kAppName), wxOK, this);
         return;
     }
 

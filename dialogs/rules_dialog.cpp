@@ -16,8 +16,7 @@ RulesDialog::RulesDialog(wxWindow* parent) {
 }
 
 wxString RulesDialog::RulesText() {
-    return TranslatedText(res::LoadString(res::IDS_RULES_FIRST)) +
-           TranslatedText(res::LoadString(res::IDS_RULES_SECOND));
+    return TranslatedText(res::kRulesFirst) + TranslatedText(res::kRulesSecond);
 }
 
 void RulesDialog::OnShowWindow(wxShowEvent& event) {

@@ -42,7 +42,7 @@ int ShownCredit(AboutDialog& dlg) {
     EXPECT_EQ(dlg.GetPicture()->GetResourceId(), id);
     EXPECT_TRUE(dlg.GetPicture()->HasBitmap());
     EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
-              wxString::FromUTF8(res::LoadString(id)));
+              wxString::FromUTF8(res::CreditText(id)));
     return id;
 }
 
