@@ -97,7 +97,9 @@ bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy,
 
 void PaletteBitmapWindow::LoadBitmapResource(int id) {
     m_resourceId = id;
-    ReleaseBitmap();
+    m_pictureBytes = {};
+    m_palette = wxPalette();
+    m_paletteChoice = {};
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
@@ -128,12 +130,6 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     }
     Refresh();
     Update();
-}
-
-void PaletteBitmapWindow::ReleaseBitmap() {
-    m_pictureBytes = {};
-    m_palette = wxPalette();
-    m_paletteChoice = {};
 }
 
 void PaletteBitmapWindow::OnPaint(wxPaintEvent&) {
