@@ -150,10 +150,6 @@ std::string UsageText(const TextTranslation& translate) {
     return text;
 }
 
-std::string VersionText() {
-    return std::string("zonero ") + res::kVersionString + "\n";
-}
-
 std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out,
                                      std::ostream& err, const TextTranslation& translate) {
     const FoundInfoRequest found = FindInfoRequest(args);
@@ -164,7 +160,7 @@ std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ost
             out << UsageText(translate);
             break;
         case InfoRequest::Version:
-            out << VersionText();
+            out << "zonero " << res::kVersionString << '\n';  // the same in every language
             break;
         case InfoRequest::UnknownOption:
         case InfoRequest::BadBoardNumber: {
