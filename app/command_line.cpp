@@ -38,12 +38,9 @@ bool IsToolkitOption(std::string_view arg) {
 constexpr std::string_view kBoardOption = "--board";
 constexpr std::string_view kBoardOptionEquals = "--board=";
 
-struct FoundRequest {
-    InfoRequest request = InfoRequest::None;
-    std::string_view arg;
-};
+}  // namespace
 
-FoundRequest FindRequest(std::span<const std::string> args) {
+FoundInfoRequest FindInfoRequest(std::span<const std::string> args) {
     bool skipValue = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
@@ -75,6 +72,8 @@ FoundRequest FindRequest(std::span<const std::string> args) {
     }
     return {};
 }
+
+namespace {
 
 // The switch word of `arg`, or nothing when `arg` names a file.
 std::optional<std::string_view> SwitchWord(std::string_view arg) {
@@ -147,14 +146,6 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         result.action = StartAction::OpenFile;
     }
     return result;
-}
-
-InfoRequest FindInfoRequest(std::span<const std::string> args) {
-    return FindRequest(args).request;
-}
-
-std::string_view InfoRequestArgument(std::span<const std::string> args) {
-    return FindRequest(args).arg;
 }
 
 std::vector<std::string> ProgramArguments() {

@@ -51,10 +51,12 @@ enum class InfoRequest {
     BadBoardNumber,  // "--board" without a value that is a board number
 };
 
-InfoRequest FindInfoRequest(std::span<const std::string> args);
+struct FoundInfoRequest {
+    InfoRequest request = InfoRequest::None;
+    std::string_view argument;  // the argument that asks; empty with InfoRequest::None
+};
 
-// The argument that FindInfoRequest answers for (empty with InfoRequest::None).
-std::string_view InfoRequestArgument(std::span<const std::string> args);
+FoundInfoRequest FindInfoRequest(std::span<const std::string> args);
 
 // The arguments this process was started with, without the program name, byte for byte
 // as they were given. The toolkit's copy cannot serve: it drops a file name that is not

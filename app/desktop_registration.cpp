@@ -141,6 +141,31 @@ Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFil
     return Owner::User;
 }
 
+// `arg` as one quoted argument of a desktop entry's Exec key, escaped for the file. `arg`
+// holds no '%' (see UserDesktopEntry).
+std::string QuoteExecArgument(std::string_view arg) {
+    // Inside quotes '"', '`', '$' and '\' take a backslash; the file's string escaping then
+    // doubles every backslash.
+    std::string quoted = "\"";
+    for (const char c : arg) {
+        switch (c) {
+            case '"':
+            case '`':
+            case '$':
+                quoted += "\\\\";
+                quoted += c;
+                break;
+            case '\\':
+                quoted += "\\\\\\\\";
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
 // Desktop files are for every program of the user's session to read.
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
     return store::MakeFolder(path.parent_path()) &&
@@ -209,29 +234,6 @@ void RunTool(const std::vector<std::string>& argv) {
     ::posix_spawn_file_actions_destroy(&actions);
 }
 
-std::string QuoteExecArgument(std::string_view arg) {
-    // Inside quotes '"', '`', '$' and '\' take a backslash; the file's string escaping then
-    // doubles every backslash.
-    std::string quoted = "\"";
-    for (const char c : arg) {
-        switch (c) {
-            case '"':
-            case '`':
-            case '$':
-                quoted += "\\\\";
-                quoted += c;
-                break;
-            case '\\':
-                quoted += "\\\\\\\\";
-                break;
-            default:
-                quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
 std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
     const std::string& path = executable.native();
     // A '%' would have to be written "%%", but GLib looks for the program under the
@@ -252,18 +254,18 @@ std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
     return entry;
 }
 
-RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::path& executable,
-                                           const ToolRunner& runTool) {
-    RegistrationResult result;
+std::vector<fs::path> RegisterDesktopFileType(const DesktopPaths& paths, const fs::path& executable,
+                                              const ToolRunner& runTool) {
+    std::vector<fs::path> changedFiles;
     if (paths.dataHome.empty() || !paths.dataHome.is_absolute()) {
-        return result;
+        return changedFiles;
     }
     const bool installed = InstalledWithSystemEntries(paths, executable);
     std::string entry;
     if (!installed) {
         const auto userEntry = UserDesktopEntry(executable);
         if (!userEntry) {
-            return result;
+            return changedFiles;
         }
         entry = *userEntry;
     }
@@ -293,25 +295,20 @@ RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths, const fs::
         if (!changed) {
             continue;
         }
-        result.changed.push_back(target);
+        changedFiles.push_back(target);
         const std::string top = file.relative.begin()->string();
         mimeChanged = mimeChanged || top == "mime";
         applicationsChanged = applicationsChanged || top == "applications";
     }
     stamps.SaveIfChanged(paths.StampFile());
 
-    std::vector<std::vector<std::string>> tools;
     if (mimeChanged) {
-        tools.push_back({"update-mime-database", (paths.dataHome / "mime").string()});
+        runTool({"update-mime-database", (paths.dataHome / "mime").string()});
     }
     if (applicationsChanged) {
-        tools.push_back({"update-desktop-database", (paths.dataHome / "applications").string()});
+        runTool({"update-desktop-database", (paths.dataHome / "applications").string()});
     }
-    for (auto& tool : tools) {
-        runTool(tool);
-        result.toolsRun.push_back(std::move(tool));
-    }
-    return result;
+    return changedFiles;
 }
 
 void RegisterDesktopFileType() {

@@ -35,32 +35,23 @@ struct DesktopPaths {
 using ToolRunner = std::function<void(const std::vector<std::string>& argv)>;
 void RunTool(const std::vector<std::string>& argv);
 
-struct RegistrationResult {
-    std::vector<std::filesystem::path> changed;  // files written or removed
-    std::vector<std::vector<std::string>> toolsRun;
-};
-
 // Brings the per-user files up to date for `executable` and runs update-mime-database or
 // update-desktop-database only for a folder whose files changed; when every file is
-// current it writes nothing and runs nothing. When `executable` is installed with
-// system-wide entries, it removes its own per-user files instead so that those apply.
-// A file is written only where none is or where the program's own is (see
+// current it writes nothing and runs nothing. Returns the files it wrote or removed. When
+// `executable` is installed with system-wide entries, it removes its own per-user files instead so
+// that those apply. A file is written only where none is or where the program's own is (see
 // desktop_stamps.h); a user's file, edited or put there by hand, is never replaced nor
 // removed. Does nothing when `executable` cannot be named in a desktop entry. Failures
 // are ignored.
-RegistrationResult RegisterDesktopFileType(const DesktopPaths& paths,
-                                           const std::filesystem::path& executable,
-                                           const ToolRunner& runTool);
+std::vector<std::filesystem::path> RegisterDesktopFileType(const DesktopPaths& paths,
+                                                           const std::filesystem::path& executable,
+                                                           const ToolRunner& runTool);
 // For this process: the environment's folders and the running program.
 void RegisterDesktopFileType();
 
 // The desktop entry for `executable`, or nothing when its path is relative, holds a control
 // character or '%', or is not UTF-8, and so cannot be written into a desktop entry.
 std::optional<std::string> UserDesktopEntry(const std::filesystem::path& executable);
-
-// `arg` as one quoted argument of a desktop entry's Exec key, escaped for the file. `arg`
-// holds no '%' (see UserDesktopEntry).
-std::string QuoteExecArgument(std::string_view arg);
 
 // The running program's path, or empty when it cannot be found (e.g. replaced on disk).
 std::filesystem::path RunningExecutable();

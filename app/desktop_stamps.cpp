@@ -13,8 +13,8 @@ namespace {
 // Far more than one line for each file the registration writes.
 constexpr std::size_t kMaxStampFileBytes = 64 * 1024;
 
-}  // namespace
-
+// 16 hex digits of the bytes' 64-bit FNV-1a hash. It tells the program's own file from one
+// the user edited; it is no defence against a forged file.
 std::string ContentStamp(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : bytes) {
@@ -27,6 +27,8 @@ std::string ContentStamp(std::string_view bytes) {
     }
     return text;
 }
+
+}  // namespace
 
 // One line per file: the stamp, a blank, the relative path.
 DesktopStamps DesktopStamps::Load(const std::filesystem::path& file) {

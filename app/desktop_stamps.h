@@ -11,10 +11,6 @@ namespace zonero {
 // for each file, by its path below the data home, a stamp of the bytes it wrote. A file
 // whose bytes no longer match its stamp was changed by the user and is the user's.
 
-// A stamp of `bytes`: 16 hex digits of their 64-bit FNV-1a hash. It tells the program's
-// own file from one the user edited; it is no defence against a forged file.
-std::string ContentStamp(std::string_view bytes);
-
 class DesktopStamps {
 public:
     // The stamps kept in `file`; none when it is missing or unreadable.

@@ -150,28 +150,24 @@ std::string UsageText(const TextTranslation& translate) {
     return text;
 }
 
-std::string VersionText() {
-    return std::string("zonero ") + res::kVersionString + "\n";
-}
-
 std::optional<int> AnswerInfoRequest(std::span<const std::string> args, std::ostream& out,
                                      std::ostream& err, const TextTranslation& translate) {
-    switch (FindInfoRequest(args)) {
+    const FoundInfoRequest found = FindInfoRequest(args);
+    switch (found.request) {
         case InfoRequest::None:
             return std::nullopt;
         case InfoRequest::Help:
             out << UsageText(translate);
             break;
         case InfoRequest::Version:
-            out << VersionText();
+            out << "zonero " << res::kVersionString << '\n';  // the same in every language
             break;
         case InfoRequest::UnknownOption:
         case InfoRequest::BadBoardNumber: {
-            const char* text = FindInfoRequest(args) == InfoRequest::UnknownOption
-                                   ? kUnknownOption
-                                   : kBadBoardNumber;
+            const char* text =
+                found.request == InfoRequest::UnknownOption ? kUnknownOption : kBadBoardNumber;
             std::string line = translate ? translate(text) : text;
-            line.replace(line.find("%s"), 2, InfoRequestArgument(args));
+            line.replace(line.find("%s"), 2, found.argument);
             err << line << '\n';
             err.flush();
             return kUsageStatus;

@@ -13,10 +13,8 @@ namespace zonero {
 // written, in English.
 using TextTranslation = std::function<std::string(std::string_view)>;
 
-// What "zonero --help" and "zonero --version" print. The usage is laid out for the
-// translated texts; the version is the same in every language.
+// What "zonero --help" prints, laid out for the translated texts.
 std::string UsageText(const TextTranslation& translate = {});
-std::string VersionText();
 
 // Prints the text that `args` ask for, if any, before any window exists, so that it
 // works without a display. Returns the exit status then (0, or 1 when `out` failed; 2

@@ -9,6 +9,7 @@
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "res/version.h"
 #include "text/wx_utf8.h"
 
 namespace zonero {
@@ -25,8 +26,9 @@ int NextCreditId(int creditId) {
 }
 
 AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_ABOUTBOX));
-    SetControlText(this, res::IDC_VERSION_TEXT, WxFromUtf8(ProductVersionText()));
+    CreateTemplateDialog(*this, parent, res::kAboutBoxTemplate);
+    SetControlText(this, res::IDC_VERSION_TEXT,
+                   WxFromUtf8(FormatVersionText(res::kProductVersion)));
 
     m_picture = new PaletteBitmapWindow;
     m_picture->Create(this, 10, 10, 100, 100, false, true);
@@ -47,7 +49,7 @@ AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
 
 void AboutDialog::ShowCredit() {
     m_picture->LoadBitmapResource(m_creditId);
-    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::LoadString(m_creditId)));
+    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::CreditText(m_creditId)));
 }
 
 void AboutDialog::AdvanceCredit() {

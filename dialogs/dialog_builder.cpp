@@ -75,9 +75,7 @@ int WindowIdOf(int templateId) {
             return wxID_OK;
         case 2:
             return wxID_CANCEL;
-        case -1:
-            return wxID_ANY;
-        default:
+        default:  // -1 is wxID_ANY already
             return templateId;
     }
 }

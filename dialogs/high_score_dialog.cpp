@@ -49,7 +49,7 @@ std::vector<wxString> RowReadings(const HighScoreRows& rows) {
 }  // namespace
 
 HighScoreDialog::HighScoreDialog(wxWindow* parent) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_HIGH_SCORES));
+    CreateTemplateDialog(*this, parent, res::kHighScoresTemplate);
     m_rows.emplace(*this, _("High Scores"));
     Bind(wxEVT_SHOW, &HighScoreDialog::OnShowWindow, this);
     Bind(wxEVT_BUTTON, &HighScoreDialog::OnResetScores, this, res::IDC_RESET_SCORES);

@@ -27,6 +27,19 @@ void RunAfterModalRuns() {
     }
 }
 
+// Marks a modal run for its own lifetime.
+class ModalRun {
+public:
+    ModalRun() { ++s_modalRuns; }
+    ~ModalRun() {
+        if (--s_modalRuns == 0) {
+            RunAfterModalRuns();
+        }
+    }
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+};
+
 // The toolkit's native dialogs (the file dialogs, the message boxes, and the boxes GTK
 // shows over them) run gtk_dialog_run, a loop of their own that only a response ends.
 void EndNativeDialogs() {
@@ -69,16 +82,6 @@ ScopedModalHook::ScopedModalHook(ModalHook hook)
 
 ScopedModalHook::~ScopedModalHook() {
     InstalledHook() = std::move(m_previous);
-}
-
-ModalRun::ModalRun() {
-    ++s_modalRuns;
-}
-
-ModalRun::~ModalRun() {
-    if (--s_modalRuns == 0) {
-        RunAfterModalRuns();
-    }
 }
 
 bool IsModalRunning() {

@@ -32,15 +32,6 @@ private:
     ModalHook m_previous;
 };
 
-// Marks a modal run (RunModal, a message box) for its own lifetime.
-class ModalRun {
-public:
-    ModalRun();
-    ~ModalRun();
-    ModalRun(const ModalRun&) = delete;
-    ModalRun& operator=(const ModalRun&) = delete;
-};
-
 // Whether a dialog or a box runs modally through RunModal or ShowMessageBox.
 bool IsModalRunning();
 

@@ -13,7 +13,6 @@
 #include "dialogs/logic/dib_header.h"
 #include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
-#include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "text/wx_utf8.h"
 
@@ -98,14 +97,15 @@ bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy,
 
 void PaletteBitmapWindow::LoadBitmapResource(int id) {
     m_resourceId = id;
-    ReleaseBitmap();
+    m_pictureBytes = {};
+    m_palette = wxPalette();
+    m_paletteChoice = {};
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
     const std::optional<PictureSize> size = PalettePictureSize(bytes);
     if (!header || !size) {
-        ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::LoadString(res::IDS_APP_NAME)),
-                       wxOK, this);
+        ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::kAppName), wxOK, this);
         return;
     }
 
@@ -130,12 +130,6 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     }
     Refresh();
     Update();
-}
-
-void PaletteBitmapWindow::ReleaseBitmap() {
-    m_pictureBytes = {};
-    m_palette = wxPalette();
-    m_paletteChoice = {};
 }
 
 void PaletteBitmapWindow::OnPaint(wxPaintEvent&) {

@@ -31,9 +31,6 @@ public:
     // its size.
     void LoadBitmapResource(int id);
 
-    // Lets go of the picture and its palette.
-    void ReleaseBitmap();
-
     int GetResourceId() const { return m_resourceId; }
     bool HasBitmap() const { return !m_pictureBytes.empty(); }
     // Meaningful only while a picture is held.

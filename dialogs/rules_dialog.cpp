@@ -11,13 +11,12 @@
 namespace zonero {
 
 RulesDialog::RulesDialog(wxWindow* parent) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_RULES));
+    CreateTemplateDialog(*this, parent, res::kRulesTemplate);
     Bind(wxEVT_SHOW, &RulesDialog::OnShowWindow, this);
 }
 
 wxString RulesDialog::RulesText() {
-    return TranslatedText(res::LoadString(res::IDS_RULES_FIRST)) +
-           TranslatedText(res::LoadString(res::IDS_RULES_SECOND));
+    return TranslatedText(res::kRulesFirst) + TranslatedText(res::kRulesSecond);
 }
 
 void RulesDialog::OnShowWindow(wxShowEvent& event) {

@@ -55,8 +55,7 @@ constexpr auto kControls = [] {
     return controls;
 }();
 
-constexpr res::DialogTemplate kLayout{res::IDD_SETTINGS, N_("Zonero Configuration"), 175, 102,
-                                      kControls};
+constexpr res::DialogTemplate kLayout{N_("Zonero Configuration"), 175, 102, kControls};
 
 wxCheckBox* BoxOf(wxWindow& dialog, const SettingBox& row) {
     return wxStaticCast(dialog.FindWindow(row.box.id), wxCheckBox);

@@ -19,7 +19,7 @@ namespace zonero {
 namespace {
 
 wxSize MinimumFrameSize(const wxFrame& frame, const BoardView& view, const wxWindow& panel) {
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
+    const res::DialogTemplate& tmpl = res::kCluePanelTemplate;
     const wxSize panelSize = panel.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
     const PixelSize client = MinimumClientSize(view.GetLabelMetrics(), {panelSize.x, panelSize.y});
     return wxSize(client.width, client.height) + frame.GetSize() - frame.GetClientSize();

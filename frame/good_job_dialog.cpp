@@ -38,7 +38,7 @@ void FitOneLineLabels(wxWindow* dialog) {
 }  // namespace
 
 GoodJobDialog::GoodJobDialog(wxWindow* parent) {
-    CreateTemplateDialog(*this, parent, res::GetDialogTemplate(res::IDD_GOOD_JOB));
+    CreateTemplateDialog(*this, parent, res::kGoodJobTemplate);
     FitOneLineLabels(this);
 
     auto* name = wxStaticCast(FindWindow(res::IDC_PLAYER_NAME), wxTextCtrl);

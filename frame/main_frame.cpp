@@ -88,7 +88,7 @@ void MainFrame::BindOwnEvents() {
 }
 
 MainFrame::MainFrame(Game& game, SecretSource nextSecret)
-    : wxFrame(nullptr, wxID_ANY, WxFromUtf8(res::LoadString(res::IDS_APP_NAME))),
+    : wxFrame(nullptr, wxID_ANY, WxFromUtf8(res::kAppName)),
       m_game(game),
       m_nextSecret(std::move(nextSecret)),
       m_preferencesAsRead(LoadPreferences(Profile())),

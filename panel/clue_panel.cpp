@@ -21,7 +21,7 @@ constexpr std::array kTallyIds = {res::IDC_TALLY_RED, res::IDC_TALLY_GREEN, res:
 }  // namespace
 
 CluePanel::CluePanel(wxWindow* parent, Game& game, const Preferences& preferences) {
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
+    const res::DialogTemplate& tmpl = res::kCluePanelTemplate;
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     // Children made from now on draw their text in the dialog font.
     SetFont(DialogFont());
@@ -53,7 +53,7 @@ ColourTally& CluePanel::Tally(ColourCode code) {
 }
 
 int CluePanel::GetPanelWidth() const {
-    return ConvertDialogToPixels(wxSize(res::GetDialogTemplate(res::IDD_CLUE_PANEL).cx, 0)).x;
+    return ConvertDialogToPixels(wxSize(res::kCluePanelTemplate.cx, 0)).x;
 }
 
 void CluePanel::OnSize(wxSizeEvent& event) {

@@ -13,7 +13,7 @@ namespace zonero {
 class ClueList;
 class ColourTally;
 
-// The clue panel (dialog template res::IDD_CLUE_PANEL, 122 x 136 dialog units): the
+// The clue panel (dialog template res::kCluePanelTemplate, 122 x 136 dialog units): the
 // "Submit Guess" (res::IDC_SUBMIT_GUESS) and "New Game" (res::ID_FILE_NEW) buttons, the
 // four tallies and the clue list at their dialog-unit places, in template order. The
 // list's height follows the panel (reaches down to the panel's bottom, leaving a margin

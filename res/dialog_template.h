@@ -27,14 +27,16 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id;
     const char* caption;
     int cx, cy;
     std::span<const ControlTemplate> controls;  // creation order, which is tab order
 };
 
-// The template of dialog `id` (one of the IDD_ numbers); aborts on an unknown id.
-const DialogTemplate& GetDialogTemplate(int id);
+extern const DialogTemplate kAboutBoxTemplate;
+extern const DialogTemplate kCluePanelTemplate;
+extern const DialogTemplate kRulesTemplate;
+extern const DialogTemplate kHighScoresTemplate;
+extern const DialogTemplate kGoodJobTemplate;
 
 }  // namespace res
 

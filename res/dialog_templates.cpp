@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdlib>
 
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -53,24 +52,13 @@ constexpr std::array kGoodJobControls = {
     ControlTemplate{-1, K::StaticText, N_("Please enter your name:"), 7, 17, 77, 8},
 };
 
-const std::array kTemplates = {
-    DialogTemplate{IDD_ABOUTBOX, N_("About Zonero"), 214, 127, kAboutControls},
-    DialogTemplate{IDD_CLUE_PANEL, "", 122, 136, kPanelControls},
-    DialogTemplate{IDD_RULES, N_("Zonero Rules"), 292, 238, kRulesControls},
-    DialogTemplate{IDD_HIGH_SCORES, N_("High Scores"), 123, 133, kHighScoreControls},
-    DialogTemplate{IDD_GOOD_JOB, N_("Good Job!"), 186, 49, kGoodJobControls},
-};
-
 }  // namespace
 
-const DialogTemplate& GetDialogTemplate(int id) {
-    for (const auto& t : kTemplates) {
-        if (t.id == id) {
-            return t;
-        }
-    }
-    std::abort();  // a programming error: every caller names a template of this table
-}
+const DialogTemplate kAboutBoxTemplate{N_("About Zonero"), 214, 127, kAboutControls};
+const DialogTemplate kCluePanelTemplate{"", 122, 136, kPanelControls};
+const DialogTemplate kRulesTemplate{N_("Zonero Rules"), 292, 238, kRulesControls};
+const DialogTemplate kHighScoresTemplate{N_("High Scores"), 123, 133, kHighScoreControls};
+const DialogTemplate kGoodJobTemplate{N_("Good Job!"), 186, 49, kGoodJobControls};
 
 }  // namespace res
 

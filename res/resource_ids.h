@@ -2,16 +2,8 @@
 
 namespace zonero {
 
-// The program's command, control, string and picture numbers.
+// The program's command, control and picture numbers.
 namespace res {
-
-// Dialog templates.
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDD_CLUE_PANEL = 102;
-inline constexpr int IDD_RULES = 140;
-inline constexpr int IDD_SETTINGS = 142;
-inline constexpr int IDD_HIGH_SCORES = 143;
-inline constexpr int IDD_GOOD_JOB = 146;
 
 // Pictures.
 inline constexpr int IDB_SPLASH = 104;
@@ -70,11 +62,6 @@ inline constexpr int IDC_CREDIT_TEXT = 1032;
 inline constexpr int IDC_COLOUR_SYMBOLS = 1033;
 inline constexpr int IDC_RESUME_GAME = 1034;
 inline constexpr int IDC_CLUES_FIX_BOARD = 1032;  // in another dialog than the credit text
-
-// Strings of the dialogs.
-inline constexpr int IDS_APP_NAME = 57344;
-inline constexpr int IDS_RULES_FIRST = 61204;
-inline constexpr int IDS_RULES_SECOND = 61205;
 
 }  // namespace res
 

@@ -1,7 +1,5 @@
 #include "res/string_table.h"
 
-#include <map>
-
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
@@ -24,48 +22,41 @@ const CommandTexts kAboutTexts{N_("Display program information, version number a
 const CommandTexts kClueListTexts{N_("Ready")};
 const char* const kHintsPaneAtStart = N_("Date");
 
-namespace {
+const char* const kRulesFirst =
+    N_("OBJECTIVE:\n\n"
+       "The computer starts the game by arranging squares of 4 different colours on an 8x8 "
+       "grid.  There are 16 squares of each colour.  Each set of 16 squares must be placed in "
+       "one group, where every square is horizontally or vertically adjacent to at least one "
+       "square of the same colour.\n\n"
+       "Your object is to guess the arrangement correctly, while asking the computer for as "
+       "few hints as possible.\n\n");
+const char* const kRulesSecond =
+    N_("PLAY:\n\n"
+       "You ask for a hint by highlighting any 2x2 area of the grid, using the left mouse "
+       "button.  The computer reports the number of squares of each colour in the selected "
+       "area in the hint box on the right side of the window.\n\n"
+       "When you feel sure what colour a particular square is, then click that square "
+       "repeatedly with the right mouse button until it turns to the desired colour.  The "
+       "computer keeps track of how many squares you have highlighted in each colour.\n\n"
+       "Once the board is complete, click the \"Submit Guess\" button.  If your guess is "
+       "right, then the computer will congratulate you, and may add you to the high score "
+       "list.  If not, it will show which squares you guessed incorrectly.\n\n"
+       "You can begin a new game at any time by clicking the \"New Game\" button.\n\n");
 
-const std::map<int, std::string>& Table() {
-    static const std::map<int, std::string> table = {
-        {IDS_APP_NAME, "Zonero"},
-        {IDB_CREDIT_FIRST, N_("      With a little help\n      from my friends....")},
-        {IDB_CREDIT_SECOND,
-         N_("              The Zonero team\n     Much help with the\n          Windows API")},
-        {IDB_CREDIT_THIRD,
-         N_("              Zonero contributors\n     Much help with the\nBoard Generation "
-            "Algorythm")},
-        {IDS_RULES_FIRST,
-         N_("OBJECTIVE:\n\n"
-            "The computer starts the game by arranging squares of 4 different colours on an 8x8 "
-            "grid.  There are 16 squares of each colour.  Each set of 16 squares must be placed in "
-            "one group, where every square is horizontally or vertically adjacent to at least one "
-            "square of the same colour.\n\n"
-            "Your object is to guess the arrangement correctly, while asking the computer for as "
-            "few hints as possible.\n\n")},
-        {IDS_RULES_SECOND,
-         N_("PLAY:\n\n"
-            "You ask for a hint by highlighting any 2x2 area of the grid, using the left mouse "
-            "button.  The computer reports the number of squares of each colour in the selected "
-            "area in the hint box on the right side of the window.\n\n"
-            "When you feel sure what colour a particular square is, then click that square "
-            "repeatedly with the right mouse button until it turns to the desired colour.  The "
-            "computer keeps track of how many squares you have highlighted in each colour.\n\n"
-            "Once the board is complete, click the \"Submit Guess\" button.  If your guess is "
-            "right, then the computer will congratulate you, and may add you to the high score "
-            "list.  If not, it will show which squares you guessed incorrectly.\n\n"
-            "You can begin a new game at any time by clicking the \"New Game\" button.\n\n")},
-    };
-    return table;
-}
-
-}  // namespace
-
-const std::string& LoadString(int id) {
-    static const std::string empty;
-    const auto& table = Table();
-    const auto it = table.find(id);
-    return it == table.end() ? empty : it->second;
+const char* CreditText(int pictureId) {
+    switch (pictureId) {
+        case IDB_CREDIT_FIRST:
+            return N_("      With a little help\n      from my friends....");
+        case IDB_CREDIT_SECOND:
+            return N_(
+                "              The Zonero team\n     Much help with the\n          Windows API");
+        case IDB_CREDIT_THIRD:
+            return N_(
+                "              Zonero contributors\n     Much help with the\nBoard Generation "
+                "Algorythm");
+        default:
+            return "";
+    }
 }
 
 }  // namespace res

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace zonero {
 
 namespace res {
@@ -29,9 +27,15 @@ extern const CommandTexts kClueListTexts;
 // The hint pane until the first count replaces it.
 extern const char* const kHintsPaneAtStart;
 
-// The text of string resource `id` (the dialogs' strings and the credits of the picture
-// numbers), or an empty string when there is none.
-const std::string& LoadString(int id);
+// The program's name, the caption of its window and of its message boxes.
+inline constexpr const char* kAppName = "Zonero";
+
+// The rules, two texts of the catalogue shown one after the other.
+extern const char* const kRulesFirst;
+extern const char* const kRulesSecond;
+
+// The text beside credit picture `pictureId` (an IDB_CREDIT_ number), empty for any other.
+const char* CreditText(int pictureId);
 
 }  // namespace res
 

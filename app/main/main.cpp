@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // waits in the signal pipe until the program can act on it.
     InstallTerminationSignals();
     const std::vector<std::string> args(argc > 0 ? argv + 1 : argv, argv + argc);
-    if (FindInfoRequest(args) != InfoRequest::None) {
+    if (FindInfoRequest(args).request != InfoRequest::None) {
         const ConsoleToolkit toolkit;
         const auto translate =
             toolkit.IsStarted() ? TerminalTranslation(RunningExecutable()) : TextTranslation();

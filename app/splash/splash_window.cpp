@@ -1,7 +1,6 @@
 #include "app/splash/splash_window.h"
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -9,7 +8,7 @@
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
-#include "dialogs/logic/dib_header.h"
+#include "dialogs/logic/palette_picture.h"
 #include "dialogs/palette_bitmap_window.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
@@ -70,14 +69,6 @@ void WaitUntilPainted(wxWindow& picture) {
     s_pPaintWait = nullptr;
 }
 
-std::optional<wxSize> SplashPictureSize() {
-    const std::optional<DibHeader> header = ReadDibHeader(res::BitmapBytes(res::IDB_SPLASH));
-    if (!header || header->width <= 0 || header->height == 0) {
-        return std::nullopt;
-    }
-    return wxSize(header->width, std::abs(header->height));
-}
-
 }  // namespace
 
 void SplashWindow::SetSplashAllowed(bool allowed) {
@@ -103,12 +94,12 @@ void SplashWindow::ShowSplash(wxWindow* owner) {
         }
         return;
     }
-    const std::optional<wxSize> size = SplashPictureSize();
+    const std::optional<PictureSize> size = PalettePictureSize(res::BitmapBytes(res::IDB_SPLASH));
     if (!size) {
         return;
     }
     std::unique_ptr<SplashWindow> splash(new SplashWindow);
-    if (!splash->Create(owner, *size)) {
+    if (!splash->Create(owner, wxSize(size->width, size->height))) {
         return;
     }
     s_pSplash = splash.release();  // from here on wx owns it and deletes it after Destroy()

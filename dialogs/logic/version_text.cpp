@@ -1,7 +1,5 @@
 #include "dialogs/logic/version_text.h"
 
-#include "res/version.h"
-
 namespace zonero {
 
 std::string FormatVersionText(const std::array<int, 4>& productVersion) {
@@ -10,11 +8,6 @@ std::string FormatVersionText(const std::array<int, 4>& productVersion) {
         text += std::to_string(productVersion[i]);
     }
     return text;
-}
-
-std::string ProductVersionText() {
-    return FormatVersionText({res::kProductVersion[0], res::kProductVersion[1],
-                              res::kProductVersion[2], res::kProductVersion[3]});
 }
 
 }  // namespace zonero

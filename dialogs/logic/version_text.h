@@ -10,7 +10,4 @@ namespace zonero {
 // "Version 1.205").
 std::string FormatVersionText(const std::array<int, 4>& productVersion);
 
-// The line for this build's product version.
-std::string ProductVersionText();
-
 }  // namespace zonero

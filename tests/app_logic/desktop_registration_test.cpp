@@ -56,11 +56,11 @@ protected:
         m_executable = m_root / "build" / "zonero";
         Write(m_executable, "");
     }
-    RegistrationResult Register(const fs::path& executable) {
+    std::vector<fs::path> Register(const fs::path& executable) {
         return RegisterDesktopFileType(m_paths, executable,
                                        [this](const Argv& argv) { m_toolsRun.push_back(argv); });
     }
-    RegistrationResult Register() { return Register(m_executable); }
+    std::vector<fs::path> Register() { return Register(m_executable); }
 
     fs::path DesktopEntry() const {
         return m_paths.dataHome / "applications" / "net.feldane.Zonero.desktop";
@@ -87,12 +87,11 @@ protected:
 };
 
 TEST_F(DesktopRegistrationTest, FirstStartWritesEverythingAndUpdatesBothDatabases) {
-    const RegistrationResult result = Register();
+    const std::vector<fs::path> result = Register();
 
     // The desktop entry, the MIME type and 7 sizes plus the scalable form of two icons.
-    EXPECT_EQ(result.changed.size(), 2u + 16u);
+    EXPECT_EQ(result.size(), 2u + 16u);
     EXPECT_EQ(m_toolsRun, (std::vector<Argv>{UpdateMime(), UpdateDesktop()}));
-    EXPECT_EQ(result.toolsRun, m_toolsRun);
 
     const std::string entry = Read(DesktopEntry());
     EXPECT_THAT(entry, HasSubstr("\nExec=\"" + m_executable.string() + "\" %f\n"));
@@ -132,8 +131,8 @@ TEST_F(DesktopRegistrationTest, WhenCurrentWritesNothingAndRunsNothing) {
     m_toolsRun.clear();
     const auto before = fs::last_write_time(DesktopEntry());
 
-    const RegistrationResult result = Register();
-    EXPECT_THAT(result.changed, IsEmpty());
+    const std::vector<fs::path> result = Register();
+    EXPECT_THAT(result, IsEmpty());
     EXPECT_THAT(m_toolsRun, IsEmpty());
     EXPECT_EQ(fs::last_write_time(DesktopEntry()), before);
 }
@@ -209,16 +208,16 @@ TEST_F(DesktopRegistrationTest, ReplacesOnlyItsOwnFilesAndRunsOnlyTheirTools) {
         const bool isLink = fs::is_symlink(c.file);
         const std::string before = isLink ? "" : Read(c.file);
         m_toolsRun.clear();
-        const RegistrationResult result = Register();
+        const std::vector<fs::path> result = Register();
         if (c.expectRewritten) {
-            EXPECT_THAT(result.changed, ElementsAre(c.file)) << c.what;
+            EXPECT_THAT(result, ElementsAre(c.file)) << c.what;
         } else {
-            EXPECT_THAT(result.changed, IsEmpty()) << c.what;
+            EXPECT_THAT(result, IsEmpty()) << c.what;
             EXPECT_EQ(fs::is_symlink(c.file), isLink) << c.what;
             EXPECT_EQ(isLink ? "" : Read(c.file), before) << c.what;
         }
         EXPECT_EQ(m_toolsRun, c.expectTools) << c.what;
-        EXPECT_THAT(Register().changed, IsEmpty()) << c.what;
+        EXPECT_THAT(Register(), IsEmpty()) << c.what;
     }
 }
 
@@ -229,17 +228,17 @@ TEST_F(DesktopRegistrationTest, AUsersOwnEntryIsNeverOverwrittenNorRemoved) {
     Write(DesktopEntry(), mine);
     Register();
     EXPECT_EQ(Read(DesktopEntry()), mine);
-    EXPECT_EQ(Register(m_root / "elsewhere" / "zonero").changed.size(), 0u);
+    EXPECT_EQ(Register(m_root / "elsewhere" / "zonero").size(), 0u);
     EXPECT_EQ(Read(DesktopEntry()), mine);
 
     const fs::path share = m_paths.dataDirs.front();
     const fs::path installed = share.parent_path() / "bin" / "zonero";
     Write(installed, "");
     Write(share / "applications" / "net.feldane.Zonero.desktop", "[Desktop Entry]\n");
-    const RegistrationResult result = Register(installed);
+    const std::vector<fs::path> result = Register(installed);
     EXPECT_EQ(Read(DesktopEntry()), mine);
     // The program's own per-user files go: they would hide the system-wide ones.
-    EXPECT_EQ(result.changed.size(), 17u);
+    EXPECT_EQ(result.size(), 17u);
     EXPECT_FALSE(fs::exists(MimePackage()));
 }
 
@@ -249,7 +248,7 @@ TEST_F(DesktopRegistrationTest, AnEntryItWroteBeforeKeepingStampsIsStillItsOwn) 
     fs::remove(m_paths.StampFile());
     const fs::path other = m_root / "elsewhere" / "zonero";
     Write(other, "");
-    EXPECT_THAT(Register(other).changed, ElementsAre(DesktopEntry()));
+    EXPECT_THAT(Register(other), ElementsAre(DesktopEntry()));
     EXPECT_THAT(Read(DesktopEntry()), HasSubstr("Exec=\"" + other.string() + "\" %f"));
 }
 
@@ -258,8 +257,8 @@ TEST_F(DesktopRegistrationTest, AnotherCopyOfTheProgramTakesTheEntryOver) {
     m_toolsRun.clear();
     const fs::path other = m_root / "elsewhere" / "zonero";
     Write(other, "");
-    const RegistrationResult result = Register(other);
-    EXPECT_THAT(result.changed, ElementsAre(DesktopEntry()));
+    const std::vector<fs::path> result = Register(other);
+    EXPECT_THAT(result, ElementsAre(DesktopEntry()));
     EXPECT_EQ(m_toolsRun, std::vector<Argv>{UpdateDesktop()});
     EXPECT_THAT(Read(DesktopEntry()), HasSubstr("Exec=\"" + other.string() + "\" %f"));
 }
@@ -277,7 +276,7 @@ TEST_F(DesktopRegistrationTest, WritesNothingThroughLinksPlantedBesideItsFiles) 
             fs::create_symlink(victim, file.parent_path() / guess);
         }
     }
-    EXPECT_EQ(Register().changed.size(), 18u);
+    EXPECT_EQ(Register().size(), 18u);
     EXPECT_EQ(Read(victim), "precious");
     EXPECT_EQ(Read(AppIcon("48x48", "png")),
               EmbeddedDesktopFile("icons/hicolor/48x48/apps/net.feldane.Zonero.png"));
@@ -289,15 +288,15 @@ TEST_F(DesktopRegistrationTest, InstalledProgramLeavesItToTheSystemEntries) {
     Write(installed, "");
     Write(share / "applications" / "net.feldane.Zonero.desktop", "[Desktop Entry]\n");
 
-    EXPECT_THAT(Register(installed).changed, IsEmpty());
+    EXPECT_THAT(Register(installed), IsEmpty());
     EXPECT_THAT(m_toolsRun, IsEmpty());
     EXPECT_FALSE(fs::exists(m_paths.dataHome / "applications"));
 
     // Per-user files from an earlier run of a copy elsewhere would hide the system ones.
     Register();
     m_toolsRun.clear();
-    const RegistrationResult result = Register(installed);
-    EXPECT_EQ(result.changed.size(), 18u);
+    const std::vector<fs::path> result = Register(installed);
+    EXPECT_EQ(result.size(), 18u);
     EXPECT_FALSE(fs::exists(DesktopEntry()));
     EXPECT_FALSE(fs::exists(MimePackage()));
     EXPECT_EQ(m_toolsRun, (std::vector<Argv>{UpdateMime(), UpdateDesktop()}));
@@ -307,13 +306,13 @@ TEST_F(DesktopRegistrationTest, InstalledWhereTheDesktopDoesNotLookRegistersPerU
     const fs::path prefix = m_root / "opt" / "zonero";
     Write(prefix / "bin" / "zonero", "");
     Write(prefix / "share" / "applications" / "net.feldane.Zonero.desktop", "[Desktop Entry]\n");
-    EXPECT_EQ(Register(prefix / "bin" / "zonero").changed.size(), 18u);
+    EXPECT_EQ(Register(prefix / "bin" / "zonero").size(), 18u);
 }
 
 TEST_F(DesktopRegistrationTest, AProgramPathNoDesktopEntryCanHoldRegistersNothing) {
     for (const std::string bad : {"/tmp/new\nline/zonero", "/tmp/tab\there", "/tmp/\xff\xfe/zonero",
                                   "/tmp/per%fcent/zonero", "relative/zonero", ""}) {
-        EXPECT_THAT(Register(bad).changed, IsEmpty()) << bad;
+        EXPECT_THAT(Register(bad), IsEmpty()) << bad;
         EXPECT_FALSE(UserDesktopEntry(bad).has_value()) << bad;
     }
     EXPECT_THAT(m_toolsRun, IsEmpty());

@@ -28,7 +28,7 @@ struct RequestCase {
 class InfoRequestTest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(InfoRequestTest, Finds) {
-    EXPECT_EQ(FindInfoRequest(GetParam().args), GetParam().request);
+    EXPECT_EQ(FindInfoRequest(GetParam().args).request, GetParam().request);
 }
 
 using R = InfoRequest;

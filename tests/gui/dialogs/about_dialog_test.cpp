@@ -42,7 +42,7 @@ int ShownCredit(AboutDialog& dlg) {
     EXPECT_EQ(dlg.GetPicture()->GetResourceId(), id);
     EXPECT_TRUE(dlg.GetPicture()->HasBitmap());
     EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
-              wxString::FromUTF8(res::LoadString(id)));
+              wxString::FromUTF8(res::CreditText(id)));
     return id;
 }
 
@@ -57,7 +57,7 @@ TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
     EXPECT_EQ(dlg.GetTitle(), "About Zonero");
     EXPECT_EQ(test::GetControlText(dlg, res::IDC_VERSION_TEXT), "Version 1.130");
     EXPECT_NE(StaticTextLabelled(dlg, "Zonero"), nullptr);
-    const res::ControlTemplate& notice = res::GetDialogTemplate(res::IDD_ABOUTBOX).controls[3];
+    const res::ControlTemplate& notice = res::kAboutBoxTemplate.controls[3];
     EXPECT_NE(StaticTextLabelled(dlg, wxString::FromUTF8(notice.text)), nullptr);
     wxWindow* icon = Icon(dlg);
     ASSERT_NE(icon, nullptr);

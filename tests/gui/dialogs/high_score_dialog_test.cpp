@@ -49,7 +49,7 @@ TEST_F(HighScoreDlgTest, HasItsTemplateTextsAndEmptyColumnsUntilShown) {
     EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabel(), "OK");
     EXPECT_EQ(dlg.FindWindow(res::IDC_RESET_SCORES)->GetLabel(), "Reset Scores");
     EXPECT_EQ(Names(dlg), "");
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_HIGH_SCORES);
+    const res::DialogTemplate& tmpl = res::kHighScoresTemplate;
     EXPECT_EQ(dlg.GetClientSize(), dlg.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
 }
 

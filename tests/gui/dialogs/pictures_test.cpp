@@ -88,7 +88,7 @@ TEST(Pictures, CreditsAreInShadesOfGreyAndTheThirdIsDarker) {
 
 TEST(Pictures, UnknownNumbersHaveNoPicture) {
     EXPECT_TRUE(res::BitmapBytes(0).empty());
-    EXPECT_TRUE(res::BitmapBytes(res::IDD_ABOUTBOX).empty());
+    EXPECT_TRUE(res::BitmapBytes(res::IDB_SPLASH + 1).empty());
     EXPECT_TRUE(res::IconPixels(16).empty());
 }
 

@@ -58,8 +58,7 @@ TEST(RulesDlg, TheWholeTextFitsItsTemplateArea) {
     RulesDialog dlg(nullptr);
     dlg.Show();
     wxWindow* text = dlg.FindWindow(res::IDC_RULES_TEXT);
-    const res::ControlTemplate& area =
-        test::ControlOf(res::GetDialogTemplate(res::IDD_RULES), res::IDC_RULES_TEXT);
+    const res::ControlTemplate& area = test::ControlOf(res::kRulesTemplate, res::IDC_RULES_TEXT);
     EXPECT_EQ(text->GetRect(), DialogUnitsToRect(&dlg, area));
     // Wrapped at word boundaries into the area's width, the whole text fits its height.
     wxClientDC dc(text);

@@ -293,7 +293,7 @@ TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
 }
 
 TEST_F(CluePanelTest, PanelPlacesTheTemplatesControlsInItsOrder) {
-    const res::DialogTemplate& tmpl = res::GetDialogTemplate(res::IDD_CLUE_PANEL);
+    const res::DialogTemplate& tmpl = res::kCluePanelTemplate;
     EXPECT_EQ(panel->GetPanelWidth(), frame->ConvertDialogToPixels(wxSize(122, 0)).x);
     // Liberation Sans 8 has base units of 6 x 13 pixels.
     EXPECT_EQ(panel->GetPanelWidth(), 183);
