@@ -161,11 +161,21 @@ std::optional<std::string> DecodedSection(std::string_view header) {
     return section;
 }
 
+std::size_t HeaderClose(std::string_view text, std::size_t open) {
+    const auto endsLine = [&](std::size_t i) { return text[i] == '\n' || text[i] == '\r'; };
+    std::size_t close = open + 1;
+    for (; close < text.size() && text[close] != ']' && !endsLine(close); ++close) {
+        close += text[close] == '\\' && close + 1 < text.size() && !endsLine(close + 1) ? 1U : 0U;
+    }
+    return close < text.size() && text[close] == ']' ? close : std::string_view::npos;
+}
+
 SettingsLine ReadSettingsLine(std::string_view line) {
     line = TrimFront(line);
-    // A header, or a line that starts like one, sets no entry.
     if (line.empty() || line.front() == ';' || line.front() == '#' || line.front() == '[') {
-        return {};
+        const bool header =
+            !line.empty() && line.front() == '[' && HeaderClose(line, 0) != std::string_view::npos;
+        return {header ? SettingsLine::Kind::kHeader : SettingsLine::Kind::kOther, {}, {}, {}};
     }
     std::size_t equals = 0;
     for (; equals < line.size() && line[equals] != '='; ++equals) {
@@ -191,7 +201,8 @@ SettingsLine ReadSettingsLine(std::string_view line) {
     if (name.find('/') != std::string::npos) {
         name.clear();
     }
-    return {true, DecodeSettingsName(name), key, TrimFront(line.substr(equals + 1))};
+    return {SettingsLine::Kind::kEntry, DecodeSettingsName(name), key,
+            TrimFront(line.substr(equals + 1))};
 }
 
 bool CanStore(const SettingsEntries& entries) {
@@ -242,16 +253,6 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     const std::string* lastAppended = nullptr;
     // The changed entries of one section, whose lines are looked for once for all of them.
     std::vector<std::pair<std::uint32_t, const std::string*>> changed;
-    const auto editLines = [&](std::string_view section) {
-        old.ForEachEntryLine(section, [&](std::size_t line, std::uint32_t e) {
-            for (const auto& [entry, value] : changed) {
-                if (entry == e) {
-                    edits.emplace_back(line, value);
-                }
-            }
-        });
-        changed.clear();
-    };
     for (std::size_t c = 0; c < changes.size(); ++c) {
         const auto* change = changes[c];
         const SettingsIndex::Section& section = old.SectionNamed(change->section);
@@ -261,7 +262,14 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
         }
         if (!changed.empty() && (c + 1 == changes.size() ||
                                  !SameSettingsName(changes[c + 1]->section, change->section))) {
-            editLines(change->section);
+            old.Gather(change->section, [&](std::size_t line, std::uint32_t e) {
+                for (const auto& [changedEntry, value] : changed) {
+                    if (changedEntry == e) {
+                        edits.emplace_back(line, value);
+                    }
+                }
+            });
+            changed.clear();
         }
         if (entry) {
             continue;

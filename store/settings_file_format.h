@@ -32,13 +32,17 @@ private:
     std::size_t m_at = 0;
 };
 
-// What one line says: a header is found by SettingsIndex, so it reads here as no entry.
+// What one line says.
 struct SettingsLine {
-    bool entry = false;
+    enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
     std::string name;       // an entry's decoded name; empty when it names no entry
     std::string_view key;   // an entry's name as written
     std::string_view text;  // an entry's value as written
 };
+
+// Where the ']' closes the header whose '[' stands at `open` in `text`, escapes skipped,
+// before the line ends; npos when the line is no header.
+std::size_t HeaderClose(std::string_view text, std::size_t open);
 
 SettingsLine ReadSettingsLine(std::string_view line);
 

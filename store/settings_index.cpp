@@ -1,6 +1,7 @@
 #include "store/settings_index.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/utf8_text.h"
 #include "store/settings_file_format.h"
@@ -12,6 +13,8 @@ namespace {
 using store::ReadSettingsLine;
 using store::SettingsLine;
 using store::SettingsLines;
+
+const SettingsIndex::LineVisit kNoVisit = [](std::size_t, std::uint32_t) {};
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -90,32 +93,25 @@ SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
 // step looks back past blanks, so the work grows with the text alone. Nothing is kept:
 // the program asks for a handful of sections, and a pass costs less than an index of
 // a million headers would.
-void SettingsIndex::ForEachBlock(const BlockVisit& visit) const {
+template <typename Visit>
+void SettingsIndex::ForEachBlock(const Visit& visit) const {
     const std::string_view text = m_text;
-    const auto endsLine = [&](std::size_t i) { return text[i] == '\n' || text[i] == '\r'; };
     std::optional<std::string_view> header;
     std::size_t block = 0;
     for (std::size_t open = text.find('['); open != std::string_view::npos;
          open = text.find('[', open + 1)) {
-        std::size_t begin = open;
-        while (begin > 0 &&
-               std::string_view(" \t\v\f").find(text[begin - 1]) != std::string_view::npos) {
-            --begin;
-        }
-        if (begin > 0 && !endsLine(begin - 1)) {
-            continue;
-        }
-        std::size_t close = open + 1;
-        for (; close < text.size() && text[close] != ']' && !endsLine(close); ++close) {
-            close +=
-                text[close] == '\\' && close + 1 < text.size() && !endsLine(close + 1) ? 1U : 0U;
-        }
-        if (close < text.size() && text[close] == ']') {
+        // Past the blanks before it; npos + 1 is the start of the text.
+        const std::size_t begin = open == 0 ? 0 : text.find_last_not_of(" \t\v\f", open - 1) + 1;
+        const std::size_t close = begin > 0 && text[begin - 1] != '\n' && text[begin - 1] != '\r'
+                                      ? std::string_view::npos
+                                      : store::HeaderClose(text, open);
+        // A section opened again and again by the same header is one run of lines.
+        if (close != std::string_view::npos &&
+            (!header || *header != text.substr(open + 1, close - open - 1))) {
             visit(header, block, begin);
             header = text.substr(open + 1, close - open - 1);
             block = begin;
         }
-        open = close;
     }
     visit(header, block, text.size());
 }
@@ -128,16 +124,12 @@ void SettingsIndex::GatherLines(Section& section, std::size_t begin, std::size_t
     }
     SettingsLines lines(m_text.substr(begin, end - begin));
     std::string_view line;
-    for (bool header = !top; lines.Next(line); header = false) {
+    while (lines.Next(line)) {
         const auto at = static_cast<std::size_t>(line.data() - m_text.data());
         const std::size_t next = std::min<std::size_t>(begin + lines.Offset(), end);
-        if (header) {
-            section.end = next;
-            continue;
-        }
         SettingsLine read = ReadSettingsLine(line);
         // New entries at the top go after the comments that open the file.
-        if (top || read.entry) {
+        if (top || read.kind != SettingsLine::Kind::kOther) {
             section.end = next;
         }
         if (read.name.empty()) {
@@ -154,24 +146,15 @@ void SettingsIndex::GatherLines(Section& section, std::size_t begin, std::size_t
             section.entries.push_back({std::move(read.name), read.text});
             section.slots.Insert(hash, *e);
         }
-        if (visit) {
-            visit(at, *e);
-        }
+        visit(at, *e);
     }
 }
 
 SettingsIndex::Section SettingsIndex::Gather(std::string_view name, const LineVisit& visit) const {
     Section section;
-    // A section opened again and again is named once.
-    std::string_view last;
-    bool same = name.empty();
     ForEachBlock([&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
-        if (header && *header != last) {
-            last = *header;
-            const auto decoded = store::DecodedSection(*header);
-            same = SameSettingsName(decoded ? *decoded : *header, name);
-        }
-        if (same) {
+        const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
+        if (SameSettingsName(decoded ? *decoded : header.value_or(""), name)) {
             GatherLines(section, begin, end, !header, visit);
         }
     });
@@ -185,29 +168,21 @@ const SettingsIndex::Section& SettingsIndex::SectionNamed(std::string_view name)
             return *section;
         }
     }
-    m_gathered.emplace_back(name, std::make_unique<const Section>(Gather(name)));
+    m_gathered.emplace_back(name, std::make_unique<const Section>(Gather(name, kNoVisit)));
     return *m_gathered.back().second;
 }
 
-void SettingsIndex::ForEachEntryLine(std::string_view section, const LineVisit& visit) const {
-    Gather(section, visit);
-}
-
 std::vector<std::pair<std::string, SettingsIndex::Section>> SettingsIndex::AllSections() const {
-    SettingsHashSlots named;
+    std::map<std::string, std::size_t, SettingsNameLess> named;
     std::vector<std::pair<std::string, Section>> sections;
     ForEachBlock([&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
         const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
-        const std::string_view name = decoded ? *decoded : header.value_or("");
-        const std::uint32_t hash = SettingsNameHash(name);
-        auto s = named.Find(
-            hash, [&](std::uint32_t i) { return SameSettingsName(sections[i].first, name); });
-        if (!s) {
-            s = static_cast<std::uint32_t>(sections.size());
+        const std::string name(decoded ? *decoded : header.value_or(""));
+        const auto [at, added] = named.try_emplace(name, sections.size());
+        if (added) {
             sections.emplace_back(name, Section{});
-            named.Insert(hash, *s);
         }
-        GatherLines(sections[*s].second, begin, end, !header, {});
+        GatherLines(sections[at->second].second, begin, end, !header, kNoVisit);
     });
     return sections;
 }

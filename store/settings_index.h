@@ -75,28 +75,25 @@ public:
 
     // A file of valid UTF-8 is read in place, shared with whoever holds its bytes.
     explicit SettingsIndex(std::shared_ptr<const std::string> bytes);
-    SettingsIndex(const SettingsIndex&) = delete;
-    SettingsIndex& operator=(const SettingsIndex&) = delete;
 
     // The text as read: without a byte order mark, bad bytes repaired.
     std::string_view Text() const { return m_text; }
+    // Gathered once, then kept.
     const Section& SectionNamed(std::string_view name) const;
     // Every section that holds lines, as its name and its gathering.
     std::vector<std::pair<std::string, Section>> AllSections() const;
-    // Calls `visit` with the offset of each line that sets an entry of `section`, and the
-    // entry's index in SectionNamed(section). Not kept: only a write needs the lines.
+    // A pass that gathers the section `name` and calls `visit` with the offset of each
+    // line that sets an entry and the entry's index; only a write needs the lines.
     using LineVisit = std::function<void(std::size_t line, std::uint32_t entry)>;
-    void ForEachEntryLine(std::string_view section, const LineVisit& visit) const;
+    Section Gather(std::string_view name, const LineVisit& visit) const;
 
 private:
     // A run of lines of one section: those after a header up to the next one. The first
     // is the top of the file, before any header, with no header text.
-    using BlockVisit = std::function<void(std::optional<std::string_view> header, std::size_t begin,
-                                          std::size_t end)>;
-    void ForEachBlock(const BlockVisit& visit) const;
+    template <typename Visit>  // (std::optional<std::string_view> header, begin, end)
+    void ForEachBlock(const Visit& visit) const;
     void GatherLines(Section& section, std::size_t begin, std::size_t end, bool top,
                      const LineVisit& visit) const;
-    Section Gather(std::string_view name, const LineVisit& visit = {}) const;
 
     std::shared_ptr<const std::string> m_bytes;
     std::string_view m_text;
