@@ -1,10 +1,12 @@
 #include "base/regular_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "base/file_descriptor.h"
 
@@ -23,6 +25,17 @@ int MissingOr(int error) {
 }
 
 }  // namespace
+
+void ReserveFileBuffer(std::string& buffer, std::size_t bytes) {
+    buffer.reserve(bytes);
+    constexpr std::uintptr_t kLargePage = 2 << 20;
+    const auto at = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t begin = (at + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (at + buffer.capacity()) & ~(kLargePage - 1);
+    if (begin < end) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
 
 FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                           LastLink lastLink) {
@@ -53,6 +66,7 @@ FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxByte
     }
     // The size may change while reading; one byte more than allowed shows a file that grew
     // past the bound.
+    ReserveFileBuffer(result.bytes, static_cast<std::size_t>(st.st_size) + 1);
     result.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     for (;;) {

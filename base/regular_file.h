@@ -36,6 +36,11 @@ enum class LastLink { Follow, Refuse };
 FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                           LastLink lastLink = LastLink::Follow);
 
+// Makes room for `bytes` in `buffer`. Fresh memory costs a fault for each page on its
+// first touch; a buffer of megabytes asks for large pages, a few faults instead of
+// thousands.
+void ReserveFileBuffer(std::string& buffer, std::size_t bytes);
+
 // The identity of the file at `file` (links followed); error as for ReadRegularFile.
 FileBytes StatFile(const std::filesystem::path& file);
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "base/utf8_text.h"
 #include "store/settings_name_codec.h"
 
@@ -116,8 +117,6 @@ std::string EscapeValue(std::string_view value) {
     return quoted ? text + '"' : text;
 }
 
-// The section a "[...]" header opens: its group path with "." and empty parts dropped
-// and ".." going up, each part decoded, joined by '/'.
 // True when `path` is its own section: nothing to decode and no part to drop or go up.
 bool IsPlainPath(std::string_view path) {
     if (path.find_first_of("\\%") != std::string_view::npos) {
@@ -134,9 +133,11 @@ bool IsPlainPath(std::string_view path) {
     return true;
 }
 
-std::string SectionOfHeader(std::string_view header) {
+}  // namespace
+
+std::optional<std::string> DecodedSection(std::string_view header) {
     if (IsPlainPath(header)) {
-        return std::string(header);
+        return std::nullopt;
     }
     const std::string path = UnescapeName(header);
     std::vector<std::string_view> parts;
@@ -160,26 +161,21 @@ std::string SectionOfHeader(std::string_view header) {
     return section;
 }
 
-}  // namespace
+std::size_t HeaderClose(std::string_view text, std::size_t open) {
+    const auto endsLine = [&](std::size_t i) { return text[i] == '\n' || text[i] == '\r'; };
+    std::size_t close = open + 1;
+    for (; close < text.size() && text[close] != ']' && !endsLine(close); ++close) {
+        close += text[close] == '\\' && close + 1 < text.size() && !endsLine(close + 1) ? 1U : 0U;
+    }
+    return close < text.size() && text[close] == ']' ? close : std::string_view::npos;
+}
 
 SettingsLine ReadSettingsLine(std::string_view line) {
     line = TrimFront(line);
-    if (line.empty() || line.front() == ';' || line.front() == '#') {
-        return {};
-    }
-    if (line.front() == '[') {
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            if (line[i] == '\\') {
-                ++i;
-            } else if (line[i] == ']') {
-                return {SettingsLine::Kind::kHeader,
-                        SectionOfHeader(line.substr(1, i - 1)),
-                        {},
-                        {},
-                        {}};
-            }
-        }
-        return {};
+    if (line.empty() || line.front() == ';' || line.front() == '#' || line.front() == '[') {
+        const bool header =
+            !line.empty() && line.front() == '[' && HeaderClose(line, 0) != std::string_view::npos;
+        return {header ? SettingsLine::Kind::kHeader : SettingsLine::Kind::kOther, {}, {}, {}};
     }
     std::size_t equals = 0;
     for (; equals < line.size() && line[equals] != '='; ++equals) {
@@ -205,10 +201,7 @@ SettingsLine ReadSettingsLine(std::string_view line) {
     if (name.find('/') != std::string::npos) {
         name.clear();
     }
-    return {SettingsLine::Kind::kEntry,
-            {},
-            DecodeSettingsName(name),
-            key,
+    return {SettingsLine::Kind::kEntry, DecodeSettingsName(name), key,
             TrimFront(line.substr(equals + 1))};
 }
 
@@ -258,16 +251,27 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     std::vector<std::pair<std::size_t, std::string>> inserts;
     std::string appended;
     const std::string* lastAppended = nullptr;
-    for (const auto* change : changes) {
+    // The changed entries of one section, whose lines are looked for once for all of them.
+    std::vector<std::pair<std::uint32_t, const std::string*>> changed;
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        const auto* change = changes[c];
         const SettingsIndex::Section& section = old.SectionNamed(change->section);
-        if (const auto entry = section.Find(change->name)) {
-            if (UnescapeValue(section.entries[*entry].value) != change->value) {
-                for (const auto& [line, e] : section.lines) {
-                    if (e == *entry) {
-                        edits.emplace_back(line, &change->value);
+        const auto entry = section.Find(change->name);
+        if (entry && UnescapeValue(section.entries[*entry].value) != change->value) {
+            changed.emplace_back(*entry, &change->value);
+        }
+        if (!changed.empty() && (c + 1 == changes.size() ||
+                                 !SameSettingsName(changes[c + 1]->section, change->section))) {
+            old.Gather(change->section, [&](std::size_t line, std::uint32_t e) {
+                for (const auto& [changedEntry, value] : changed) {
+                    if (changedEntry == e) {
+                        edits.emplace_back(line, value);
                     }
                 }
-            }
+            });
+            changed.clear();
+        }
+        if (entry) {
             continue;
         }
         std::string added = EncodeSettingsName(change->name) + '=' + EscapeValue(change->value);
@@ -292,7 +296,7 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     const std::string_view text = old.Text();
     // The mark the reading dropped goes; one more would start the first name.
     std::string out(text.starts_with(kUtf8Bom) ? kUtf8Bom : "");
-    out.reserve(text.size() + appended.size() + 64);
+    ReserveFileBuffer(out, text.size() + appended.size() + 64);
     auto edit = edits.begin();
     auto insert = inserts.begin();
     const auto insertBefore = [&](std::size_t at) {
@@ -316,7 +320,8 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
         out += '\n';
     }
     insertBefore(text.size());
-    return out + appended;
+    out += appended;
+    return out;
 }
 
 }  // namespace zonero::store

@@ -35,13 +35,21 @@ private:
 // What one line says.
 struct SettingsLine {
     enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
-    std::string section;    // a header's section
     std::string name;       // an entry's decoded name; empty when it names no entry
     std::string_view key;   // an entry's name as written
     std::string_view text;  // an entry's value as written
 };
 
+// Where the ']' closes the header whose '[' stands at `open` in `text`, escapes skipped,
+// before the line ends; npos when the line is no header.
+std::size_t HeaderClose(std::string_view text, std::size_t open);
+
 SettingsLine ReadSettingsLine(std::string_view line);
+
+// The section that the text between a header's brackets opens: its group path with "."
+// and empty parts dropped and ".." going up, each part decoded, joined by '/'; nullopt
+// when that is the text itself.
+std::optional<std::string> DecodedSection(std::string_view header);
 
 // Everything the text holds that can be read, in one pass over it. Bytes that are not
 // UTF-8 read as U+FFFD, lines that are no entry are skipped; nothing here fails.

@@ -1,6 +1,7 @@
 #include "store/settings_index.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/utf8_text.h"
 #include "store/settings_file_format.h"
@@ -12,6 +13,8 @@ namespace {
 using store::ReadSettingsLine;
 using store::SettingsLine;
 using store::SettingsLines;
+
+const SettingsIndex::LineVisit kNoVisit = [](std::size_t, std::uint32_t) {};
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -77,8 +80,6 @@ std::optional<std::uint32_t> SettingsIndex::Section::Find(std::string_view name)
                       [&](std::uint32_t e) { return SameSettingsName(entries[e].name, name); });
 }
 
-// One pass that looks only at headers; no step looks back, so the work grows with the
-// text alone.
 SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
     : m_bytes(std::move(bytes)), m_text(*m_bytes) {
     m_text.remove_prefix(m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
@@ -86,73 +87,77 @@ SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
         m_bytes = std::make_shared<const std::string>(RepairUtf8(m_text));
         m_text = *m_bytes;
     }
-    m_blocks.push_back({SettingsNameHash(""), 0, 0, 0});
-    SettingsLines lines(m_text);
-    std::string_view line;
-    while (lines.Next(line)) {
-        const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
-        const SettingsLine read = first == std::string_view::npos || line[first] != '['
-                                      ? SettingsLine{}
-                                      : ReadSettingsLine(line);
-        if (read.kind != SettingsLine::Kind::kHeader) {
-            continue;
+}
+
+// Looks only at a '[' that starts a line: every other line costs a jump over it, and no
+// step looks back past blanks, so the work grows with the text alone. Nothing is kept:
+// the program asks for a handful of sections, and a pass costs less than an index of
+// a million headers would.
+template <typename Visit>
+void SettingsIndex::ForEachBlock(const Visit& visit) const {
+    const std::string_view text = m_text;
+    std::optional<std::string_view> header;
+    std::size_t block = 0;
+    for (std::size_t open = text.find('['); open != std::string_view::npos;
+         open = text.find('[', open + 1)) {
+        // Past the blanks before it; npos + 1 is the start of the text.
+        const std::size_t begin = open == 0 ? 0 : text.find_last_not_of(" \t\v\f", open - 1) + 1;
+        const std::size_t close = begin > 0 && text[begin - 1] != '\n' && text[begin - 1] != '\r'
+                                      ? std::string_view::npos
+                                      : store::HeaderClose(text, open);
+        // A section opened again and again by the same header is one run of lines.
+        if (close != std::string_view::npos &&
+            (!header || *header != text.substr(open + 1, close - open - 1))) {
+            visit(header, block, begin);
+            header = text.substr(open + 1, close - open - 1);
+            block = begin;
         }
-        // A section opened again and again shares the name its last header stored.
-        Block block = m_blocks.back();
-        if (NameOf(block) != read.section) {
-            block = {SettingsNameHash(read.section), static_cast<std::uint32_t>(m_names.size()),
-                     static_cast<std::uint32_t>(read.section.size()), 0};
-            m_names += read.section;
-        }
-        block.begin = static_cast<std::uint32_t>(line.data() - m_text.data());
-        m_blocks.push_back(block);
     }
+    visit(header, block, text.size());
 }
 
-std::string_view SettingsIndex::NameOf(const Block& block) const {
-    return std::string_view(m_names).substr(block.nameAt, block.nameSize);
-}
-
-SettingsIndex::Section SettingsIndex::Gather(const std::vector<std::uint32_t>& blocks) const {
-    Section section;
+void SettingsIndex::GatherLines(Section& section, std::size_t begin, std::size_t end, bool top,
+                                const LineVisit& visit) const {
     // The top of the file always has a place, before the first header.
-    if (!blocks.empty() && blocks.front() == 0) {
+    if (top) {
         section.end = 0;
     }
-    for (const std::uint32_t b : blocks) {
-        const std::size_t begin = m_blocks[b].begin;
-        const std::size_t end = b + 1 < m_blocks.size() ? m_blocks[b + 1].begin : m_text.size();
-        SettingsLines lines(std::string_view(m_text).substr(begin, end - begin));
-        std::string_view line;
-        for (bool header = b != 0; lines.Next(line); header = false) {
-            const auto at = static_cast<std::size_t>(line.data() - m_text.data());
-            const std::size_t next = std::min<std::size_t>(begin + lines.Offset(), end);
-            if (header) {
-                section.end = next;
-                continue;
-            }
-            SettingsLine read = ReadSettingsLine(line);
-            // New entries at the top go after the comments that open the file.
-            if (b == 0 || read.kind == SettingsLine::Kind::kEntry) {
-                section.end = next;
-            }
-            if (read.name.empty()) {
-                continue;
-            }
-            const std::uint32_t hash = SettingsNameHash(read.name);
-            auto e = section.slots.Find(hash, [&](std::uint32_t i) {
-                return SameSettingsName(section.entries[i].name, read.name);
-            });
-            if (e) {
-                section.entries[*e].value = read.text;
-            } else {
-                e = static_cast<std::uint32_t>(section.entries.size());
-                section.entries.push_back({std::move(read.name), read.text});
-                section.slots.Insert(hash, *e);
-            }
-            section.lines.emplace_back(at, *e);
+    SettingsLines lines(m_text.substr(begin, end - begin));
+    std::string_view line;
+    while (lines.Next(line)) {
+        const auto at = static_cast<std::size_t>(line.data() - m_text.data());
+        const std::size_t next = std::min<std::size_t>(begin + lines.Offset(), end);
+        SettingsLine read = ReadSettingsLine(line);
+        // New entries at the top go after the comments that open the file.
+        if (top || read.kind != SettingsLine::Kind::kOther) {
+            section.end = next;
         }
+        if (read.name.empty()) {
+            continue;
+        }
+        const std::uint32_t hash = SettingsNameHash(read.name);
+        auto e = section.slots.Find(hash, [&](std::uint32_t i) {
+            return SameSettingsName(section.entries[i].name, read.name);
+        });
+        if (e) {
+            section.entries[*e].value = read.text;
+        } else {
+            e = static_cast<std::uint32_t>(section.entries.size());
+            section.entries.push_back({std::move(read.name), read.text});
+            section.slots.Insert(hash, *e);
+        }
+        visit(at, *e);
     }
+}
+
+SettingsIndex::Section SettingsIndex::Gather(std::string_view name, const LineVisit& visit) const {
+    Section section;
+    ForEachBlock([&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
+        const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
+        if (SameSettingsName(decoded ? *decoded : header.value_or(""), name)) {
+            GatherLines(section, begin, end, !header, visit);
+        }
+    });
     return section;
 }
 
@@ -163,36 +168,22 @@ const SettingsIndex::Section& SettingsIndex::SectionNamed(std::string_view name)
             return *section;
         }
     }
-    const std::uint32_t hash = SettingsNameHash(name);
-    std::vector<std::uint32_t> blocks;
-    for (std::uint32_t b = 0; b < m_blocks.size(); ++b) {
-        if (m_blocks[b].hash == hash && SameSettingsName(NameOf(m_blocks[b]), name)) {
-            blocks.push_back(b);
-        }
-    }
-    m_gathered.emplace_back(name, std::make_unique<const Section>(Gather(blocks)));
+    m_gathered.emplace_back(name, std::make_unique<const Section>(Gather(name, kNoVisit)));
     return *m_gathered.back().second;
 }
 
 std::vector<std::pair<std::string, SettingsIndex::Section>> SettingsIndex::AllSections() const {
-    SettingsHashSlots named;
-    std::vector<std::pair<std::string_view, std::vector<std::uint32_t>>> groups;
-    for (std::uint32_t b = 0; b < m_blocks.size(); ++b) {
-        const std::string_view name = NameOf(m_blocks[b]);
-        auto g = named.Find(m_blocks[b].hash, [&](std::uint32_t i) {
-            return SameSettingsName(groups[i].first, name);
-        });
-        if (!g) {
-            g = static_cast<std::uint32_t>(groups.size());
-            groups.emplace_back(name, std::vector<std::uint32_t>{});
-            named.Insert(m_blocks[b].hash, *g);
-        }
-        groups[*g].second.push_back(b);
-    }
+    std::map<std::string, std::size_t, SettingsNameLess> named;
     std::vector<std::pair<std::string, Section>> sections;
-    for (const auto& [name, blocks] : groups) {
-        sections.emplace_back(name, Gather(blocks));
-    }
+    ForEachBlock([&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
+        const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
+        const std::string name(decoded ? *decoded : header.value_or(""));
+        const auto [at, added] = named.try_emplace(name, sections.size());
+        if (added) {
+            sections.emplace_back(name, Section{});
+        }
+        GatherLines(sections[at->second].second, begin, end, !header, kNoVisit);
+    });
     return sections;
 }
 

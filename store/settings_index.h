@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,9 +54,8 @@ private:
 
 std::uint32_t SettingsNameHash(std::string_view name);
 
-// One reading of a settings file: its text and where each section's lines stand. The
-// entries of a section are gathered when the section is first asked for: the program
-// asks for a handful, and a file of a million lines then costs one pass and one array.
+// One reading of a settings file: its text, and the entries of each section asked for,
+// gathered by one pass over the text when the section is first asked for.
 class SettingsIndex {
 public:
     struct Entry {
@@ -63,10 +63,8 @@ public:
         std::string_view value;  // as written, in the text
     };
     struct Section {
+        // A name that stands twice, in any spelling, has the later value.
         std::vector<Entry> entries;
-        // Offset of each line that sets an entry -> the entry; a name that stands twice,
-        // in any spelling, has two lines and the later value.
-        std::vector<std::pair<std::size_t, std::uint32_t>> lines;
         // Offset of the line before which a new entry of the section goes: after its last
         // header or entry line. nullopt when the file has no such section.
         std::optional<std::size_t> end;
@@ -77,31 +75,28 @@ public:
 
     // A file of valid UTF-8 is read in place, shared with whoever holds its bytes.
     explicit SettingsIndex(std::shared_ptr<const std::string> bytes);
-    SettingsIndex(const SettingsIndex&) = delete;
-    SettingsIndex& operator=(const SettingsIndex&) = delete;
 
     // The text as read: without a byte order mark, bad bytes repaired.
     std::string_view Text() const { return m_text; }
+    // Gathered once, then kept.
     const Section& SectionNamed(std::string_view name) const;
     // Every section that holds lines, as its name and its gathering.
     std::vector<std::pair<std::string, Section>> AllSections() const;
+    // A pass that gathers the section `name` and calls `visit` with the offset of each
+    // line that sets an entry and the entry's index; only a write needs the lines.
+    using LineVisit = std::function<void(std::size_t line, std::uint32_t entry)>;
+    Section Gather(std::string_view name, const LineVisit& visit) const;
 
 private:
-    // A run of lines of one section: those after a header up to the next one; the
-    // first is the top of the file, before any header.
-    struct Block {
-        std::uint32_t hash = 0;
-        std::uint32_t nameAt = 0;  // decoded, in m_names
-        std::uint32_t nameSize = 0;
-        std::uint32_t begin = 0;
-    };
-    std::string_view NameOf(const Block& block) const;
-    Section Gather(const std::vector<std::uint32_t>& blocks) const;
+    // A run of lines of one section: those after a header up to the next one. The first
+    // is the top of the file, before any header, with no header text.
+    template <typename Visit>  // (std::optional<std::string_view> header, begin, end)
+    void ForEachBlock(const Visit& visit) const;
+    void GatherLines(Section& section, std::size_t begin, std::size_t end, bool top,
+                     const LineVisit& visit) const;
 
     std::shared_ptr<const std::string> m_bytes;
     std::string_view m_text;
-    std::string m_names;
-    std::vector<Block> m_blocks;
     mutable std::mutex m_mutex;
     mutable std::vector<std::pair<std::string, std::unique_ptr<const Section>>> m_gathered;
 };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <memory>
 #include <string>
 
 #include "store/profile_keys.h"
+#include "store/settings_file_format.h"
 #include "store/settings_store.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/settings_map.h"
@@ -91,6 +93,42 @@ TEST_F(StoreTest, HandEditsAndCommentsSurviveAWrite) {
               "# my settings\n[Settings]\n; window\nwidth=700\nLastUser=\"  Zoe  \"\nHeight=500\n\n"
               "[Other]\nKeep=me\n");
     EXPECT_EQ(store.GetProfileString("Settings", "LastUser", ""), "  Zoe  ");
+}
+
+// Where a header stands decides where a new entry goes: after the last header or entry
+// line of its section. Lines that only look like headers, and headers that repeat one
+// another in a row, are where a reader that looks for headers in place may slip.
+TEST(SettingsTextTest, NewEntryGoesAfterTheLastHeaderOrEntryOfItsSection) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string section;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a header repeated in a row", "[S]\na=1\n[S]\n;c\n", "S", "[S]\na=1\n[S]\nb=2\n;c\n"},
+        {"repeated in another spelling", "[S]\na=1\n[s]\n\n", "S", "[S]\na=1\n[s]\nb=2\n\n"},
+        {"an unclosed header", "[S]\na=1\n[broken\n;c\n", "S", "[S]\na=1\nb=2\n[broken\n;c\n"},
+        {"an escaped bracket", "[S]\na=1\n[S\\]\n;c\n", "S", "[S]\na=1\nb=2\n[S\\]\n;c\n"},
+        {"a header after blanks", "[S]\na=1\n \t[T]\nx=1\n[S]\n;c\n", "S",
+         "[S]\na=1\n \t[T]\nx=1\n[S]\nb=2\n;c\n"},
+        {"brackets in a comment and a value", "[S]\na=1\n; [S]\nk=[S]\n;c\n", "S",
+         "[S]\na=1\n; [S]\nk=[S]\nb=2\n;c\n"},
+        {"a header after text on its line", "[S]\na=1\nx [S]\n;c\n", "S",
+         "[S]\na=1\nb=2\nx [S]\n;c\n"},
+        {"lone CR endings", "[S]\ra=1\r[T]\rx=1\r", "S", "[S]\na=1\nb=2\n[T]\nx=1\n"},
+        {"CR LF endings", "[T]\r\nx=1\r\n[S]\r\n;c\r\n", "S", "[T]\nx=1\n[S]\nb=2\n;c\n"},
+        {"an escaped name", "[a\\]b]\nk=1\n;c\n", "a]b", "[a\\]b]\nk=1\nb=2\n;c\n"},
+        {"the top after its comments", "; top\n[S]\n", "", "; top\nb=2\n[S]\n"},
+        {"the top opened again", "k=1\n;c\n[]\n;d\n", "", "k=1\n;c\n[]\nb=2\n;d\n"},
+        {"a header as the file's first line", "[S]", "S", "[S]\nb=2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto entries = store::ParseSettingsText(std::make_shared<const std::string>(c.text));
+        SetProfileInt(entries, c.section, "b", 2);
+        EXPECT_EQ(store::RewriteSettingsText(entries), c.expected);
+    }
 }
 
 TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
