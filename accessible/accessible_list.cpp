@@ -1,18 +1,16 @@
 #include "accessible/accessible_list.h"
 
-#include <array>
-
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 #include <wx/nativewin.h>
 
+#include "accessible/accessible_text.h"
 #include "accessible/hidden_widget.h"
 
-// The list, its items and the widget that carries them, as GObject types.
+// The list and its items, as GObject types.
 
 GType zonero_list_item_get_type();
 GType zonero_row_list_get_type();
-GType zonero_row_list_proxy_get_type();
 
 namespace {
 
@@ -33,13 +31,6 @@ struct ZoneroRowListClass {
     GtkWidgetAccessibleClass parent_class;
 };
 
-struct ZoneroRowListProxy {
-    GtkWidget parent;
-};
-struct ZoneroRowListProxyClass {
-    GtkWidgetClass parent_class;
-};
-
 ZoneroListItem* AsItem(gpointer object) {
     return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_list_item_get_type(), ZoneroListItem);
 }
@@ -57,21 +48,13 @@ gint ItemGetIndexInParent(AtkObject* object) {
 }
 
 AtkStateSet* ItemRefStateSet(AtkObject* object) {
-    AtkStateSet* states = atk_state_set_new();
     const ZoneroListItem* item = AsItem(object);
     if (item->list == nullptr) {
+        AtkStateSet* states = atk_state_set_new();
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    atk_state_set_add_states(
-        states, std::array{ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE}.data(), 3);
-    if (AtkStateSet* listStates = atk_object_ref_state_set(item->list); listStates != nullptr) {
-        if (atk_state_set_contains_state(listStates, ATK_STATE_SHOWING)) {
-            atk_state_set_add_state(states, ATK_STATE_SHOWING);
-        }
-        g_object_unref(listStates);
-    }
-    return states;
+    return zonero::NewItemStates(item->list);
 }
 
 gint ListGetNChildren(AtkObject* object) {
@@ -120,17 +103,7 @@ static void zonero_row_list_class_init(ZoneroRowListClass* klass) {
     atk->ref_child = ListRefChild;
 }
 
-G_DEFINE_TYPE(ZoneroRowListProxy, zonero_row_list_proxy, GTK_TYPE_WIDGET)
-
 #pragma GCC diagnostic pop
-
-static void zonero_row_list_proxy_init(ZoneroRowListProxy* proxy) {
-    gtk_widget_set_has_window(GTK_WIDGET(proxy), FALSE);
-}
-
-static void zonero_row_list_proxy_class_init(ZoneroRowListProxyClass* klass) {
-    gtk_widget_class_set_accessible_type(GTK_WIDGET_CLASS(klass), zonero_row_list_get_type());
-}
 
 namespace {
 
@@ -159,15 +132,14 @@ void ListFinalize(GObject* object) {
 namespace zonero {
 
 AccessibleList::AccessibleList(wxWindow& host, const wxString& name) {
-    GtkWidget* widget = GTK_WIDGET(g_object_new(zonero_row_list_proxy_get_type(), nullptr));
-    wxNativeWindow* proxy = AttachHiddenWidget(host, widget);
+    wxNativeWindow* proxy = AttachHiddenWidget(host, zonero_row_list_get_type());
     proxy->SetSize(host.GetClientSize());
     // The proxy is the host's child, so it lives as long as the handler can run.
     host.Bind(wxEVT_SIZE, [proxy](wxSizeEvent& event) {
         proxy->SetSize(proxy->GetParent()->GetClientSize());
         event.Skip();
     });
-    m_list = ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(widget)));
+    m_list = RefAccessible(*proxy);
     atk_object_set_name(m_list, name.utf8_str().data());
 }
 
@@ -185,19 +157,15 @@ void AccessibleList::SetRows(const std::vector<wxString>& names) {
         Orphan(item);
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const wxScopedCharBuffer utf8 = names[i].utf8_str();
         if (i < items->len) {
-            AtkObject* item = ATK_OBJECT(g_ptr_array_index(items, static_cast<guint>(i)));
-            if (g_strcmp0(atk_object_get_name(item), utf8.data()) != 0) {
-                atk_object_set_name(item, utf8.data());
-            }
+            SetAtkName(ATK_OBJECT(g_ptr_array_index(items, static_cast<guint>(i))), names[i]);
             continue;
         }
         ZoneroListItem* item = AsItem(g_object_new(zonero_list_item_get_type(), nullptr));
         item->list = m_list;
         item->index = static_cast<int>(i);
         atk_object_set_role(ATK_OBJECT(item), ATK_ROLE_LIST_ITEM);
-        atk_object_set_name(ATK_OBJECT(item), utf8.data());
+        SetAtkName(ATK_OBJECT(item), names[i]);
         g_ptr_array_add(items, item);
         g_signal_emit_by_name(m_list, "children-changed::add", static_cast<guint>(i), item);
     }

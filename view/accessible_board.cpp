@@ -12,13 +12,12 @@
 #include "accessible/hidden_widget.h"
 #include "model/board.h"
 
-// The table, its cells and the widget that carries them, as GObject types. Cells are
+// The table and its cells, as GObject types. Cells are
 // numbered row by row, as readers count a table's children; the board numbers its squares
 // column by column.
 
 GType zonero_board_cell_get_type();
 GType zonero_board_accessible_get_type();
-GType zonero_board_proxy_get_type();
 
 namespace {
 
@@ -42,13 +41,6 @@ struct ZoneroBoardAccessible {
 };
 struct ZoneroBoardAccessibleClass {
     GtkWidgetAccessibleClass parent_class;
-};
-
-struct ZoneroBoardProxy {
-    GtkWidget parent;
-};
-struct ZoneroBoardProxyClass {
-    GtkWidgetClass parent_class;
 };
 
 ZoneroBoardCell* AsCell(gpointer object) {
@@ -127,19 +119,10 @@ gint CellGetIndexInParent(AtkObject* object) {
 AtkStateSet* CellRefStateSet(AtkObject* object) {
     const ZoneroBoardCell* cell = AsCell(object);
     const ZoneroBoardAccessible* board = AsBoard(cell->table);
-    AtkStateSet* states = atk_state_set_new();
+    AtkStateSet* states = zonero::NewItemStates(cell->table);
     atk_state_set_add_states(
-        states,
-        std::array{ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_FOCUSABLE,
-                   ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT}
-            .data(),
-        6);
-    if (AtkStateSet* tableStates = atk_object_ref_state_set(cell->table); tableStates != nullptr) {
-        if (atk_state_set_contains_state(tableStates, ATK_STATE_SHOWING)) {
-            atk_state_set_add_state(states, ATK_STATE_SHOWING);
-        }
-        g_object_unref(tableStates);
-    }
+        states, std::array{ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT}.data(),
+        3);
     if (board->cursor == cell->index) {
         atk_state_set_add_state(states, ATK_STATE_SELECTED);
         if (board->focused) {
@@ -239,19 +222,7 @@ static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass
     atk->ref_state_set = BoardRefStateSet;
 }
 
-G_DEFINE_TYPE(ZoneroBoardProxy, zonero_board_proxy, GTK_TYPE_WIDGET)
-
 #pragma GCC diagnostic pop
-
-static void zonero_board_proxy_init(ZoneroBoardProxy* proxy) {
-    // No window of its own: the pointer and the paint stay with the board window beneath.
-    gtk_widget_set_has_window(GTK_WIDGET(proxy), FALSE);
-}
-
-static void zonero_board_proxy_class_init(ZoneroBoardProxyClass* klass) {
-    gtk_widget_class_set_accessible_type(GTK_WIDGET_CLASS(klass),
-                                         zonero_board_accessible_get_type());
-}
 
 namespace {
 
@@ -293,9 +264,8 @@ int CellIndex(zonero::BoardSquare square) {
 namespace zonero {
 
 AccessibleBoard::AccessibleBoard(wxWindow& board) {
-    GtkWidget* widget = GTK_WIDGET(g_object_new(zonero_board_proxy_get_type(), nullptr));
-    m_proxy = AttachHiddenWidget(board, widget);
-    m_table = ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(widget)));
+    m_proxy = AttachHiddenWidget(board, zonero_board_accessible_get_type());
+    m_table = RefAccessible(*m_proxy);
     atk_object_set_name(m_table, _("Board").utf8_str().data());
 }
 
@@ -315,11 +285,7 @@ void AccessibleBoard::SetGeometry(wxSize client, const std::array<wxRect, 64>& s
 }
 
 void AccessibleBoard::SetSquareName(BoardSquare square, const wxString& name) {
-    AtkObject* cell = AsBoard(m_table)->cells[CellIndex(square)];
-    const wxScopedCharBuffer utf8 = name.utf8_str();
-    if (g_strcmp0(atk_object_get_name(cell), utf8.data()) != 0) {
-        atk_object_set_name(cell, utf8.data());
-    }
+    SetAtkName(AsBoard(m_table)->cells[CellIndex(square)], name);
 }
 
 void AccessibleBoard::SetCursor(BoardSquare square) {
