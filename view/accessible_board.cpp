@@ -273,13 +273,15 @@ AccessibleBoard::~AccessibleBoard() {
     g_object_unref(m_table);
 }
 
-void AccessibleBoard::SetGeometry(wxSize client, const std::array<wxRect, 64>& squares) {
+void AccessibleBoard::SetGeometry(wxSize client, const BoardLayout& layout) {
     m_proxy->SetSize(0, 0, client.x, client.y);
     ZoneroBoardAccessible* board = AsBoard(m_table);
     for (int column = 0; column < kBoardSide; ++column) {
         for (int row = 0; row < kBoardSide; ++row) {
-            const wxRect& r = squares[SquareIndex(column, row)];
-            board->squares[CellIndex({column, row})] = {r.x, r.y, r.width, r.height};
+            // Before the view has a size no square is on the board.
+            const PixelRect r =
+                layout.squareSize > 0 ? GetSquareRect(layout, column, row) : PixelRect{};
+            board->squares[CellIndex({column, row})] = {r.left, r.top, r.Width(), r.Height()};
         }
     }
 }

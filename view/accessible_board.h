@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -23,8 +21,8 @@ public:
     AccessibleBoard(const AccessibleBoard&) = delete;
     AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
-    // The board window's client size and each square's place in it.
-    void SetGeometry(wxSize client, const std::array<wxRect, 64>& squares);
+    // The board window's client size and the squares' places in it.
+    void SetGeometry(wxSize client, const BoardLayout& layout);
     void SetSquareName(BoardSquare square, const wxString& name);
     // Moves the focus and selection to the square's cell, with the events of a focus move
     // while the board has the keyboard.
