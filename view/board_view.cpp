@@ -1,7 +1,6 @@
 #include "view/board_view.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -70,11 +69,7 @@ bool BoardView::SetFont(const wxFont& font) {
     if (!wxWindow::SetFont(font)) {
         return false;
     }
-    // A memory context measures as a client one does, also before the view is shown.
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(GetFont());
-    m_labelMetrics = MeasureLabelMetrics(dc);
+    m_labelMetrics = MeasureLabelMetrics(GetFont());
     UpdateLayout();
     return true;
 }
