@@ -22,15 +22,15 @@ wxString Word(const std::array<const char*, N>& words, int index) {
     return wxGetTranslation(words.at(static_cast<std::size_t>(index)));
 }
 
+wxString ColourWord(ColourCode colour) {
+    return Word(kColourWords, IsColourCode(colour) ? colour : 0);
+}
+
 }  // namespace
 
 wxString SquareName(BoardSquare square) {
     return wxString::Format("%c%c", static_cast<char>('A' + square.column),
                             static_cast<char>('1' + square.row));
-}
-
-wxString ColourWord(ColourCode colour) {
-    return Word(kColourWords, IsColourCode(colour) ? colour : 0);
 }
 
 wxString SquareDescription(BoardSquare square, const SquareReading& reading) {
