@@ -7,21 +7,11 @@
 #include "accessible/accessible_text.h"
 #include "accessible/hidden_widget.h"
 
-// The list and its items, as GObject types.
+// The list, as a GObject type.
 
-GType zonero_list_item_get_type();
 GType zonero_row_list_get_type();
 
 namespace {
-
-struct ZoneroListItem {
-    AtkObject parent;
-    AtkObject* list;  // not referenced: the list owns its items; null once removed
-    int index;
-};
-struct ZoneroListItemClass {
-    AtkObjectClass parent_class;
-};
 
 struct ZoneroRowList {
     GtkWidgetAccessible parent;
@@ -31,30 +21,8 @@ struct ZoneroRowListClass {
     GtkWidgetAccessibleClass parent_class;
 };
 
-ZoneroListItem* AsItem(gpointer object) {
-    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_list_item_get_type(), ZoneroListItem);
-}
-
 ZoneroRowList* AsList(gpointer object) {
     return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_row_list_get_type(), ZoneroRowList);
-}
-
-AtkObject* ItemGetParent(AtkObject* object) {
-    return AsItem(object)->list;
-}
-
-gint ItemGetIndexInParent(AtkObject* object) {
-    return AsItem(object)->list != nullptr ? AsItem(object)->index : -1;
-}
-
-AtkStateSet* ItemRefStateSet(AtkObject* object) {
-    const ZoneroListItem* item = AsItem(object);
-    if (item->list == nullptr) {
-        AtkStateSet* states = atk_state_set_new();
-        atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
-        return states;
-    }
-    return zonero::NewItemStates(item->list);
 }
 
 gint ListGetNChildren(AtkObject* object) {
@@ -77,17 +45,6 @@ void ListFinalize(GObject* object);
 // GObject's type macros cast in C's way.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
-
-G_DEFINE_TYPE(ZoneroListItem, zonero_list_item, ATK_TYPE_OBJECT)
-
-static void zonero_list_item_init(ZoneroListItem*) {}
-
-static void zonero_list_item_class_init(ZoneroListItemClass* klass) {
-    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-    atk->get_parent = ItemGetParent;
-    atk->get_index_in_parent = ItemGetIndexInParent;
-    atk->ref_state_set = ItemRefStateSet;
-}
 
 G_DEFINE_TYPE(ZoneroRowList, zonero_row_list, GTK_TYPE_WIDGET_ACCESSIBLE)
 
@@ -112,16 +69,10 @@ void ListInitialize(AtkObject* object, gpointer data) {
     atk_object_set_role(object, ATK_ROLE_LIST);
 }
 
-// An item outlives its list while a reader holds it; it must not point at a freed list.
-void Orphan(gpointer item) {
-    AsItem(item)->list = nullptr;
-    g_object_unref(item);
-}
-
 void ListFinalize(GObject* object) {
     GPtrArray* items = AsList(object)->items;
     for (guint i = 0; i < items->len; ++i) {
-        Orphan(g_ptr_array_index(items, i));
+        zonero::Orphan(g_ptr_array_index(items, i));
     }
     g_ptr_array_unref(items);
     G_OBJECT_CLASS(zonero_row_list_parent_class)->finalize(object);
@@ -161,8 +112,8 @@ void AccessibleList::SetRows(const std::vector<wxString>& names) {
             SetAtkName(ATK_OBJECT(g_ptr_array_index(items, static_cast<guint>(i))), names[i]);
             continue;
         }
-        ZoneroListItem* item = AsItem(g_object_new(zonero_list_item_get_type(), nullptr));
-        item->list = m_list;
+        ZoneroItem* item = AsItem(g_object_new(zonero_item_get_type(), nullptr));
+        item->container = m_list;
         item->index = static_cast<int>(i);
         atk_object_set_role(ATK_OBJECT(item), ATK_ROLE_LIST_ITEM);
         SetAtkName(ATK_OBJECT(item), names[i]);

@@ -48,17 +48,61 @@ AtkObject* RefAccessible(wxNativeWindow& proxy) {
     return ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(proxy.GetHandle())));
 }
 
-AtkStateSet* NewItemStates(AtkObject* parent) {
+ZoneroItem* AsItem(gpointer object) {
+    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_item_get_type(), ZoneroItem);
+}
+
+void Orphan(gpointer item) {
+    AsItem(item)->container = nullptr;
+    g_object_unref(item);
+}
+
+}  // namespace zonero
+
+namespace {
+
+AtkObject* ItemGetParent(AtkObject* object) {
+    return zonero::AsItem(object)->container;
+}
+
+gint ItemGetIndexInParent(AtkObject* object) {
+    const ZoneroItem* item = zonero::AsItem(object);
+    return item->container != nullptr ? item->index : -1;
+}
+
+AtkStateSet* ItemRefStateSet(AtkObject* object) {
+    const ZoneroItem* item = zonero::AsItem(object);
     AtkStateSet* states = atk_state_set_new();
+    if (item->container == nullptr) {
+        atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
+        return states;
+    }
     atk_state_set_add_states(
         states, std::array{ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE}.data(), 3);
-    if (AtkStateSet* parentStates = atk_object_ref_state_set(parent); parentStates != nullptr) {
-        if (atk_state_set_contains_state(parentStates, ATK_STATE_SHOWING)) {
+    if (AtkStateSet* shown = atk_object_ref_state_set(item->container); shown != nullptr) {
+        if (atk_state_set_contains_state(shown, ATK_STATE_SHOWING)) {
             atk_state_set_add_state(states, ATK_STATE_SHOWING);
         }
-        g_object_unref(parentStates);
+        g_object_unref(shown);
     }
     return states;
 }
 
-}  // namespace zonero
+}  // namespace
+
+// GObject's type macros cast in C's way.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+
+G_DEFINE_TYPE(ZoneroItem, zonero_item, ATK_TYPE_OBJECT)
+
+#pragma GCC diagnostic pop
+
+static void zonero_item_init(ZoneroItem*) {}
+
+static void zonero_item_class_init(ZoneroItemClass* klass) {
+    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
+    atk->get_parent = ItemGetParent;
+    atk->get_index_in_parent = ItemGetIndexInParent;
+    atk->ref_state_set = ItemRefStateSet;
+}

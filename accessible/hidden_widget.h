@@ -1,13 +1,29 @@
 #pragma once
 
-#include <glib-object.h>
+#include <atk/atk.h>
 
 class wxWindow;
 class wxNativeWindow;
-struct _AtkObject;
-struct _AtkStateSet;
+
+// An item of a hidden widget's list or table, as a GObject type: enabled, sensitive and
+// visible, showing while its container shows, and defunct once removed, as an item may
+// outlive its container while a reader holds it.
+struct ZoneroItem {
+    AtkObject parent;
+    AtkObject* container;  // not referenced: the container owns its items; null once removed
+    int index;
+};
+struct ZoneroItemClass {
+    AtkObjectClass parent_class;
+};
+GType zonero_item_get_type();
 
 namespace zonero {
+
+ZoneroItem* AsItem(gpointer object);
+
+// Drops the container's reference to `item`, which it no longer holds.
+void Orphan(gpointer item);
 
 // Puts a GTK widget that draws nothing and takes no input, there only for the screen
 // reader with an accessible of `accessibleType`, inside `host`, and returns the wx window
@@ -18,10 +34,6 @@ namespace zonero {
 wxNativeWindow* AttachHiddenWidget(wxWindow& host, GType accessibleType);
 
 // The accessible of the widget that `proxy` wraps, with one reference for the caller.
-_AtkObject* RefAccessible(wxNativeWindow& proxy);
-
-// The states every item of a hidden widget's list or table has: enabled, sensitive,
-// visible, and showing while `parent` shows.
-_AtkStateSet* NewItemStates(_AtkObject* parent);
+AtkObject* RefAccessible(wxNativeWindow& proxy);
 
 }  // namespace zonero

@@ -12,9 +12,8 @@
 #include "accessible/hidden_widget.h"
 #include "model/board.h"
 
-// The table and its cells, as GObject types. Cells are
-// numbered row by row, as readers count a table's children; the board numbers its squares
-// column by column.
+// The table and its cells, as GObject types. Cells are numbered row by row, as readers count a
+// table's children; the board numbers its squares column by column.
 
 GType zonero_board_cell_get_type();
 GType zonero_board_accessible_get_type();
@@ -23,13 +22,12 @@ namespace {
 
 constexpr int kCells = zonero::kBoardSide * zonero::kBoardSide;
 
+// An item that is a table cell too.
 struct ZoneroBoardCell {
-    AtkObject parent;
-    AtkObject* table;  // not referenced: the table owns its cells
-    int index;
+    ZoneroItem parent;
 };
 struct ZoneroBoardCellClass {
-    AtkObjectClass parent_class;
+    ZoneroItemClass parent_class;
 };
 
 struct ZoneroBoardAccessible {
@@ -43,10 +41,6 @@ struct ZoneroBoardAccessibleClass {
     GtkWidgetAccessibleClass parent_class;
 };
 
-ZoneroBoardCell* AsCell(gpointer object) {
-    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_cell_get_type(), ZoneroBoardCell);
-}
-
 ZoneroBoardAccessible* AsBoard(gpointer object) {
     return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_accessible_get_type(),
                                       ZoneroBoardAccessible);
@@ -56,12 +50,16 @@ ZoneroBoardAccessible* AsBoard(gpointer object) {
 
 void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                     AtkCoordType coordType) {
-    const ZoneroBoardCell* cell = AsCell(component);
+    const ZoneroItem* cell = zonero::AsItem(component);
+    *x = *y = *width = *height = 0;
+    if (cell->container == nullptr) {
+        return;
+    }
     gint tableX = 0;
     gint tableY = 0;
-    atk_component_get_extents(ATK_COMPONENT(cell->table), &tableX, &tableY, nullptr, nullptr,
+    atk_component_get_extents(ATK_COMPONENT(cell->container), &tableX, &tableY, nullptr, nullptr,
                               coordType);
-    const GdkRectangle& square = AsBoard(cell->table)->squares[cell->index];
+    const GdkRectangle& square = AsBoard(cell->container)->squares[cell->index];
     *x = tableX + square.x;
     *y = tableY + square.y;
     *width = square.width;
@@ -78,7 +76,7 @@ void CellComponentInit(AtkComponentIface* iface) {
 }
 
 gboolean CellGetPosition(AtkTableCell* tableCell, gint* row, gint* column) {
-    const ZoneroBoardCell* cell = AsCell(tableCell);
+    const ZoneroItem* cell = zonero::AsItem(tableCell);
     *row = cell->index / zonero::kBoardSide;
     *column = cell->index % zonero::kBoardSide;
     return TRUE;
@@ -97,7 +95,8 @@ gboolean CellGetRowColumnSpan(AtkTableCell* tableCell, gint* row, gint* column, 
 }
 
 AtkObject* CellGetTable(AtkTableCell* tableCell) {
-    return ATK_OBJECT(g_object_ref(AsCell(tableCell)->table));
+    AtkObject* table = zonero::AsItem(tableCell)->container;
+    return table != nullptr ? ATK_OBJECT(g_object_ref(table)) : nullptr;
 }
 
 void CellTableCellInit(AtkTableCellIface* iface) {
@@ -108,18 +107,14 @@ void CellTableCellInit(AtkTableCellIface* iface) {
     iface->get_table = CellGetTable;
 }
 
-AtkObject* CellGetParent(AtkObject* object) {
-    return AsCell(object)->table;
-}
-
-gint CellGetIndexInParent(AtkObject* object) {
-    return AsCell(object)->index;
-}
-
 AtkStateSet* CellRefStateSet(AtkObject* object) {
-    const ZoneroBoardCell* cell = AsCell(object);
-    const ZoneroBoardAccessible* board = AsBoard(cell->table);
-    AtkStateSet* states = zonero::NewItemStates(cell->table);
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(g_type_class_peek(zonero_item_get_type()))->ref_state_set(object);
+    const ZoneroItem* cell = zonero::AsItem(object);
+    if (cell->container == nullptr) {
+        return states;
+    }
+    const ZoneroBoardAccessible* board = AsBoard(cell->container);
     atk_state_set_add_states(
         states, std::array{ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT}.data(),
         3);
@@ -192,17 +187,14 @@ void BoardFinalize(GObject* object);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 
-G_DEFINE_TYPE_WITH_CODE(ZoneroBoardCell, zonero_board_cell, ATK_TYPE_OBJECT,
+G_DEFINE_TYPE_WITH_CODE(ZoneroBoardCell, zonero_board_cell, zonero_item_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, CellComponentInit)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE_CELL, CellTableCellInit))
 
 static void zonero_board_cell_init(ZoneroBoardCell*) {}
 
 static void zonero_board_cell_class_init(ZoneroBoardCellClass* klass) {
-    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-    atk->get_parent = CellGetParent;
-    atk->get_index_in_parent = CellGetIndexInParent;
-    atk->ref_state_set = CellRefStateSet;
+    ATK_OBJECT_CLASS(klass)->ref_state_set = CellRefStateSet;
 }
 
 G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
@@ -231,8 +223,8 @@ void BoardInitialize(AtkObject* object, gpointer data) {
     atk_object_set_role(object, ATK_ROLE_TABLE);
     ZoneroBoardAccessible* board = AsBoard(object);
     for (int i = 0; i < kCells; ++i) {
-        ZoneroBoardCell* cell = AsCell(g_object_new(zonero_board_cell_get_type(), nullptr));
-        cell->table = object;
+        ZoneroItem* cell = zonero::AsItem(g_object_new(zonero_board_cell_get_type(), nullptr));
+        cell->container = object;
         cell->index = i;
         atk_object_set_role(ATK_OBJECT(cell), ATK_ROLE_TABLE_CELL);
         board->cells[i] = ATK_OBJECT(cell);
@@ -242,8 +234,8 @@ void BoardInitialize(AtkObject* object, gpointer data) {
 
 void BoardFinalize(GObject* object) {
     ZoneroBoardAccessible* board = AsBoard(object);
-    for (AtkObject*& cell : board->cells) {
-        g_clear_object(&cell);
+    for (AtkObject* cell : board->cells) {
+        zonero::Orphan(cell);
     }
     G_OBJECT_CLASS(zonero_board_accessible_parent_class)->finalize(object);
 }
