@@ -10,10 +10,8 @@ struct _AtkObject;
 
 namespace zonero {
 
-// Rows that a window draws itself, read by a screen reader as a list of named items.
-// wx windows cannot take another accessible type, so an inputless, drawless GTK widget
-// inside the window, covering it, carries the list; the window keeps painting, the pointer
-// and the keys.
+// Rows that a window draws itself, read by a screen reader as a list of named items,
+// carried by a hidden widget (hidden_widget.h) covering the window.
 class AccessibleList {
 public:
     AccessibleList(wxWindow& host, const wxString& name);

@@ -16,13 +16,15 @@ AtkObject* AccessibleOf(wxWindow& window) {
 }  // namespace
 
 void SetAccessibleName(wxWindow& window, const wxString& name) {
-    AtkObject* accessible = AccessibleOf(window);
-    if (accessible == nullptr) {
-        return;
+    if (AtkObject* accessible = AccessibleOf(window); accessible != nullptr) {
+        SetAtkName(accessible, name);
     }
+}
+
+void SetAtkName(AtkObject* object, const wxString& name) {
     const wxScopedCharBuffer utf8 = name.utf8_str();
-    if (g_strcmp0(atk_object_get_name(accessible), utf8.data()) != 0) {
-        atk_object_set_name(accessible, utf8.data());
+    if (g_strcmp0(atk_object_get_name(object), utf8.data()) != 0) {
+        atk_object_set_name(object, utf8.data());
     }
 }
 

@@ -10,6 +10,8 @@ namespace zonero {
 // Names and speech for windows the screen reader cannot read from their pixels.
 
 void SetAccessibleName(wxWindow& window, const wxString& name);
+// A changed name is told to the screen reader; an equal one is not.
+void SetAtkName(_AtkObject* object, const wxString& name);
 
 // Names a field, list or picture after the label that stands before it: the label's text
 // without its mnemonic and its closing colon. A control made of windows (a list and its

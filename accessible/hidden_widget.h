@@ -1,16 +1,39 @@
 #pragma once
 
+#include <atk/atk.h>
+
 class wxWindow;
 class wxNativeWindow;
-typedef struct _GtkWidget GtkWidget;
+
+// An item of a hidden widget's list or table, as a GObject type: enabled, sensitive and
+// visible, showing while its container shows, and defunct once removed, as an item may
+// outlive its container while a reader holds it.
+struct ZoneroItem {
+    AtkObject parent;
+    AtkObject* container;  // not referenced: the container owns its items; null once removed
+    int index;
+};
+struct ZoneroItemClass {
+    AtkObjectClass parent_class;
+};
+GType zonero_item_get_type();
 
 namespace zonero {
 
-// Puts `widget`, a GTK widget that draws nothing and takes no input and is there only for
-// the screen reader, inside `host`, and returns the wx window that wraps it (a child of
-// `host`, which owns it). wx does not see it as a window for the pointer: wx hands a
-// click to a child window under it, and `host` must keep every click. The GTK widget stays
-// shown, so that its accessible stays in the tree.
-wxNativeWindow* AttachHiddenWidget(wxWindow& host, GtkWidget* widget);
+ZoneroItem* AsItem(gpointer object);
+
+// Drops the container's reference to `item`, which it no longer holds.
+void Orphan(gpointer item);
+
+// Puts a GTK widget that draws nothing and takes no input, there only for the screen
+// reader with an accessible of `accessibleType`, inside `host`, and returns the wx window
+// that wraps it (a child of `host`, which owns it). wx windows cannot take another
+// accessible type, so this widget carries what `host` draws. wx does not see it as a
+// window for the pointer: wx hands a click to a child window under it, and `host` must
+// keep every click. The GTK widget stays shown, so that its accessible stays in the tree.
+wxNativeWindow* AttachHiddenWidget(wxWindow& host, GType accessibleType);
+
+// The accessible of the widget that `proxy` wraps, with one reference for the caller.
+AtkObject* RefAccessible(wxNativeWindow& proxy);
 
 }  // namespace zonero

@@ -2,6 +2,11 @@
 
 namespace zonero {
 
+struct PixelSize {
+    int width, height;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 // A pixel rectangle covering left <= x < right and top <= y < bottom: the board's squares
 // and areas, and the main window on the screen.
 struct PixelRect {

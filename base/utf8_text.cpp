@@ -51,22 +51,29 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
     return length;
 }
 
-}  // namespace
-
-bool IsUtf8Text(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        // As in RepairUtf8: a settings file of megabytes of ASCII comes here.
-        if (const auto c = static_cast<unsigned char>(text[at]); c != 0 && c < 0x80) {
+// Where the first byte from `at` on lies that starts no valid UTF-8 sequence; the size of
+// `s` where there is none.
+std::size_t NextBadByte(std::string_view s, std::size_t at) {
+    while (at < s.size()) {
+        // Plain ASCII, nearly all of a settings file of megabytes, needs no look at the
+        // bytes after it.
+        if (const auto c = static_cast<unsigned char>(s[at]); c != 0 && c < 0x80) {
             ++at;
             continue;
         }
-        const std::size_t length = SequenceLength(text, at);
+        const std::size_t length = SequenceLength(s, at);
         if (length == 0) {
-            return false;
+            return at;
         }
         at += length;
     }
-    return true;
+    return s.size();
+}
+
+}  // namespace
+
+bool IsUtf8Text(std::string_view text) {
+    return NextBadByte(text, 0) == text.size();
 }
 
 bool HasControlCharacter(std::string_view text) {
@@ -87,20 +94,11 @@ std::string RepairUtf8(std::string_view bytes) {
     repaired.reserve(bytes.size());
     // Valid bytes are copied a run at a time: a settings file of megabytes comes here.
     std::size_t run = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
-        // Plain ASCII, nearly all of such a file, needs no look at the bytes after it.
-        if (const auto c = static_cast<unsigned char>(bytes[at]); c != 0 && c < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = SequenceLength(bytes, at);
-        if (length == 0) {
-            repaired.append(bytes.substr(run, at - run));
-            repaired += kReplacement;
-            run = ++at;
-        } else {
-            at += length;
-        }
+    for (std::size_t bad = NextBadByte(bytes, 0); bad < bytes.size();
+         bad = NextBadByte(bytes, run)) {
+        repaired.append(bytes.substr(run, bad - run));
+        repaired += kReplacement;
+        run = bad + 1;
     }
     return repaired.append(bytes.substr(run));
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <gtk/gtk.h>
-#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 
@@ -44,20 +43,14 @@ double TextScale() {
     return resolution > 0 ? resolution / 96.0 : 1.0;
 }
 
-LabelMetrics MeasureFont(const wxFont& font) {
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(font);
-    return MeasureLabelMetrics(dc);
-}
-
 }  // namespace
 
 wxSize FirstStartSize(const wxFrame& frame, const BoardView& view, int panelWidth,
                       wxSize defaultSize) {
     const double scale = TextScale();
     const LabelMetrics font = view.GetLabelMetrics();
-    const LabelMetrics natural = MeasureFont(view.GetFont().Scaled(static_cast<float>(1 / scale)));
+    const LabelMetrics natural =
+        MeasureLabelMetrics(view.GetFont().Scaled(static_cast<float>(1 / scale)));
     const wxSize bars = frame.GetSize() - frame.GetClientSize();
     const ClientLayout scaled{{defaultSize.x - bars.x, defaultSize.y - bars.y}, font, panelWidth};
     // The menu bar and the status bar each hold a line of text, and grow with it.

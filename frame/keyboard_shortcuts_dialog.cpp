@@ -1,7 +1,6 @@
 #include "frame/keyboard_shortcuts_dialog.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -9,18 +8,10 @@
 #include <wx/translation.h>
 
 #include "accessible/accessible_text.h"
+#include "dialogs/translated_text.h"
 #include "res/game_keys.h"
-#include "text/wx_utf8.h"
 
 namespace zonero {
-
-namespace {
-
-wxString Translated(std::string_view english) {
-    return wxGetTranslation(WxFromUtf8(english));
-}
-
-}  // namespace
 
 KeyboardShortcutsDialog::KeyboardShortcutsDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, _("Keyboard Shortcuts"), wxDefaultPosition, wxDefaultSize,
@@ -31,8 +22,8 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(wxWindow* parent)
     list->AppendColumn(_("Action"));
     long row = 0;
     for (const res::GameKey& key : res::GameKeys()) {
-        list->InsertItem(row, Translated(key.keys));
-        list->SetItem(row, 1, Translated(key.action));
+        list->InsertItem(row, TranslatedText(key.keys));
+        list->SetItem(row, 1, TranslatedText(key.action));
         ++row;
     }
     list->SetColumnWidth(0, wxLIST_AUTOSIZE);

@@ -17,11 +17,9 @@
 #include "dialogs/settings_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "frame/frame_size_limits.h"
-#include "frame/game_texts.h"
 #include "frame/good_job_dialog.h"
 #include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
-#include "frame/status_bar.h"
 #include "panel/clue_list.h"
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
@@ -197,13 +195,6 @@ ClueList& MainFrame::GetClueList() {
     return m_panel->List();
 }
 
-wxStatusBar* MainFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
-                                          const wxString& name) {
-    auto* bar = new StatusBar(this, id, style, name);
-    bar->SetFieldsCount(number);
-    return bar;
-}
-
 void MainFrame::OnNewGame(wxCommandEvent&) {
     m_game.NewGame(m_nextSecret(), BoardOrigin::Dealt);
     // A click on "New Game" leaves the keyboard on the button; the new game is played
@@ -262,6 +253,19 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     }
 }
 
+namespace {
+
+// "You finished using only 3 hints": the word stays plural for one hint in English; a
+// catalogue may tell them apart.
+wxString GoodJobMessage(int hints) {
+    return wxString::Format(
+        wxPLURAL("You finished using only %d hints", "You finished using only %d hints",
+                 static_cast<unsigned>(std::max(hints, 0))),
+        hints);
+}
+
+}  // namespace
+
 void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     // The button disables itself, and a disabled button that keeps the keyboard swallows
     // every key, the window's own too; the board takes it before any dialog opens, so
@@ -278,7 +282,7 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
         case SubmissionOutcome::Wrong:
             return;
         case SubmissionOutcome::RightNotQualifying: {
-            wxMessageDialog box(this, WxFromUtf8(GoodJobBoxMessage(hints)), _("Good Job"),
+            wxMessageDialog box(this, GoodJobMessage(hints) + ".", _("Good Job"),
                                 wxOK | wxICON_NONE);
             RunModal(box);
             return;
@@ -287,7 +291,7 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
             break;
     }
     GoodJobDialog dlg(this);
-    dlg.m_message = WxFromUtf8(GoodJobDialogMessage(hints));
+    dlg.m_message = GoodJobMessage(hints);
     dlg.m_name =
         WxFromUtf8(store.GetProfileString(kSettingsSection, kLastUserKey, kDefaultLastUser));
     // OK, Escape and the close box all enter the game; only OK takes an edited name.

@@ -53,8 +53,6 @@ public:
     const ClueJudge& GetClueJudge() const { return m_clueJudge; }
 
 private:
-    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
-                                   const wxString& name) override;
     void OnGameChanged(GameChange change, int square) override;
     void BindOwnEvents();
     void OnNewGame(wxCommandEvent& event);

@@ -1,14 +1,15 @@
 #include "frame/status_panes.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
 #include "accessible/accessible_text.h"
 #include "dialogs/translated_text.h"
-#include "frame/game_texts.h"
-#include "text/wx_utf8.h"
 
 namespace zonero {
 
@@ -18,6 +19,51 @@ namespace {
 constexpr int kPaneTextMargin = 2;
 constexpr std::array kPaneStyles = {wxSB_FLAT, wxSB_NORMAL};
 
+// The main window's status bar. The toolkit sizes the bar for the font it had when it was
+// made and repaints only a field's inner rectangle when its text changes; text taller than
+// that rectangle was cut at its bottom, and rows of the text before stayed outside it.
+// This bar is as high as its font's text needs with the fields' borders, whatever the font,
+// and a changed text repaints its whole field.
+class StatusBar : public wxStatusBar {
+public:
+    explicit StatusBar(wxFrame& frame)
+        : wxStatusBar(&frame, wxID_ANY, wxSTB_DEFAULT_STYLE, wxStatusLineNameStr), m_frame(frame) {}
+
+    bool SetFont(const wxFont& font) override {
+        if (!wxStatusBar::SetFont(font)) {
+            return false;
+        }
+        InvalidateBestSize();
+        SetSize(wxDefaultCoord, wxDefaultCoord, wxDefaultCoord, GetBestSize().y);
+        // The frame lays the bar out below its client area only on a size event.
+        m_frame.SendSizeEvent();
+        return true;
+    }
+
+protected:
+    void DoUpdateStatusText(int number) override {
+        wxRect field;
+        if (!GetFieldRect(number, field)) {
+            return;
+        }
+        // The borders too: a full paint may have drawn the text before onto them.
+        field.Inflate(GetBorderX(), GetBorderY());
+        Refresh(true, &field);
+        Update();  // shown before a long task that may follow, as the toolkit does
+    }
+
+    wxSize DoGetBestSize() const override {
+        wxSize best = wxStatusBar::DoGetBestSize();
+        // The toolkit draws the text one pixel below the middle of the field's inner
+        // rectangle.
+        best.y = std::max(best.y, GetCharHeight() + 1 + 2 * GetBorderY());
+        return best;
+    }
+
+private:
+    wxFrame& m_frame;
+};
+
 // Read when shown: the language is chosen after static initialisation.
 wxString IdleMessage() {
     return _("Ready");
@@ -26,7 +72,9 @@ wxString IdleMessage() {
 }  // namespace
 
 StatusPanes::StatusPanes(wxFrame& frame, const Game& game) : m_frame(frame), m_game(game) {
-    wxStatusBar* bar = frame.CreateStatusBar(2, wxSTB_DEFAULT_STYLE);
+    auto* bar = new StatusBar(frame);
+    bar->SetFieldsCount(2);
+    frame.SetStatusBar(bar);
     bar->SetStatusStyles(static_cast<int>(kPaneStyles.size()), kPaneStyles.data());
     bar->SetStatusText(IdleMessage(), 0);
     SetHintsPane(TranslatedText(res::kHintsPaneAtStart));
@@ -123,7 +171,7 @@ void StatusPanes::UpdateHints() {
     }
     m_shownHints = hints;
     m_shownBarHeight = barHeight;
-    SetHintsPane(WxFromUtf8(HintsPaneText(hints)));
+    SetHintsPane(wxString::Format(_("Hints %d "), hints));
 }
 
 void StatusPanes::OnIdle(wxIdleEvent& event) {

@@ -153,7 +153,7 @@ void WindowSizing::ApplyWidthRule() {
     // The bars and borders as measured at the last settled size: a proposal too small
     // for the menu and status bars reports no sensible client area.
     const PixelRect target = SettleUserResize(ToPixelRect(m_settledRect), ToPixelRect(now),
-                                              NonClientSize{m_nonClientSize.x, m_nonClientSize.y},
+                                              {m_nonClientSize.x, m_nonClientSize.y},
                                               m_measures.labelFont(), m_measures.panelWidth());
     m_settledRect = ToWxRect(target);
     if (target != ToPixelRect(now)) {

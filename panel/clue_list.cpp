@@ -84,13 +84,6 @@ ClueEntry ClueList::GetEntry(std::size_t index) const {
     return MakeClueEntry(clue, m_game.HasUnpaintedSquare(clue));
 }
 
-void ClueList::SetCaretRow(std::size_t index) {
-    if (index >= m_game.Clues().size()) {
-        return;
-    }
-    MoveCaret(static_cast<int>(index));
-}
-
 void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     if (n >= m_game.Clues().size()) {
         return;

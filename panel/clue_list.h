@@ -25,7 +25,6 @@ public:
     // Row `index` as it is shown: the clue's text and its unpainted flag.
     ClueEntry GetEntry(std::size_t index) const;
 
-    void SetCaretRow(std::size_t index);  // scrolls that row fully into view
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_caretRow; }
 

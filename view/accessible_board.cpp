@@ -12,25 +12,22 @@
 #include "accessible/hidden_widget.h"
 #include "model/board.h"
 
-// The table, its cells and the widget that carries them, as GObject types. Cells are
-// numbered row by row, as readers count a table's children; the board numbers its squares
-// column by column.
+// The table and its cells, as GObject types. Cells are numbered row by row, as readers count a
+// table's children; the board numbers its squares column by column.
 
 GType zonero_board_cell_get_type();
 GType zonero_board_accessible_get_type();
-GType zonero_board_proxy_get_type();
 
 namespace {
 
 constexpr int kCells = zonero::kBoardSide * zonero::kBoardSide;
 
+// An item that is a table cell too.
 struct ZoneroBoardCell {
-    AtkObject parent;
-    AtkObject* table;  // not referenced: the table owns its cells
-    int index;
+    ZoneroItem parent;
 };
 struct ZoneroBoardCellClass {
-    AtkObjectClass parent_class;
+    ZoneroItemClass parent_class;
 };
 
 struct ZoneroBoardAccessible {
@@ -44,17 +41,6 @@ struct ZoneroBoardAccessibleClass {
     GtkWidgetAccessibleClass parent_class;
 };
 
-struct ZoneroBoardProxy {
-    GtkWidget parent;
-};
-struct ZoneroBoardProxyClass {
-    GtkWidgetClass parent_class;
-};
-
-ZoneroBoardCell* AsCell(gpointer object) {
-    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_cell_get_type(), ZoneroBoardCell);
-}
-
 ZoneroBoardAccessible* AsBoard(gpointer object) {
     return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_accessible_get_type(),
                                       ZoneroBoardAccessible);
@@ -64,12 +50,16 @@ ZoneroBoardAccessible* AsBoard(gpointer object) {
 
 void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                     AtkCoordType coordType) {
-    const ZoneroBoardCell* cell = AsCell(component);
+    const ZoneroItem* cell = zonero::AsItem(component);
+    *x = *y = *width = *height = 0;
+    if (cell->container == nullptr) {
+        return;
+    }
     gint tableX = 0;
     gint tableY = 0;
-    atk_component_get_extents(ATK_COMPONENT(cell->table), &tableX, &tableY, nullptr, nullptr,
+    atk_component_get_extents(ATK_COMPONENT(cell->container), &tableX, &tableY, nullptr, nullptr,
                               coordType);
-    const GdkRectangle& square = AsBoard(cell->table)->squares[cell->index];
+    const GdkRectangle& square = AsBoard(cell->container)->squares[cell->index];
     *x = tableX + square.x;
     *y = tableY + square.y;
     *width = square.width;
@@ -86,7 +76,7 @@ void CellComponentInit(AtkComponentIface* iface) {
 }
 
 gboolean CellGetPosition(AtkTableCell* tableCell, gint* row, gint* column) {
-    const ZoneroBoardCell* cell = AsCell(tableCell);
+    const ZoneroItem* cell = zonero::AsItem(tableCell);
     *row = cell->index / zonero::kBoardSide;
     *column = cell->index % zonero::kBoardSide;
     return TRUE;
@@ -105,7 +95,8 @@ gboolean CellGetRowColumnSpan(AtkTableCell* tableCell, gint* row, gint* column, 
 }
 
 AtkObject* CellGetTable(AtkTableCell* tableCell) {
-    return ATK_OBJECT(g_object_ref(AsCell(tableCell)->table));
+    AtkObject* table = zonero::AsItem(tableCell)->container;
+    return table != nullptr ? ATK_OBJECT(g_object_ref(table)) : nullptr;
 }
 
 void CellTableCellInit(AtkTableCellIface* iface) {
@@ -116,30 +107,17 @@ void CellTableCellInit(AtkTableCellIface* iface) {
     iface->get_table = CellGetTable;
 }
 
-AtkObject* CellGetParent(AtkObject* object) {
-    return AsCell(object)->table;
-}
-
-gint CellGetIndexInParent(AtkObject* object) {
-    return AsCell(object)->index;
-}
-
 AtkStateSet* CellRefStateSet(AtkObject* object) {
-    const ZoneroBoardCell* cell = AsCell(object);
-    const ZoneroBoardAccessible* board = AsBoard(cell->table);
-    AtkStateSet* states = atk_state_set_new();
-    atk_state_set_add_states(
-        states,
-        std::array{ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_FOCUSABLE,
-                   ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT}
-            .data(),
-        6);
-    if (AtkStateSet* tableStates = atk_object_ref_state_set(cell->table); tableStates != nullptr) {
-        if (atk_state_set_contains_state(tableStates, ATK_STATE_SHOWING)) {
-            atk_state_set_add_state(states, ATK_STATE_SHOWING);
-        }
-        g_object_unref(tableStates);
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(g_type_class_peek(zonero_item_get_type()))->ref_state_set(object);
+    const ZoneroItem* cell = zonero::AsItem(object);
+    if (cell->container == nullptr) {
+        return states;
     }
+    const ZoneroBoardAccessible* board = AsBoard(cell->container);
+    atk_state_set_add_states(
+        states, std::array{ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT}.data(),
+        3);
     if (board->cursor == cell->index) {
         atk_state_set_add_state(states, ATK_STATE_SELECTED);
         if (board->focused) {
@@ -209,17 +187,14 @@ void BoardFinalize(GObject* object);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 
-G_DEFINE_TYPE_WITH_CODE(ZoneroBoardCell, zonero_board_cell, ATK_TYPE_OBJECT,
+G_DEFINE_TYPE_WITH_CODE(ZoneroBoardCell, zonero_board_cell, zonero_item_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, CellComponentInit)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE_CELL, CellTableCellInit))
 
 static void zonero_board_cell_init(ZoneroBoardCell*) {}
 
 static void zonero_board_cell_class_init(ZoneroBoardCellClass* klass) {
-    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-    atk->get_parent = CellGetParent;
-    atk->get_index_in_parent = CellGetIndexInParent;
-    atk->ref_state_set = CellRefStateSet;
+    ATK_OBJECT_CLASS(klass)->ref_state_set = CellRefStateSet;
 }
 
 G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
@@ -239,19 +214,7 @@ static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass
     atk->ref_state_set = BoardRefStateSet;
 }
 
-G_DEFINE_TYPE(ZoneroBoardProxy, zonero_board_proxy, GTK_TYPE_WIDGET)
-
 #pragma GCC diagnostic pop
-
-static void zonero_board_proxy_init(ZoneroBoardProxy* proxy) {
-    // No window of its own: the pointer and the paint stay with the board window beneath.
-    gtk_widget_set_has_window(GTK_WIDGET(proxy), FALSE);
-}
-
-static void zonero_board_proxy_class_init(ZoneroBoardProxyClass* klass) {
-    gtk_widget_class_set_accessible_type(GTK_WIDGET_CLASS(klass),
-                                         zonero_board_accessible_get_type());
-}
 
 namespace {
 
@@ -260,8 +223,8 @@ void BoardInitialize(AtkObject* object, gpointer data) {
     atk_object_set_role(object, ATK_ROLE_TABLE);
     ZoneroBoardAccessible* board = AsBoard(object);
     for (int i = 0; i < kCells; ++i) {
-        ZoneroBoardCell* cell = AsCell(g_object_new(zonero_board_cell_get_type(), nullptr));
-        cell->table = object;
+        ZoneroItem* cell = zonero::AsItem(g_object_new(zonero_board_cell_get_type(), nullptr));
+        cell->container = object;
         cell->index = i;
         atk_object_set_role(ATK_OBJECT(cell), ATK_ROLE_TABLE_CELL);
         board->cells[i] = ATK_OBJECT(cell);
@@ -271,8 +234,8 @@ void BoardInitialize(AtkObject* object, gpointer data) {
 
 void BoardFinalize(GObject* object) {
     ZoneroBoardAccessible* board = AsBoard(object);
-    for (AtkObject*& cell : board->cells) {
-        g_clear_object(&cell);
+    for (AtkObject* cell : board->cells) {
+        zonero::Orphan(cell);
     }
     G_OBJECT_CLASS(zonero_board_accessible_parent_class)->finalize(object);
 }
@@ -293,9 +256,8 @@ int CellIndex(zonero::BoardSquare square) {
 namespace zonero {
 
 AccessibleBoard::AccessibleBoard(wxWindow& board) {
-    GtkWidget* widget = GTK_WIDGET(g_object_new(zonero_board_proxy_get_type(), nullptr));
-    m_proxy = AttachHiddenWidget(board, widget);
-    m_table = ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(widget)));
+    m_proxy = AttachHiddenWidget(board, zonero_board_accessible_get_type());
+    m_table = RefAccessible(*m_proxy);
     atk_object_set_name(m_table, _("Board").utf8_str().data());
 }
 
@@ -303,23 +265,21 @@ AccessibleBoard::~AccessibleBoard() {
     g_object_unref(m_table);
 }
 
-void AccessibleBoard::SetGeometry(wxSize client, const std::array<wxRect, 64>& squares) {
+void AccessibleBoard::SetGeometry(wxSize client, const BoardLayout& layout) {
     m_proxy->SetSize(0, 0, client.x, client.y);
     ZoneroBoardAccessible* board = AsBoard(m_table);
     for (int column = 0; column < kBoardSide; ++column) {
         for (int row = 0; row < kBoardSide; ++row) {
-            const wxRect& r = squares[SquareIndex(column, row)];
-            board->squares[CellIndex({column, row})] = {r.x, r.y, r.width, r.height};
+            // Before the view has a size no square is on the board.
+            const PixelRect r =
+                layout.squareSize > 0 ? GetSquareRect(layout, column, row) : PixelRect{};
+            board->squares[CellIndex({column, row})] = {r.left, r.top, r.Width(), r.Height()};
         }
     }
 }
 
 void AccessibleBoard::SetSquareName(BoardSquare square, const wxString& name) {
-    AtkObject* cell = AsBoard(m_table)->cells[CellIndex(square)];
-    const wxScopedCharBuffer utf8 = name.utf8_str();
-    if (g_strcmp0(atk_object_get_name(cell), utf8.data()) != 0) {
-        atk_object_set_name(cell, utf8.data());
-    }
+    SetAtkName(AsBoard(m_table)->cells[CellIndex(square)], name);
 }
 
 void AccessibleBoard::SetCursor(BoardSquare square) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -14,9 +12,8 @@ struct _AtkObject;
 namespace zonero {
 
 // The board as a screen reader sees it: a table of 8 rows and 8 columns named "Board",
-// one cell per square, the cursor's cell focused and selected. wx windows cannot take
-// another accessible type, so an inputless, drawless GTK widget over the board window
-// carries the table; the board window keeps painting, the pointer and the keys.
+// one cell per square, the cursor's cell focused and selected, carried by a hidden widget
+// (hidden_widget.h) over the board window.
 class AccessibleBoard {
 public:
     explicit AccessibleBoard(wxWindow& board);
@@ -24,9 +21,8 @@ public:
     AccessibleBoard(const AccessibleBoard&) = delete;
     AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
-    // The board window's client size and each square's place in it.
-    void SetGeometry(wxSize client, const std::array<wxRect, 64>& squares);
-    // A changed name is told to the screen reader; an equal one is not.
+    // The board window's client size and the squares' places in it.
+    void SetGeometry(wxSize client, const BoardLayout& layout);
     void SetSquareName(BoardSquare square, const wxString& name);
     // Moves the focus and selection to the square's cell, with the events of a focus move
     // while the board has the keyboard.

@@ -1,89 +1,67 @@
 #include "view/board_keys.h"
 
 #include <algorithm>
+#include <array>
 
 #include <wx/defs.h>
 
 namespace zonero {
 
+namespace {
+
+constexpr BoardKey Move(int columnStep, int rowStep) {
+    return {BoardKeyAction::MoveCursor, 0, columnStep, rowStep};
+}
+
+constexpr BoardKey Paint(ColourCode colour) {
+    return {BoardKeyAction::Paint, colour};
+}
+
+constexpr BoardKey Read(BoardReading reading) {
+    return {BoardKeyAction::Read, 0, 0, 0, reading};
+}
+
+struct KeyRow {
+    std::array<int, 5> codes;  // the unused places hold WXK_NONE
+    BoardKey key;
+};
+
+constexpr std::array kKeys = {
+    KeyRow{{WXK_LEFT, WXK_NUMPAD_LEFT}, Move(-1, 0)},
+    KeyRow{{WXK_RIGHT, WXK_NUMPAD_RIGHT}, Move(1, 0)},
+    KeyRow{{WXK_UP, WXK_NUMPAD_UP}, Move(0, -1)},
+    KeyRow{{WXK_DOWN, WXK_NUMPAD_DOWN}, Move(0, 1)},
+    KeyRow{{WXK_HOME, WXK_NUMPAD_HOME}, Move(-kBoardSide, 0)},
+    KeyRow{{WXK_END, WXK_NUMPAD_END}, Move(kBoardSide, 0)},
+    KeyRow{{WXK_PAGEUP, WXK_NUMPAD_PAGEUP}, Move(0, -kBoardSide)},
+    KeyRow{{WXK_PAGEDOWN, WXK_NUMPAD_PAGEDOWN}, Move(0, kBoardSide)},
+    KeyRow{{'0', WXK_NUMPAD0, WXK_DELETE, WXK_NUMPAD_DELETE, WXK_BACK}, Paint(0)},
+    KeyRow{{'1', WXK_NUMPAD1}, Paint(1)},
+    KeyRow{{'2', WXK_NUMPAD2}, Paint(2)},
+    KeyRow{{'3', WXK_NUMPAD3}, Paint(3)},
+    KeyRow{{'4', WXK_NUMPAD4}, Paint(4)},
+    KeyRow{{WXK_SPACE, WXK_NUMPAD_SPACE}, {BoardKeyAction::Step}},
+    KeyRow{{'H', 'h'}, {BoardKeyAction::Hint}},
+    KeyRow{{'R', 'r'}, Read(BoardReading::Row)},
+    KeyRow{{'C', 'c'}, Read(BoardReading::Column)},
+    KeyRow{{'L', 'l'}, Read(BoardReading::Clues)},
+    KeyRow{{'S', 's'}, Read(BoardReading::Summary)},
+    // Enter must never reach a button.
+    KeyRow{{WXK_RETURN, WXK_NUMPAD_ENTER}, {BoardKeyAction::Ignore}},
+};
+
+}  // namespace
+
 BoardKey BoardKeyOf(int keyCode, bool withCtrlOrAlt) {
-    if (withCtrlOrAlt) {
+    if (withCtrlOrAlt || keyCode == WXK_NONE) {
         return {};
     }
-    const auto move = [](int columnStep, int rowStep) {
-        return BoardKey{BoardKeyAction::MoveCursor, 0, columnStep, rowStep};
-    };
-    const auto paint = [](ColourCode colour) { return BoardKey{BoardKeyAction::Paint, colour}; };
-    const auto read = [](BoardReading reading) {
-        return BoardKey{BoardKeyAction::Read, 0, 0, 0, reading};
-    };
-    switch (keyCode) {
-        case WXK_LEFT:
-        case WXK_NUMPAD_LEFT:
-            return move(-1, 0);
-        case WXK_RIGHT:
-        case WXK_NUMPAD_RIGHT:
-            return move(1, 0);
-        case WXK_UP:
-        case WXK_NUMPAD_UP:
-            return move(0, -1);
-        case WXK_DOWN:
-        case WXK_NUMPAD_DOWN:
-            return move(0, 1);
-        case WXK_HOME:
-        case WXK_NUMPAD_HOME:
-            return move(-kBoardSide, 0);
-        case WXK_END:
-        case WXK_NUMPAD_END:
-            return move(kBoardSide, 0);
-        case WXK_PAGEUP:
-        case WXK_NUMPAD_PAGEUP:
-            return move(0, -kBoardSide);
-        case WXK_PAGEDOWN:
-        case WXK_NUMPAD_PAGEDOWN:
-            return move(0, kBoardSide);
-        case '0':
-        case WXK_NUMPAD0:
-        case WXK_DELETE:
-        case WXK_NUMPAD_DELETE:
-        case WXK_BACK:
-            return paint(0);
-        case '1':
-        case WXK_NUMPAD1:
-            return paint(1);
-        case '2':
-        case WXK_NUMPAD2:
-            return paint(2);
-        case '3':
-        case WXK_NUMPAD3:
-            return paint(3);
-        case '4':
-        case WXK_NUMPAD4:
-            return paint(4);
-        case WXK_SPACE:
-        case WXK_NUMPAD_SPACE:
-            return {BoardKeyAction::Step};
-        case 'H':
-        case 'h':
-            return {BoardKeyAction::Hint};
-        case 'R':
-        case 'r':
-            return read(BoardReading::Row);
-        case 'C':
-        case 'c':
-            return read(BoardReading::Column);
-        case 'L':
-        case 'l':
-            return read(BoardReading::Clues);
-        case 'S':
-        case 's':
-            return read(BoardReading::Summary);
-        case WXK_RETURN:
-        case WXK_NUMPAD_ENTER:
-            return {BoardKeyAction::Ignore};
-        default:
-            return {};
+    for (const KeyRow& row : kKeys) {
+        if (std::ranges::find(row.codes, keyCode) != row.codes.end()) {
+            return row.key;
+        }
     }
+    return {};
 }
 
 BoardSquare MoveBoardCursor(BoardSquare cursor, const BoardKey& key) {

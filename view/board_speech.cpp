@@ -9,20 +9,21 @@ namespace zonero {
 
 namespace {
 
-// Counts within a clue are at most four, and words read better than digits.
-wxString CountWord(int count) {
-    switch (count) {
-        case 1:
-            return _("one");
-        case 2:
-            return _("two");
-        case 3:
-            return _("three");
-        case 4:
-            return _("four");
-        default:
-            return wxString::Format("%d", count);
-    }
+// Indexed by colour code; translated where spoken, as the language is chosen after static
+// initialisation.
+constexpr std::array kColourWords = {N_("not painted"), N_("red"), N_("green"), N_("blue"),
+                                     N_("white")};
+constexpr std::array kTallyWords = {N_("Red"), N_("Green"), N_("Blue"), N_("White")};
+// A clue has four squares, so a count has a word, which reads better than a digit.
+constexpr std::array kCountWords = {N_("one"), N_("two"), N_("three"), N_("four")};
+
+template <std::size_t N>
+wxString Word(const std::array<const char*, N>& words, int index) {
+    return wxGetTranslation(words.at(static_cast<std::size_t>(index)));
+}
+
+wxString ColourWord(ColourCode colour) {
+    return Word(kColourWords, IsColourCode(colour) ? colour : 0);
 }
 
 }  // namespace
@@ -30,21 +31,6 @@ wxString CountWord(int count) {
 wxString SquareName(BoardSquare square) {
     return wxString::Format("%c%c", static_cast<char>('A' + square.column),
                             static_cast<char>('1' + square.row));
-}
-
-wxString ColourWord(ColourCode colour) {
-    switch (colour) {
-        case 1:
-            return _("red");
-        case 2:
-            return _("green");
-        case 3:
-            return _("blue");
-        case 4:
-            return _("white");
-        default:
-            return _("not painted");
-    }
 }
 
 wxString SquareDescription(BoardSquare square, const SquareReading& reading) {
@@ -73,7 +59,7 @@ wxString ClueWords(const Clue& clue, bool hasUnpaintedSquare) {
             parts += ", ";
         }
         // TRANSLATORS: a count and a colour within a clue, e.g. "two red".
-        parts += wxString::Format(_("%s %s"), CountWord(count), ColourWord(colour));
+        parts += wxString::Format(_("%s %s"), Word(kCountWords, count - 1), ColourWord(colour));
     }
     // TRANSLATORS: a clue's area by its corner squares, then its colours.
     wxString text = wxString::Format(_("%s to %s: %s"), SquareName({clue.column, clue.row}),
@@ -157,23 +143,10 @@ wxString SubmissionAnnouncement(int wrongSquares, int hints) {
 }
 
 wxString TallyName(ColourCode colour, int painted) {
-    wxString name;
-    switch (colour) {
-        case 1:
-            name = _("Red");
-            break;
-        case 2:
-            name = _("Green");
-            break;
-        case 3:
-            name = _("Blue");
-            break;
-        default:
-            name = _("White");
-            break;
-    }
     // TRANSLATORS: a colour tally, e.g. "Red: 12 of 16".
-    return wxString::Format(_("%s: %d of %d"), name, painted, kSquaresPerColour);
+    return wxString::Format(_("%s: %d of %d"),
+                            Word(kTallyWords, IsColourCode(colour) ? colour - 1 : 3), painted,
+                            kSquaresPerColour);
 }
 
 }  // namespace zonero

@@ -17,9 +17,6 @@ namespace zonero {
 // "E4".
 wxString SquareName(BoardSquare square);
 
-// "red", "green", "blue", "white"; "not painted" for 0.
-wxString ColourWord(ColourCode colour);
-
 // What a board square holds, for its table cell:
 //   "E4, green", "E4, not painted", "E4, green, ruled out" (the deduction aid's mark),
 //   after a submission "E4, green, wrong, it is blue".

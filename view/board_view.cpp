@@ -1,7 +1,6 @@
 #include "view/board_view.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -38,11 +37,16 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     m_hintFlashTimer.SetOwner(this);
     Bind(wxEVT_PAINT, &BoardView::OnPaint, this);
     Bind(wxEVT_SIZE, &BoardView::OnSize, this);
-    Bind(wxEVT_RIGHT_UP, &BoardView::OnRButtonUp, this);
-    Bind(wxEVT_LEFT_DOWN, &BoardView::OnLButtonDown, this);
-    Bind(wxEVT_LEFT_UP, &BoardView::OnLButtonUp, this);
+    // One button paints the guess and the other asks hints; which is which is a preference.
+    Bind(wxEVT_RIGHT_UP,
+         [this](wxMouseEvent& event) { OnButtonUp(event, !m_preferences.swapButtons); });
+    Bind(wxEVT_LEFT_DOWN,
+         [this](wxMouseEvent& event) { OnButtonDown(event, m_preferences.swapButtons); });
+    Bind(wxEVT_LEFT_UP,
+         [this](wxMouseEvent& event) { OnButtonUp(event, m_preferences.swapButtons); });
     Bind(wxEVT_MOTION, &BoardView::OnMouseMove, this);
-    Bind(wxEVT_RIGHT_DOWN, &BoardView::OnRButtonDown, this);
+    Bind(wxEVT_RIGHT_DOWN,
+         [this](wxMouseEvent& event) { OnButtonDown(event, !m_preferences.swapButtons); });
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &BoardView::OnCaptureLost, this);
     Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     Bind(wxEVT_KEY_DOWN, &BoardView::OnKeyDown, this);
@@ -65,11 +69,7 @@ bool BoardView::SetFont(const wxFont& font) {
     if (!wxWindow::SetFont(font)) {
         return false;
     }
-    // A memory context measures as a client one does, also before the view is shown.
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(GetFont());
-    m_labelMetrics = MeasureLabelMetrics(dc);
+    m_labelMetrics = MeasureLabelMetrics(GetFont());
     UpdateLayout();
     return true;
 }
@@ -79,16 +79,7 @@ void BoardView::UpdateLayout() {
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
                                   m_labelMetrics.widestChar);
     if (m_accessible) {
-        std::array<wxRect, 64> squares{};
-        if (m_layout.squareSize > 0) {
-            for (int column = 0; column < kBoardSide; ++column) {
-                for (int row = 0; row < kBoardSide; ++row) {
-                    squares[SquareIndex(column, row)] =
-                        ToWxRect(GetSquareRect(m_layout, column, row));
-                }
-            }
-        }
-        m_accessible->SetGeometry(client, squares);
+        m_accessible->SetGeometry(client, m_layout);
     }
 }
 
@@ -227,23 +218,6 @@ void BoardView::OnPaint(wxPaintEvent&) {
     Render(dc);
 }
 
-void BoardView::OnLButtonDown(wxMouseEvent& event) {
-    OnButtonDown(event, m_preferences.swapButtons);
-}
-
-void BoardView::OnLButtonUp(wxMouseEvent& event) {
-    OnButtonUp(event, m_preferences.swapButtons);
-}
-
-void BoardView::OnRButtonDown(wxMouseEvent& event) {
-    OnButtonDown(event, !m_preferences.swapButtons);
-}
-
-void BoardView::OnRButtonUp(wxMouseEvent& event) {
-    OnButtonUp(event, !m_preferences.swapButtons);
-}
-
-// One button paints the guess and the other asks hints; which is which is a preference.
 void BoardView::OnButtonDown(const wxMouseEvent& event, bool paints) {
     SetFocus();
     if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
@@ -313,13 +287,13 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
             return;
         case BoardKeyAction::Paint:
             MoveCursorTo(m_cursor, true);
-            ChangeGuessSquare(m_cursor, key.colour);
+            m_game.PaintSquare(m_cursor.column, m_cursor.row, key.colour);
             AnnounceCursorSquare();
             return;
         case BoardKeyAction::Step:
             MoveCursorTo(m_cursor, true);
-            ChangeGuessSquare(
-                m_cursor,
+            m_game.PaintSquare(
+                m_cursor.column, m_cursor.row,
                 NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
             AnnounceCursorSquare();
             return;
@@ -361,7 +335,7 @@ void BoardView::AskHintByKey() {
     const BoardSquare corner = HintCornerAt(m_cursor);
     InvertArea(m_selection);
     m_selection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
-    AddClue();
+    m_game.AskHint(corner.column, corner.row);
     m_hintFlashing = true;
     InvertArea(m_selection);
     m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
@@ -404,7 +378,7 @@ void BoardView::EndHintSelection() {
     }
     // After a lost capture the gesture is over: its release asks nothing.
     if (m_selecting && !m_selection.IsNone()) {
-        AddClue();
+        m_game.AskHint(m_selection.left, m_selection.top);
     }
     m_selecting = false;
     InvertArea(m_selection);
@@ -423,15 +397,8 @@ void BoardView::PaintSquare(int x, int y) {
         return;
     }
     const BoardSquare target = SquareFromPoint(m_layout, x, y);
-    ChangeGuessSquare(target, PaintedColour(m_game.Guess(), target, *m_pressedPoint));
-}
-
-void BoardView::ChangeGuessSquare(BoardSquare square, ColourCode colour) {
-    m_game.PaintSquare(square.column, square.row, colour);
-}
-
-void BoardView::AddClue() {
-    m_game.AskHint(m_selection.left, m_selection.top);
+    m_game.PaintSquare(target.column, target.row,
+                       PaintedColour(m_game.Guess(), target, *m_pressedPoint));
 }
 
 void BoardView::InvertArea(const HintArea& area) {

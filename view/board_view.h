@@ -62,10 +62,6 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnLButtonDown(wxMouseEvent& event);
-    void OnLButtonUp(wxMouseEvent& event);
-    void OnRButtonDown(wxMouseEvent& event);
-    void OnRButtonUp(wxMouseEvent& event);
     void OnButtonDown(const wxMouseEvent& event, bool paints);
     void OnButtonUp(const wxMouseEvent& event, bool paints);
     void OnMouseMove(wxMouseEvent& event);
@@ -85,11 +81,9 @@ private:
     void EndHintSelection();
     void PressSquare(int x, int y);
     void PaintSquare(int x, int y);
-    void ChangeGuessSquare(BoardSquare square, ColourCode colour);
     void AskHintByKey();
     void MoveCursorTo(BoardSquare square, bool shown);
     void RefreshSquare(BoardSquare square);
-    void AddClue();
     void RefreshBoard();
     void UpdateLayout();
     // Repaints the area's squares; the highlight itself is drawn by the paint.

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 namespace zonero {
 
-LabelMetrics MeasureLabelMetrics(const wxDC& dc) {
+LabelMetrics MeasureLabelMetrics(const wxFont& labelFont) {
+    // A memory context measures as a client one does, also before any window is shown.
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(labelFont);
     const wxFontMetrics font = dc.GetFontMetrics();
     LabelMetrics metrics;
     metrics.lineHeight = font.height + font.externalLeading;

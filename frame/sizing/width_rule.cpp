@@ -8,8 +8,8 @@ int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth) {
     return NarrowestViewWidth(clientBottom, font.lineHeight, font.widestChar) + panelWidth;
 }
 
-PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed,
-                           NonClientSize nonClient, LabelMetrics font, int panelWidth) {
+PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed, PixelSize nonClient,
+                           LabelMetrics font, int panelWidth) {
     const bool refused = proposed.Height() < kMinimumRuleHeight || proposed.left != settled.left;
     PixelRect result = refused ? settled : proposed;
     const int clientBottom = result.Height() - nonClient.height;

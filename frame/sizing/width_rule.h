@@ -8,11 +8,6 @@ namespace zonero {
 // the view's height, so the window is made exactly as wide as the board, its label
 // margin and the clue panel need. Free of any window so that it tests without a display.
 
-// Outer size minus client size: caption, borders, menu bar and status bar.
-struct NonClientSize {
-    int width, height;
-};
-
 inline constexpr int kMinimumRuleHeight = 200;
 
 // Client width that fits the board below a client area `clientBottom` pixels high:
@@ -20,10 +15,11 @@ inline constexpr int kMinimumRuleHeight = 200;
 int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth);
 
 // Where a resize by the user settles. `settled` is the window before the resize,
-// `proposed` what the user made of it. A proposal lower than 200 pixels, or one that
+// `proposed` what the user made of it, `nonClient` the outer size minus the client size
+// (caption, borders, menu bar and status bar). A proposal lower than 200 pixels, or one that
 // moved the left edge (a left edge or left corner was dragged), is refused and replaced
 // by `settled`; the width then always comes from RuleClientWidth.
-PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed,
-                           NonClientSize nonClient, LabelMetrics font, int panelWidth);
+PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed, PixelSize nonClient,
+                           LabelMetrics font, int panelWidth);
 
 }  // namespace zonero

@@ -4,14 +4,6 @@
 
 namespace zonero {
 
-PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel) {
-    // The board's dark outer line lies one pixel right of and below its squares.
-    const int board = 8 * kMinimumSquareSize + 1;
-    const int topMargin = (7 * font.lineHeight) / 4;
-    const int leftMargin = (7 * font.widestChar) / 4;
-    return {leftMargin + board + panel.width, std::max(topMargin + board, panel.height)};
-}
-
 namespace {
 
 int SquareSize(const ClientLayout& area) {
@@ -23,21 +15,6 @@ int SquareSize(const ClientLayout& area) {
 int TopMargin(LabelMetrics font) {
     return (7 * font.lineHeight) / 4;
 }
-
-}  // namespace
-
-PixelSize FirstClientSize(const ClientLayout& unscaled, const ClientLayout& scaled) {
-    const int square = SquareSize(unscaled);
-    if (SquareSize(scaled) >= square) {
-        return scaled.client;
-    }
-    // As many spare rows below the board as the default leaves.
-    const int spare = (unscaled.client.height - TopMargin(unscaled.font)) % 8;
-    const int height = TopMargin(scaled.font) + 8 * square + spare;
-    return {RuleClientWidth(height, scaled.font, scaled.panelWidth), height};
-}
-
-namespace {
 
 int ClampExtent(int stored, int minimum, int available) {
     return std::max(std::min(stored, available), minimum);
@@ -51,6 +28,24 @@ int MoveInside(int start, int extent, int areaStart, int areaExtent) {
 }
 
 }  // namespace
+
+PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel) {
+    // The board's dark outer line lies one pixel right of and below its squares.
+    const int board = 8 * kMinimumSquareSize + 1;
+    const int leftMargin = (7 * font.widestChar) / 4;
+    return {leftMargin + board + panel.width, std::max(TopMargin(font) + board, panel.height)};
+}
+
+PixelSize FirstClientSize(const ClientLayout& unscaled, const ClientLayout& scaled) {
+    const int square = SquareSize(unscaled);
+    if (SquareSize(scaled) >= square) {
+        return scaled.client;
+    }
+    // As many spare rows below the board as the default leaves.
+    const int spare = (unscaled.client.height - TopMargin(unscaled.font)) % 8;
+    const int height = TopMargin(scaled.font) + 8 * square + spare;
+    return {RuleClientWidth(height, scaled.font, scaled.panelWidth), height};
+}
 
 PixelSize ClampWindowSize(PixelSize stored, PixelSize minimum, PixelRect workArea) {
     return {ClampExtent(stored.width, minimum.width, workArea.Width()),

@@ -10,11 +10,6 @@ namespace zonero {
 // The smallest square, in pixels, that a mouse still hits and paints comfortably.
 inline constexpr int kMinimumSquareSize = 16;
 
-struct PixelSize {
-    int width, height;
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
 // The smallest client area that shows the whole board at kMinimumSquareSize with its
 // label margins and its outer line, and the whole clue panel beside it.
 PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel);

@@ -11,7 +11,7 @@ namespace {
 // A label font 16 pixels high and 14 pixels at its widest: top margin 28, left margin 24.
 constexpr LabelMetrics kFont{16, 14};
 constexpr int kPanel = 183;
-constexpr NonClientSize kNonClient{0, 60};
+constexpr PixelSize kNonClient{0, 60};
 
 TEST(WidthRule, ClientWidthIsBoardPlusMarginPlusPanel) {
     struct Case {

@@ -13,7 +13,6 @@
 #include <wx/statusbr.h>
 
 #include "dialogs/modal_runner.h"
-#include "frame/game_texts.h"
 #include "frame/good_job_dialog.h"
 #include "frame/main_frame.h"
 #include "model/board_generator.h"
@@ -301,7 +300,7 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
             wxTheApp->ProcessIdle();
             const auto hints = static_cast<int>(frame->GetClueList().GetItemCount());
             ASSERT_EQ(frame->GetStatusBar()->GetStatusText(MainFrame::kHintsPane),
-                      wxString(HintsPaneText(hints)));
+                      wxString::Format("Hints %d ", hints));
         }
     }
     monkey.ReleaseEverything();

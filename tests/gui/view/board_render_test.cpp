@@ -35,7 +35,7 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC dc(bitmap);
     dc.SetFont(LabelFont());
-    const LabelMetrics metrics = MeasureLabelMetrics(dc);
+    const LabelMetrics metrics = MeasureLabelMetrics(LabelFont());
     EXPECT_GT(metrics.lineHeight, 0);
     EXPECT_GT(metrics.widestChar, 0);
     EXPECT_GE(metrics.widestChar, dc.GetTextExtent("M").x);
@@ -45,8 +45,7 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
 
     // Another font gives other margins at once, with no paint in between.
     const wxFont larger = LabelFont().Scaled(2.0f);
-    dc.SetFont(larger);
-    const LabelMetrics largerMetrics = MeasureLabelMetrics(dc);
+    const LabelMetrics largerMetrics = MeasureLabelMetrics(larger);
     ASSERT_GT(largerMetrics.lineHeight, metrics.lineHeight);
     view->SetOwnFont(larger);
     EXPECT_EQ(view->GetLayout(),

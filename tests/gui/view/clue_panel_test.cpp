@@ -54,6 +54,12 @@ protected:
 
     std::string Row(std::size_t k) { return std::string(List().GetEntry(k).View()); }
 
+    void PressKey(int code) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        List().ProcessWindowEvent(key);
+    }
+
     Board secret{};
 
     static int CountPixels(const wxImage& image, bool (*test)(const wxColour&), int fromX = 0,
@@ -158,13 +164,12 @@ TEST_F(CluePanelTest, RowsAreTheGamesCluesNewestLastAsTheCaret) {
     EXPECT_EQ(Row(0), "AB12 : 12341");
     EXPECT_EQ(Row(1), "BC12 : 33341");
     EXPECT_EQ(List().GetCaretRow(), 2);
-    List().SetCaretRow(0);
+    PressKey(WXK_HOME);
+    ASSERT_EQ(List().GetCaretRow(), 0);
     game.AskHint(1, 0);  // asked again: one row, moved to the end
     ASSERT_EQ(List().GetItemCount(), 3u);
     EXPECT_EQ(Row(1), "CD56 : 11241");
     EXPECT_EQ(Row(2), "BC12 : 33341");
-    EXPECT_EQ(List().GetCaretRow(), 2);
-    List().SetCaretRow(7);  // no such row: nothing happens
     EXPECT_EQ(List().GetCaretRow(), 2);
     game.NewGame(secret);
     EXPECT_EQ(List().GetItemCount(), 0u);
@@ -199,13 +204,13 @@ TEST_F(CluePanelTest, CaretRowIsScrolledFullyIntoView) {
     const int fullRows = List().GetClientSize().y / h;
     ASSERT_GT(fullRows, 2);
     for (int k = 0; k < 40; ++k) {
-        game.AskHint(k % 7, k / 7);
-        List().SetCaretRow(static_cast<std::size_t>(k));
+        game.AskHint(k % 7, k / 7);  // the new clue's row becomes the caret
+        ASSERT_EQ(List().GetCaretRow(), k);
         const int first = static_cast<int>(List().GetVisibleRowsBegin());
         ASSERT_LE(first, k);
         ASSERT_LE((k - first + 1) * h, List().GetClientSize().y) << k;
     }
-    List().SetCaretRow(0);
+    PressKey(WXK_HOME);
     EXPECT_EQ(List().GetVisibleRowsBegin(), 0u);
 }
 
@@ -232,7 +237,7 @@ TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
 
     game.AskHint(0, 0);
     game.AskHint(1, 0);
-    List().SetCaretRow(1);
+    ASSERT_EQ(List().GetCaretRow(), 1);  // the newest clue
     image = test::RenderWindow(List());
     EXPECT_EQ(PixelAt(image, 0, h), text);
     EXPECT_NE(PixelAt(image, 1, h), text);
