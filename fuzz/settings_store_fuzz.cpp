@@ -15,6 +15,7 @@
 #include "model/preferences.h"
 #include "store/profile_keys.h"
 #include "store/settings_store.h"
+#include "tests/support/settings_map.h"
 
 using namespace zonero;
 
@@ -34,10 +35,11 @@ std::string Lower(std::string_view name) {
 // Every entry, with section and name in lower case.
 EntryMap AllEntries(const SettingsStore& store) {
     EntryMap entries;
-    store.Snapshot().ForEach(
-        [&](std::string_view section, std::string_view name, const std::string& value) {
+    for (const auto& [section, named] : test::AsMap(store.Snapshot())) {
+        for (const auto& [name, value] : named) {
             entries[{Lower(section), Lower(name)}] = value;
-        });
+        }
+    }
     return entries;
 }
 

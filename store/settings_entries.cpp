@@ -88,21 +88,6 @@ bool SettingsEntries::Changed() const {
     });
 }
 
-void SettingsEntries::ForEach(const std::function<void(std::string_view, std::string_view,
-                                                       const std::string&)>& visit) const {
-    for (const auto& [section, read] : m_reading->AllSections()) {
-        for (const SettingsIndex::Entry& entry : read.entries) {
-            const Change* change = FindChange(m_changes, section, entry.name);
-            visit(section, entry.name, change ? change->value : store::UnescapeValue(entry.value));
-        }
-    }
-    for (const Change& change : m_changes) {
-        if (!m_reading->SectionNamed(change.section).Find(change.name)) {
-            visit(change.section, change.name, change.value);
-        }
-    }
-}
-
 int ReadProfileInt(const SettingsEntries& entries, std::string_view section, std::string_view entry,
                    int defaultValue) {
     const auto text = entries.Find(section, entry);

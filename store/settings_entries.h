@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +29,6 @@ public:
     void Set(std::string_view section, std::string_view name, std::string_view value);
     // True when a Set gave some entry a value it did not have.
     bool Changed() const;
-    // Every entry once, with its value now: those of the reading, then new ones.
-    void ForEach(const std::function<void(std::string_view section, std::string_view name,
-                                          const std::string& value)>& visit) const;
 
     const SettingsIndex& Reading() const { return *m_reading; }
     const std::vector<Change>& Changes() const { return m_changes; }

@@ -1,7 +1,6 @@
 #include "store/settings_index.h"
 
 #include <algorithm>
-#include <map>
 
 #include "base/utf8_text.h"
 #include "store/settings_file_format.h"
@@ -170,21 +169,6 @@ const SettingsIndex::Section& SettingsIndex::SectionNamed(std::string_view name)
     }
     m_gathered.emplace_back(name, std::make_unique<const Section>(Gather(name, kNoVisit)));
     return *m_gathered.back().second;
-}
-
-std::vector<std::pair<std::string, SettingsIndex::Section>> SettingsIndex::AllSections() const {
-    std::map<std::string, std::size_t, SettingsNameLess> named;
-    std::vector<std::pair<std::string, Section>> sections;
-    ForEachBlock([&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
-        const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
-        const std::string name(decoded ? *decoded : header.value_or(""));
-        const auto [at, added] = named.try_emplace(name, sections.size());
-        if (added) {
-            sections.emplace_back(name, Section{});
-        }
-        GatherLines(sections[at->second].second, begin, end, !header, kNoVisit);
-    });
-    return sections;
 }
 
 }  // namespace zonero

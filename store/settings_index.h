@@ -80,8 +80,6 @@ public:
     std::string_view Text() const { return m_text; }
     // Gathered once, then kept.
     const Section& SectionNamed(std::string_view name) const;
-    // Every section that holds lines, as its name and its gathering.
-    std::vector<std::pair<std::string, Section>> AllSections() const;
     // A pass that gathers the section `name` and calls `visit` with the offset of each
     // line that sets an entry and the entry's index; only a write needs the lines.
     using LineVisit = std::function<void(std::size_t line, std::uint32_t entry)>;
