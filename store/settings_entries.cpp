@@ -49,9 +49,9 @@ std::optional<int> ParseProfileInt(std::string_view text) {
 }
 
 SettingsEntries::SettingsEntries()
-    : m_reading(std::make_shared<const SettingsIndex>(std::make_shared<const std::string>())) {}
+    : m_reading(std::make_shared<const SettingsReading>(std::make_shared<const std::string>())) {}
 
-SettingsEntries::SettingsEntries(std::shared_ptr<const SettingsIndex> reading)
+SettingsEntries::SettingsEntries(std::shared_ptr<const SettingsReading> reading)
     : m_reading(std::move(reading)) {}
 
 std::optional<std::string> SettingsEntries::Find(std::string_view section,
@@ -62,7 +62,7 @@ std::optional<std::string> SettingsEntries::Find(std::string_view section,
     if (const Change* change = FindChange(m_changes, section, name)) {
         return change->value;
     }
-    const SettingsIndex::Section& read = m_reading->SectionNamed(section);
+    const SettingsReading::Section& read = m_reading->SectionNamed(section);
     const auto e = read.Find(name);
     return e ? std::optional(store::UnescapeValue(read.entries[*e].value)) : std::nullopt;
 }
@@ -82,7 +82,7 @@ void SettingsEntries::Set(std::string_view section, std::string_view name, std::
 
 bool SettingsEntries::Changed() const {
     return std::any_of(m_changes.begin(), m_changes.end(), [&](const Change& change) {
-        const SettingsIndex::Section& read = m_reading->SectionNamed(change.section);
+        const SettingsReading::Section& read = m_reading->SectionNamed(change.section);
         const auto e = read.Find(change.name);
         return !e || store::UnescapeValue(read.entries[*e].value) != change.value;
     });

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/settings_index.h"
+#include "store/settings_reading.h"
 
 namespace zonero {
 
@@ -21,7 +21,7 @@ public:
     };
 
     SettingsEntries();
-    explicit SettingsEntries(std::shared_ptr<const SettingsIndex> reading);
+    explicit SettingsEntries(std::shared_ptr<const SettingsReading> reading);
 
     // An entry's value; nullopt when it is missing or a name is empty.
     std::optional<std::string> Find(std::string_view section, std::string_view name) const;
@@ -30,11 +30,11 @@ public:
     // True when a Set gave some entry a value it did not have.
     bool Changed() const;
 
-    const SettingsIndex& Reading() const { return *m_reading; }
+    const SettingsReading& Reading() const { return *m_reading; }
     const std::vector<Change>& Changes() const { return m_changes; }
 
 private:
-    std::shared_ptr<const SettingsIndex> m_reading;
+    std::shared_ptr<const SettingsReading> m_reading;
     std::vector<Change> m_changes;
 };
 

@@ -227,14 +227,14 @@ bool SettingsLines::Next(std::string_view& line) {
 }
 
 SettingsEntries ParseSettingsText(std::shared_ptr<const std::string> bytes) {
-    return SettingsEntries(std::make_shared<const SettingsIndex>(std::move(bytes)));
+    return SettingsEntries(std::make_shared<const SettingsReading>(std::move(bytes)));
 }
 
 std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     if (!CanStore(entries)) {
         return std::nullopt;
     }
-    const SettingsIndex& old = entries.Reading();
+    const SettingsReading& old = entries.Reading();
     // New entries are written in the order of their sections and names.
     std::vector<const SettingsEntries::Change*> changes;
     for (const auto& change : entries.Changes()) {
@@ -255,7 +255,7 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     std::vector<std::pair<std::uint32_t, const std::string*>> changed;
     for (std::size_t c = 0; c < changes.size(); ++c) {
         const auto* change = changes[c];
-        const SettingsIndex::Section& section = old.SectionNamed(change->section);
+        const SettingsReading::Section& section = old.SectionNamed(change->section);
         const auto entry = section.Find(change->name);
         if (entry && UnescapeValue(section.entries[*entry].value) != change->value) {
             changed.emplace_back(*entry, &change->value);

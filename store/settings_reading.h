@@ -56,7 +56,7 @@ std::uint32_t SettingsNameHash(std::string_view name);
 
 // One reading of a settings file: its text, and the entries of each section asked for,
 // gathered by one pass over the text when the section is first asked for.
-class SettingsIndex {
+class SettingsReading {
 public:
     struct Entry {
         std::string name;        // decoded
@@ -74,7 +74,7 @@ public:
     };
 
     // A file of valid UTF-8 is read in place, shared with whoever holds its bytes.
-    explicit SettingsIndex(std::shared_ptr<const std::string> bytes);
+    explicit SettingsReading(std::shared_ptr<const std::string> bytes);
 
     // The text as read: without a byte order mark, bad bytes repaired.
     std::string_view Text() const { return m_text; }
@@ -86,10 +86,6 @@ public:
     Section Gather(std::string_view name, const LineVisit& visit) const;
 
 private:
-    // A run of lines of one section: those after a header up to the next one. The first
-    // is the top of the file, before any header, with no header text.
-    template <typename Visit>  // (std::optional<std::string_view> header, begin, end)
-    void ForEachBlock(const Visit& visit) const;
     void GatherLines(Section& section, std::size_t begin, std::size_t end, bool top,
                      const LineVisit& visit) const;
 

@@ -1,4 +1,4 @@
-#include "store/settings_index.h"
+#include "store/settings_reading.h"
 
 #include <algorithm>
 
@@ -13,10 +13,38 @@ using store::ReadSettingsLine;
 using store::SettingsLine;
 using store::SettingsLines;
 
-const SettingsIndex::LineVisit kNoVisit = [](std::size_t, std::uint32_t) {};
+const SettingsReading::LineVisit kNoVisit = [](std::size_t, std::uint32_t) {};
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Calls `visit` with each run of lines of one section: those after a header up to the next
+// one. The first is the top of the file, before any header, with no header text.
+// Looks only at a '[' that starts a line: every other line costs a jump over it, and no
+// step looks back past blanks, so the work grows with the text alone. Nothing is kept:
+// the program asks for a handful of sections, and a pass costs less than an index of
+// a million headers would.
+template <typename Visit>  // (std::optional<std::string_view> header, begin, end)
+void ForEachBlock(std::string_view text, const Visit& visit) {
+    std::optional<std::string_view> header;
+    std::size_t block = 0;
+    for (std::size_t open = text.find('['); open != std::string_view::npos;
+         open = text.find('[', open + 1)) {
+        // Past the blanks before it; npos + 1 is the start of the text.
+        const std::size_t begin = open == 0 ? 0 : text.find_last_not_of(" \t\v\f", open - 1) + 1;
+        const std::size_t close = begin > 0 && text[begin - 1] != '\n' && text[begin - 1] != '\r'
+                                      ? std::string_view::npos
+                                      : store::HeaderClose(text, open);
+        // A section opened again and again by the same header is one run of lines.
+        if (close != std::string_view::npos &&
+            (!header || *header != text.substr(open + 1, close - open - 1))) {
+            visit(header, block, begin);
+            header = text.substr(open + 1, close - open - 1);
+            block = begin;
+        }
+    }
+    visit(header, block, text.size());
 }
 
 }  // namespace
@@ -74,12 +102,12 @@ void SettingsHashSlots::Insert(std::uint32_t hash, std::uint32_t index) {
     ++m_count;
 }
 
-std::optional<std::uint32_t> SettingsIndex::Section::Find(std::string_view name) const {
+std::optional<std::uint32_t> SettingsReading::Section::Find(std::string_view name) const {
     return slots.Find(SettingsNameHash(name),
                       [&](std::uint32_t e) { return SameSettingsName(entries[e].name, name); });
 }
 
-SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
+SettingsReading::SettingsReading(std::shared_ptr<const std::string> bytes)
     : m_bytes(std::move(bytes)), m_text(*m_bytes) {
     m_text.remove_prefix(m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     if (!IsUtf8Text(m_text)) {
@@ -88,35 +116,8 @@ SettingsIndex::SettingsIndex(std::shared_ptr<const std::string> bytes)
     }
 }
 
-// Looks only at a '[' that starts a line: every other line costs a jump over it, and no
-// step looks back past blanks, so the work grows with the text alone. Nothing is kept:
-// the program asks for a handful of sections, and a pass costs less than an index of
-// a million headers would.
-template <typename Visit>
-void SettingsIndex::ForEachBlock(const Visit& visit) const {
-    const std::string_view text = m_text;
-    std::optional<std::string_view> header;
-    std::size_t block = 0;
-    for (std::size_t open = text.find('['); open != std::string_view::npos;
-         open = text.find('[', open + 1)) {
-        // Past the blanks before it; npos + 1 is the start of the text.
-        const std::size_t begin = open == 0 ? 0 : text.find_last_not_of(" \t\v\f", open - 1) + 1;
-        const std::size_t close = begin > 0 && text[begin - 1] != '\n' && text[begin - 1] != '\r'
-                                      ? std::string_view::npos
-                                      : store::HeaderClose(text, open);
-        // A section opened again and again by the same header is one run of lines.
-        if (close != std::string_view::npos &&
-            (!header || *header != text.substr(open + 1, close - open - 1))) {
-            visit(header, block, begin);
-            header = text.substr(open + 1, close - open - 1);
-            block = begin;
-        }
-    }
-    visit(header, block, text.size());
-}
-
-void SettingsIndex::GatherLines(Section& section, std::size_t begin, std::size_t end, bool top,
-                                const LineVisit& visit) const {
+void SettingsReading::GatherLines(Section& section, std::size_t begin, std::size_t end, bool top,
+                                  const LineVisit& visit) const {
     // The top of the file always has a place, before the first header.
     if (top) {
         section.end = 0;
@@ -149,18 +150,20 @@ void SettingsIndex::GatherLines(Section& section, std::size_t begin, std::size_t
     }
 }
 
-SettingsIndex::Section SettingsIndex::Gather(std::string_view name, const LineVisit& visit) const {
+SettingsReading::Section SettingsReading::Gather(std::string_view name,
+                                                 const LineVisit& visit) const {
     Section section;
-    ForEachBlock([&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
-        const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
-        if (SameSettingsName(decoded ? *decoded : header.value_or(""), name)) {
-            GatherLines(section, begin, end, !header, visit);
-        }
-    });
+    ForEachBlock(m_text,
+                 [&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
+                     const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
+                     if (SameSettingsName(decoded ? *decoded : header.value_or(""), name)) {
+                         GatherLines(section, begin, end, !header, visit);
+                     }
+                 });
     return section;
 }
 
-const SettingsIndex::Section& SettingsIndex::SectionNamed(std::string_view name) const {
+const SettingsReading::Section& SettingsReading::SectionNamed(std::string_view name) const {
     const std::lock_guard lock(m_mutex);
     for (const auto& [gathered, section] : m_gathered) {
         if (SameSettingsName(gathered, name)) {
