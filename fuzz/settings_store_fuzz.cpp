@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EntryMap expected = AllEntries(store);
     expected[{Lower(kSettingsSection), Lower(kLastUserKey)}] = name;
     if (!store.Transact([&](SettingsStore::Entries& entries) {
-            SetProfileString(entries, kSettingsSection, kLastUserKey, name);
+            entries.Set(kSettingsSection, kLastUserKey, name);
         })) {
         Fail("a write to a readable file failed");
     }

@@ -26,7 +26,7 @@ HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
 void WriteRows(SettingsStore::Entries& entries, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
-        SetProfileString(entries, kNamesSection, key, rows[r].name);
+        entries.Set(kNamesSection, key, rows[r].name);
         SetProfileInt(entries, kScoresSection, key, rows[r].score);
     }
 }
@@ -43,7 +43,7 @@ int LastRowScore(const SettingsStore& store) {
 
 bool EnterHighScore(const SettingsStore& store, std::string name, int hints) {
     return store.Transact([&](SettingsStore::Entries& entries) {
-        SetProfileString(entries, kSettingsSection, kLastUserKey, name);
+        entries.Set(kSettingsSection, kLastUserKey, name);
         WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(name), hints));
     });
 }

@@ -99,11 +99,6 @@ std::string ReadProfileString(const SettingsEntries& entries, std::string_view s
     return entries.Find(section, entry).value_or(std::string(defaultValue));
 }
 
-void SetProfileString(SettingsEntries& entries, std::string_view section, std::string_view entry,
-                      std::string_view value) {
-    entries.Set(section, entry, value);
-}
-
 void SetProfileInt(SettingsEntries& entries, std::string_view section, std::string_view entry,
                    int value) {
     entries.Set(section, entry, std::to_string(value));

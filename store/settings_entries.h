@@ -49,10 +49,8 @@ int ReadProfileInt(const SettingsEntries& entries, std::string_view section, std
 std::string ReadProfileString(const SettingsEntries& entries, std::string_view section,
                               std::string_view entry, std::string_view defaultValue);
 
-// Sets one entry, keeping the spelling of a name that is already there.
+// Sets an integer entry; strings are set with SettingsEntries::Set.
 void SetProfileInt(SettingsEntries& entries, std::string_view section, std::string_view entry,
                    int value);
-void SetProfileString(SettingsEntries& entries, std::string_view section, std::string_view entry,
-                      std::string_view value);
 
 }  // namespace zonero

@@ -137,7 +137,7 @@ TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
     ASSERT_TRUE(store.Transact([](SettingsStore::Entries& entries) {
         const int n = ReadProfileInt(entries, "Scores", "0", 1000);
         SetProfileInt(entries, "Scores", "0", n + 1);
-        SetProfileString(entries, "Names", "0", "Carol");
+        entries.Set("Names", "0", "Carol");
     }));
     EXPECT_EQ(store.GetProfileInt("Scores", "0", 1000), 6);
     EXPECT_EQ(store.GetProfileString("Names", "0", "Nobody"), "Carol");

@@ -184,13 +184,12 @@ TEST(WxAgreementTest, RewrittenTextsReadThroughWxFileConfigAsAskedFor) {
         for (int change = std::uniform_int_distribution(0, 4)(random); change > 0; --change) {
             switch (std::uniform_int_distribution(0, 1)(random)) {
                 case 0:
-                    SetProfileString(wanted, Pick(random, sections), Pick(random, names),
-                                     Pick(random, values));
+                    wanted.Set(Pick(random, sections), Pick(random, names), Pick(random, values));
                     break;
                 default:
                     for (const auto& [section, entries] : AsMap(wanted)) {
                         for (const auto& [entry, value] : entries) {
-                            SetProfileString(wanted, section, entry, Pick(random, values));
+                            wanted.Set(section, entry, Pick(random, values));
                         }
                     }
             }

@@ -12,7 +12,7 @@ namespace zonero::test {
 inline bool WriteSetting(const SettingsStore& store, std::string_view section,
                          std::string_view entry, std::string_view value) {
     return store.Transact(
-        [&](SettingsStore::Entries& entries) { SetProfileString(entries, section, entry, value); });
+        [&](SettingsStore::Entries& entries) { entries.Set(section, entry, value); });
 }
 
 inline bool WriteSetting(const SettingsStore& store, std::string_view section,
