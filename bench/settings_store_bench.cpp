@@ -42,7 +42,7 @@ void ParseOfShape(benchmark::State& state, HostileShape shape) {
     const std::string text = HostileSettingsText(shape, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            ReadProfileInt(store::ParseSettingsText(std::make_shared<const std::string>(text)),
+            ReadProfileInt(SettingsEntries(std::make_shared<const std::string>(text)),
                            kSettingsSection, "Width", 0));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
@@ -56,7 +56,7 @@ void ParseAndRewrite(benchmark::State& state, HostileShape shape, std::size_t by
     const std::string text = HostileSettingsText(shape, bytes);
     int width = 0;
     for (auto _ : state) {
-        auto entries = store::ParseSettingsText(std::make_shared<const std::string>(text));
+        auto entries = SettingsEntries(std::make_shared<const std::string>(text));
         SetProfileInt(entries, kSettingsSection, "Width", ++width);
         benchmark::DoNotOptimize(store::RewriteSettingsText(entries));
     }

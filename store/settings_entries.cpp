@@ -48,11 +48,10 @@ std::optional<int> ParseProfileInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-SettingsEntries::SettingsEntries()
-    : m_reading(std::make_shared<const SettingsReading>(std::make_shared<const std::string>())) {}
+SettingsEntries::SettingsEntries() : SettingsEntries(std::make_shared<const std::string>()) {}
 
-SettingsEntries::SettingsEntries(std::shared_ptr<const SettingsReading> reading)
-    : m_reading(std::move(reading)) {}
+SettingsEntries::SettingsEntries(std::shared_ptr<const std::string> bytes)
+    : m_reading(std::make_shared<const SettingsReading>(std::move(bytes))) {}
 
 std::optional<std::string> SettingsEntries::Find(std::string_view section,
                                                  std::string_view name) const {

@@ -20,8 +20,11 @@ public:
         std::string value;
     };
 
+    // No file: no entries.
     SettingsEntries();
-    explicit SettingsEntries(std::shared_ptr<const SettingsReading> reading);
+    // Everything the text holds that can be read. Bytes that are not UTF-8 read as U+FFFD,
+    // lines that are no entry are skipped; nothing here fails.
+    explicit SettingsEntries(std::shared_ptr<const std::string> bytes);
 
     // An entry's value; nullopt when it is missing or a name is empty.
     std::optional<std::string> Find(std::string_view section, std::string_view name) const;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -224,10 +223,6 @@ bool SettingsLines::Next(std::string_view& line) {
     line = m_text.substr(m_at, end - m_at);
     m_at = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     return true;
-}
-
-SettingsEntries ParseSettingsText(std::shared_ptr<const std::string> bytes) {
-    return SettingsEntries(std::make_shared<const SettingsReading>(std::move(bytes)));
 }
 
 std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {

@@ -51,10 +51,6 @@ SettingsLine ReadSettingsLine(std::string_view line);
 // when that is the text itself.
 std::optional<std::string> DecodedSection(std::string_view header);
 
-// Everything the text holds that can be read, in one pass over it. Bytes that are not
-// UTF-8 read as U+FFFD, lines that are no entry are skipped; nothing here fails.
-SettingsEntries ParseSettingsText(std::shared_ptr<const std::string> bytes);
-
 // New text for the file that holds exactly `entries`, edited from the text they were read
 // from line by line: comments, blank lines, order and the spelling of names stay; a
 // changed value is written on its entry's lines, a new entry goes after the last line of

@@ -71,7 +71,7 @@ struct SettingsStore::Cache {
 
     const Entries& Parsed() {
         if (!entries) {
-            entries = std::make_shared<const Entries>(ParseSettingsText(bytes));
+            entries = std::make_shared<const Entries>(bytes);
         }
         return *entries;
     }
@@ -104,7 +104,7 @@ std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() co
         return std::make_shared<const Entries>();
     }
     m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
-    m_cache->entries = std::make_shared<const Entries>(ParseSettingsText(m_cache->bytes));
+    m_cache->entries = std::make_shared<const Entries>(m_cache->bytes);
     m_cache->identity = read.identity;
     return m_cache->entries;
 }

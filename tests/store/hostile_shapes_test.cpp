@@ -69,7 +69,7 @@ TEST(DeepHeaderTest, ReadsAsTheOneSectionItNamesWithoutRecursion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunOnSmallStack([&] {
-            const auto entries = AsMap(store::ParseSettingsText(std::make_shared<const std::string>(
+            const auto entries = AsMap(SettingsEntries(std::make_shared<const std::string>(
                 "[" + c.header + "]\nWidth=1\n[Settings]\nWidth=2\n")));
             ASSERT_EQ(entries.size(), 2U);
             ASSERT_EQ(entries.count(c.section), 1U);

@@ -125,7 +125,7 @@ TEST(SettingsTextTest, NewEntryGoesAfterTheLastHeaderOrEntryOfItsSection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto entries = store::ParseSettingsText(std::make_shared<const std::string>(c.text));
+        auto entries = SettingsEntries(std::make_shared<const std::string>(c.text));
         SetProfileInt(entries, c.section, "b", 2);
         EXPECT_EQ(store::RewriteSettingsText(entries), c.expected);
     }

@@ -159,8 +159,7 @@ TEST(WxAgreementTest, ReadsWhatWxFileConfigReads) {
     std::mt19937 random(20241217);
     for (int round = 0; round < 4000; ++round) {
         const std::string text = SmallText(random);
-        const auto read =
-            AsMap(store::ParseSettingsText(std::make_shared<const std::string>(text)));
+        const auto read = AsMap(SettingsEntries(std::make_shared<const std::string>(text)));
         ASSERT_TRUE(SameEntries(read, ReadThroughWx(text)))
             << "text:\n"
             << text << "\nread: " << testing::PrintToString(read)
@@ -180,7 +179,7 @@ TEST(WxAgreementTest, RewrittenTextsReadThroughWxFileConfigAsAskedFor) {
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
         const std::string text = "; kept comment\n" + SmallText(random);
-        auto wanted = store::ParseSettingsText(std::make_shared<const std::string>(text));
+        auto wanted = SettingsEntries(std::make_shared<const std::string>(text));
         for (int change = std::uniform_int_distribution(0, 4)(random); change > 0; --change) {
             switch (std::uniform_int_distribution(0, 1)(random)) {
                 case 0:
