@@ -85,7 +85,7 @@ void UnfinishedGameKeeper::OnGameChanged(GameChange change, int) {
 }
 
 void UnfinishedGameKeeper::Keep() {
-    const store::SavedGameLock locked = store::LockSavedGame(m_file);
+    const auto locked = store::LockSavedGame(m_file);
     if (!locked.lock.fd.IsOpen()) {
         if (!locked.problem.empty()) {
             Say(m_file, "could not be kept: " + locked.problem);
@@ -141,7 +141,7 @@ void UnfinishedGameKeeper::RemoveOwn() {
     if (!known || NothingAt(m_file)) {
         return;
     }
-    const store::SavedGameLock locked = store::LockSavedGame(m_file);
+    const auto locked = store::LockSavedGame(m_file);
     if (!locked.lock.fd.IsOpen()) {
         if (!locked.problem.empty()) {
             Say(m_file, "could not be removed: " + locked.problem);

@@ -95,10 +95,10 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
             SavedGameVersion{read.identity, std::move(read.bytes)}};
 }
 
-SavedGameLock LockSavedGame(const std::filesystem::path& file) {
+LockBeside LockSavedGame(const std::filesystem::path& file) {
     // A close waits this long at most for another copy that is saving its own game.
     constexpr std::chrono::milliseconds kLockWait{3000};
-    SavedGameLock locked = LockBesideFile(file, kLockWait);
+    LockBeside locked = LockBesideFile(file, kLockWait);
     if (locked.lock.timedOut) {
         locked.problem = "another copy of Zonero holds its lock";
     }

@@ -38,11 +38,9 @@ struct SavedGameRead {
 // saved game, and one that DecodeSavedGame refuses give no game and say why.
 SavedGameRead ReadSavedGame(const std::filesystem::path& file);
 
-using SavedGameLock = LockBeside;
-
 // The lock that every copy of the program holds while it looks at `file` and changes it,
 // beside the file; makes the file's folder (mode 0700) when missing.
-SavedGameLock LockSavedGame(const std::filesystem::path& file);
+LockBeside LockSavedGame(const std::filesystem::path& file);
 
 struct SavedGameWrite {
     std::string problem;       // why nothing was written, or empty
