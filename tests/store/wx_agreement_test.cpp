@@ -159,11 +159,23 @@ TEST(WxAgreementTest, ReadsWhatWxFileConfigReads) {
     std::mt19937 random(20241217);
     for (int round = 0; round < 4000; ++round) {
         const std::string text = SmallText(random);
-        const auto read = AsMap(SettingsEntries(std::make_shared<const std::string>(text)));
+        const SettingsEntries parsed(std::make_shared<const std::string>(text));
+        const auto read = AsMap(parsed);
         ASSERT_TRUE(SameEntries(read, ReadThroughWx(text)))
             << "text:\n"
             << text << "\nread: " << testing::PrintToString(read)
             << "\nwxFileConfig: " << testing::PrintToString(ReadThroughWx(text));
+        // AsMap reads the lines in one plain pass; the store gathers a section when it is
+        // asked for, and must find the same entries, no more.
+        for (const auto& [section, named] : read) {
+            const auto& gathered = parsed.Reading().SectionNamed(section);
+            ASSERT_EQ(gathered.entries.size(), named.size()) << "text:\n" << text;
+            for (const auto& [name, value] : named) {
+                const auto e = gathered.Find(name);
+                ASSERT_TRUE(e.has_value()) << name << " in text:\n" << text;
+                EXPECT_EQ(store::UnescapeValue(gathered.entries[*e].value), value) << text;
+            }
+        }
     }
 }
 
