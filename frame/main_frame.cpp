@@ -157,7 +157,7 @@ void MainFrame::AskClueJudge() {
     }
     // Until the answer comes the pane rests: the last answer was for fewer clues. The
     // marks stay, since more clues only rule out more.
-    m_panes->ShowAid(StatusPanes::Aid::None);
+    m_panes->ShowAid({});
     m_view->SetAidVerdict({});
     m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
 }
@@ -166,17 +166,17 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     if (!m_clueJudge.IsCurrent(generation) || !m_preferences.cluesFixBoard) {
         return;
     }
-    m_panes->ShowAid(verdict.fixed ? StatusPanes::Aid::Fixed : StatusPanes::Aid::Several);
-    m_view->SetRuledOut(verdict.ruledOut);
-    const wxString spoken =
+    const wxString words =
         verdict.fixed ? _("The clues fix the board") : _("More than one board fits the clues");
-    m_view->SetAidVerdict(spoken);
-    m_view->Announce(spoken);
+    m_panes->ShowAid(words);
+    m_view->SetRuledOut(verdict.ruledOut);
+    m_view->SetAidVerdict(words);
+    m_view->Announce(words);
 }
 
 void MainFrame::ForgetAid() {
     m_clueJudge.Forget();
-    m_panes->ShowAid(StatusPanes::Aid::None);
+    m_panes->ShowAid({});
     m_view->SetRuledOut({});
     m_view->SetAidVerdict({});
 }
