@@ -316,7 +316,7 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
-    const wxSize normal = m_sizing->SizeToStore();
+    const wxSize normal = m_sizing->SizeToStore(GetNormalSize());
     m_preferences.width = normal.x;
     m_preferences.height = normal.y;
     m_preferences.maximized = IsMaximized();

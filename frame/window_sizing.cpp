@@ -104,8 +104,8 @@ wxSize WindowSizing::NormalSize() const {
     return IsInNormalState() ? m_frame.GetSize() : m_settledRect.GetSize();
 }
 
-wxSize WindowSizing::SizeToStore() const {
-    return Clamp(m_frame, NormalSize(), DisplayOf(m_frame));
+wxSize WindowSizing::SizeToStore(wxSize normal) const {
+    return Clamp(m_frame, normal, DisplayOf(m_frame));
 }
 
 void WindowSizing::OnSize(wxSizeEvent& event) {

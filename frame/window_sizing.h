@@ -29,9 +29,9 @@ public:
     void Start(wxSize size, bool sizeStored, bool maximized);
     // The outer size of the window in its normal (not maximised) state.
     wxSize NormalSize() const;
-    // NormalSize made fit the same way for the screen the window is on now, so that a size
+    // `normal` made fit the same way for the screen the window is on now, so that a size
     // that could not be used is never written back.
-    wxSize SizeToStore() const;
+    wxSize SizeToStore(wxSize normal) const;
     void Stop() { m_settleTimer.Stop(); }
 
 private:
