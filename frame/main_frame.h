@@ -44,8 +44,6 @@ public:
     // The outer size of the window in its normal (not maximised) state.
     wxSize GetNormalSize() const { return m_sizing->NormalSize(); }
 
-    static constexpr int kHintsPane = StatusPanes::kHintsPane;
-
     // A new game on the board of `number`, chosen by the player.
     void PlayBoard(std::uint32_t number);
 
