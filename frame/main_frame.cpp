@@ -16,7 +16,6 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/statistics_dialog.h"
-#include "frame/frame_size_limits.h"
 #include "frame/good_job_dialog.h"
 #include "frame/keyboard_shortcuts_dialog.h"
 #include "frame/main_menu.h"
@@ -37,7 +36,7 @@
 namespace zonero {
 
 // Bound before anything else binds the frame's events: the handlers bound later, such as
-// the size limits' and the application's, see each event first.
+// the window sizing's and the application's, see each event first.
 void MainFrame::BindOwnEvents() {
     Bind(wxEVT_MENU, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
     Bind(wxEVT_BUTTON, &MainFrame::OnNewGame, this, res::ID_FILE_NEW);
@@ -91,12 +90,6 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
       m_nextSecret(std::move(nextSecret)),
       m_preferencesAsRead(LoadPreferences(Profile())),
       m_preferences(m_preferencesAsRead),
-      m_sizing(*this, {[this] { return m_view->GetLabelMetrics(); },
-                       [this] { return m_panel->GetSize().x; },
-                       [this] {
-                           const DecorSize& frame = m_decorSize;
-                           return frame.left + frame.right + frame.top + frame.bottom > 0;
-                       }}),
       m_record(*this, [this](const wxString& message) { m_panes->ShowSubmission(message); }),
       m_clueJudge([this](std::uint64_t generation, const ClueVerdict& verdict) {
           // On the judge's thread: the answer travels to the window's own.
@@ -125,15 +118,12 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     m_panes->AttachPrompt(GetClueList(), res::kClueListTexts);
     m_keyboardAfterDialogs.emplace(*m_view);
 
-    // Outer size from the store, or on a first run the default made for the text scale;
-    // centred on the screen.
-    KeepMinimumFrameSize(*this, *m_view, *m_panel);
-    const wxSize preferred(m_preferences.width, m_preferences.height);
-    m_sizing.Start(
-        StartRect(*this, HasStoredSize(Profile())
-                             ? preferred
-                             : FirstStartSize(*this, *m_view, m_panel->GetPanelWidth(), preferred)),
-        m_preferences.maximized);
+    m_sizing.emplace(*this, *m_view, *m_panel, [this] {
+        const DecorSize& frame = m_decorSize;
+        return frame.left + frame.right + frame.top + frame.bottom > 0;
+    });
+    m_sizing->Start(wxSize(m_preferences.width, m_preferences.height), HasStoredSize(Profile()),
+                    m_preferences.maximized);
 
     SetIcons(AppIconBundle());
 
@@ -167,7 +157,7 @@ void MainFrame::AskClueJudge() {
     }
     // Until the answer comes the pane rests: the last answer was for fewer clues. The
     // marks stay, since more clues only rule out more.
-    m_panes->ShowAid(StatusPanes::Aid::None);
+    m_panes->ShowAid({});
     m_view->SetAidVerdict({});
     m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
 }
@@ -176,17 +166,17 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     if (!m_clueJudge.IsCurrent(generation) || !m_preferences.cluesFixBoard) {
         return;
     }
-    m_panes->ShowAid(verdict.fixed ? StatusPanes::Aid::Fixed : StatusPanes::Aid::Several);
-    m_view->SetRuledOut(verdict.ruledOut);
-    const wxString spoken =
+    const wxString words =
         verdict.fixed ? _("The clues fix the board") : _("More than one board fits the clues");
-    m_view->SetAidVerdict(spoken);
-    m_view->Announce(spoken);
+    m_panes->ShowAid(words);
+    m_view->SetRuledOut(verdict.ruledOut);
+    m_view->SetAidVerdict(words);
+    m_view->Announce(words);
 }
 
 void MainFrame::ForgetAid() {
     m_clueJudge.Forget();
-    m_panes->ShowAid(StatusPanes::Aid::None);
+    m_panes->ShowAid({});
     m_view->SetRuledOut({});
     m_view->SetAidVerdict({});
 }
@@ -326,12 +316,12 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
-    const wxSize normal = SizeToStore(*this, GetNormalSize());
+    const wxSize normal = m_sizing->SizeToStore(GetNormalSize());
     m_preferences.width = normal.x;
     m_preferences.height = normal.y;
     m_preferences.maximized = IsMaximized();
     SavePreferences(Profile(), m_preferencesAsRead, m_preferences);
-    m_sizing.Stop();
+    m_sizing->Stop();
     event.Skip();  // the base class destroys the window, which ends the program
 }
 

@@ -42,9 +42,7 @@ public:
     ClueList& GetClueList();
 
     // The outer size of the window in its normal (not maximised) state.
-    wxSize GetNormalSize() const { return m_sizing.NormalSize(); }
-
-    static constexpr int kHintsPane = StatusPanes::kHintsPane;
+    wxSize GetNormalSize() const { return m_sizing->NormalSize(); }
 
     // A new game on the board of `number`, chosen by the player.
     void PlayBoard(std::uint32_t number);
@@ -74,11 +72,11 @@ private:
     // As read at start, to store only what this copy changed, and as they are now.
     const Preferences m_preferencesAsRead;
     Preferences m_preferences;
-    WindowSizing m_sizing;
     std::optional<StatusPanes> m_panes;  // made once the frame's menu bar is
     CluePanel* m_panel = nullptr;        // child windows, owned by the frame
     BoardView* m_view = nullptr;
     std::optional<KeyboardAfterDialogs> m_keyboardAfterDialogs;  // set once the view exists
+    std::optional<WindowSizing> m_sizing;                        // set once the panel exists
     std::unique_ptr<GameSpeech> m_speech;
     SubmissionRecord m_record;
     // Last: destroyed first, so that its thread has ended before anything it reports to.

@@ -103,15 +103,7 @@ wxString StatusPanes::RestingMessage() const {
     if (!m_submission.empty()) {
         return m_submission;
     }
-    switch (m_aid) {
-        case Aid::Fixed:
-            return _("The clues fix the board");
-        case Aid::Several:
-            return _("More than one board fits the clues");
-        case Aid::None:
-            break;
-    }
-    return IdleMessage();
+    return m_aidVerdict.empty() ? IdleMessage() : m_aidVerdict;
 }
 
 void StatusPanes::Rest() {
@@ -123,9 +115,9 @@ void StatusPanes::Rest() {
     m_frame.SetStatusText(RestingMessage(), 0);
 }
 
-void StatusPanes::ShowAid(Aid aid) {
-    if (aid != m_aid) {
-        m_aid = aid;
+void StatusPanes::ShowAid(const wxString& verdict) {
+    if (verdict != m_aidVerdict) {
+        m_aidVerdict = verdict;
         Rest();
     }
 }

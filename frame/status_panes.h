@@ -17,7 +17,6 @@ namespace zonero {
 class StatusPanes {
 public:
     static constexpr int kHintsPane = 1;
-    enum class Aid { None, Fixed, Several };
 
     // Makes the frame's status bar.
     StatusPanes(wxFrame& frame, const Game& game);
@@ -25,7 +24,8 @@ public:
     // `control` shows its prompt in the message pane while the pointer rests on it, and
     // its tooltip.
     void AttachPrompt(wxWindow& control, const res::CommandTexts& texts);
-    void ShowAid(Aid aid);
+    // The deduction aid's verdict in words; empty while there is none.
+    void ShowAid(const wxString& verdict);
     // What became of the game submitted on the board; empty once a new game starts.
     void ShowSubmission(const wxString& message);
     void UpdateHints();
@@ -43,7 +43,7 @@ private:
     wxFrame& m_frame;
     const Game& m_game;
     wxWindow* m_promptControl = nullptr;  // the control whose prompt shows
-    Aid m_aid = Aid::None;
+    wxString m_aidVerdict;
     wxString m_submission;
     bool m_restPending = false;  // to show once a menu or a prompt is gone
 

@@ -1,11 +1,18 @@
 #include "frame/window_sizing.h"
 
+#include <cmath>
 #include <utility>
 
+#include <gtk/gtk.h>
+#include <wx/display.h>
 #include <wx/utils.h>
 
 #include "drawing/pixel_drawing.h"
-#include "frame/sizing/width_rule.h"
+#include "frame/sizing/window_size_limits.h"
+#include "panel/clue_panel.h"
+#include "res/dialog_template.h"
+#include "view/board_view.h"
+#include "view/label_metrics.h"
 
 namespace zonero {
 
@@ -16,17 +23,71 @@ namespace {
 constexpr int kPlacementRequests = 3;
 constexpr int kPlacementWaits = 10;
 
+wxDisplay DisplayOf(const wxFrame& frame) {
+    const int index = wxDisplay::GetFromWindow(&frame);
+    return index == wxNOT_FOUND ? wxDisplay() : wxDisplay(static_cast<unsigned>(index));
+}
+
+wxSize Clamp(const wxFrame& frame, wxSize size, const wxDisplay& display) {
+    const wxSize minimum = frame.GetMinSize();
+    const PixelSize fit = ClampWindowSize({size.x, size.y}, {minimum.x, minimum.y},
+                                          ToPixelRect(display.GetClientArea()));
+    return {fit.width, fit.height};
+}
+
+// How many times its natural size the desktop draws text: a text scaling factor, as
+// GDK_DPI_SCALE sets it, raises the screen's resolution above 96 dots per inch.
+double TextScale() {
+    const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+    return resolution > 0 ? resolution / 96.0 : 1.0;
+}
+
 }  // namespace
 
-WindowSizing::WindowSizing(wxFrame& frame, Measures measures)
-    : m_frame(frame), m_measures(std::move(measures)), m_settleTimer(&frame) {
+WindowSizing::WindowSizing(wxFrame& frame, const BoardView& view, const CluePanel& panel,
+                           std::function<bool()> decorated)
+    : m_frame(frame),
+      m_view(view),
+      m_panel(panel),
+      m_decorated(std::move(decorated)),
+      m_settleTimer(&frame) {
+    frame.SetMinSize(MinimumSize());
     frame.Bind(wxEVT_SIZE, &WindowSizing::OnSize, this);
     frame.Bind(wxEVT_MOVE, &WindowSizing::OnMove, this);
     frame.Bind(wxEVT_SHOW, &WindowSizing::OnShow, this);
     frame.Bind(wxEVT_TIMER, &WindowSizing::OnSettleTimer, this, m_settleTimer.GetId());
 }
 
-void WindowSizing::Start(const wxRect& rect, bool maximized) {
+wxSize WindowSizing::MinimumSize() const {
+    const res::DialogTemplate& tmpl = res::kCluePanelTemplate;
+    const wxSize panelSize = m_panel.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
+    const PixelSize client =
+        MinimumClientSize(m_view.GetLabelMetrics(), {panelSize.x, panelSize.y});
+    return wxSize(client.width, client.height) + m_frame.GetSize() - m_frame.GetClientSize();
+}
+
+wxSize WindowSizing::FirstStartSize(wxSize defaultSize) const {
+    const double scale = TextScale();
+    const int panelWidth = m_panel.GetPanelWidth();
+    const LabelMetrics font = m_view.GetLabelMetrics();
+    const LabelMetrics natural =
+        MeasureLabelMetrics(m_view.GetFont().Scaled(static_cast<float>(1 / scale)));
+    const wxSize bars = m_frame.GetSize() - m_frame.GetClientSize();
+    const ClientLayout scaled{{defaultSize.x - bars.x, defaultSize.y - bars.y}, font, panelWidth};
+    // The menu bar and the status bar each hold a line of text, and grow with it.
+    const int barsGrowth = 2 * (font.lineHeight - natural.lineHeight);
+    const ClientLayout unscaled{{scaled.client.width, scaled.client.height + barsGrowth},
+                                natural,
+                                static_cast<int>(std::lround(panelWidth / scale))};
+    const PixelSize client = FirstClientSize(unscaled, scaled);
+    return wxSize(client.width, client.height) + bars;
+}
+
+void WindowSizing::Start(wxSize size, bool sizeStored, bool maximized) {
+    const wxDisplay display;  // the main screen, where a new window opens
+    const wxSize fit = Clamp(m_frame, sizeStored ? size : FirstStartSize(size), display);
+    const wxRect rect = ToWxRect(PlaceWindow({fit.x, fit.y}, ToPixelRect(display.GetGeometry()),
+                                             ToPixelRect(display.GetClientArea())));
     m_settledRect = rect;
     m_frame.SetSize(rect);
     if (maximized) {
@@ -43,8 +104,21 @@ wxSize WindowSizing::NormalSize() const {
     return IsInNormalState() ? m_frame.GetSize() : m_settledRect.GetSize();
 }
 
+wxSize WindowSizing::SizeToStore(wxSize normal) const {
+    return Clamp(m_frame, normal, DisplayOf(m_frame));
+}
+
 void WindowSizing::OnSize(wxSizeEvent& event) {
     event.Skip();  // the frame lays out the view and the panel
+    if (m_frame.IsBeingDeleted()) {
+        return;  // the view and the panel may be gone already
+    }
+    // The menu and status bars have their real height only once the window is mapped, and
+    // a wrapped menu bar changes it later.
+    const wxSize minimum = MinimumSize();
+    if (minimum != m_frame.GetMinSize()) {
+        m_frame.SetMinSize(minimum);
+    }
     if (!m_frame.IsShown()) {
         return;  // the size asked for before showing is no resize; showing starts the timer
     }
@@ -77,7 +151,7 @@ void WindowSizing::OnShow(wxShowEvent& event) {
     if (event.IsShown() && !m_ruleArmed) {
         // The toolkit learns the frame a window manager draws around the window before it
         // shows it; with one, the window's place comes only once the manager has mapped it.
-        m_awaitingWindowManager = !m_restoreStoredSize && m_measures.decorated();
+        m_awaitingWindowManager = !m_restoreStoredSize && m_decorated();
         Settle();
     }
     event.Skip();
@@ -154,7 +228,7 @@ void WindowSizing::ApplyWidthRule() {
     // for the menu and status bars reports no sensible client area.
     const PixelRect target = SettleUserResize(ToPixelRect(m_settledRect), ToPixelRect(now),
                                               {m_nonClientSize.x, m_nonClientSize.y},
-                                              m_measures.labelFont(), m_measures.panelWidth());
+                                              m_view.GetLabelMetrics(), m_panel.GetSize().x);
     m_settledRect = ToWxRect(target);
     if (target != ToPixelRect(now)) {
         SetSizeForRule(m_settledRect);

@@ -5,33 +5,38 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "view/geometry/board_layout.h"
-
 namespace zonero {
 
-// The main window's place and size: the first ones asked for until a window manager has
-// placed the window, its width kept matched to its height once a resize by the player
-// has settled, and the normal-state size to store. The rule runs once a resize has
-// settled, since the toolkit reports no sizing in progress on every platform.
+class BoardView;
+class CluePanel;
+
+// The main window's place and size: the first ones, asked for until a window manager has
+// placed the window; the smallest size, which shows the whole board at its smallest
+// playable squares and the whole panel; the width kept matched to the height once a resize
+// by the player has settled; and the normal-state size to store. The rule runs once a
+// resize has settled, since the toolkit reports no sizing in progress on every platform.
 class WindowSizing {
 public:
-    // What the width rule reads, as it is at the moment it runs.
-    struct Measures {
-        std::function<LabelMetrics()> labelFont;
-        std::function<int()> panelWidth;
-        // Whether a window manager draws a frame around the window.
-        std::function<bool()> decorated;
-    };
+    // `view` draws the board and `panel` is the clue panel beside it; `decorated` tells
+    // whether a window manager draws a frame around the window.
+    WindowSizing(wxFrame& frame, const BoardView& view, const CluePanel& panel,
+                 std::function<bool()> decorated);
 
-    WindowSizing(wxFrame& frame, Measures measures);
-
-    // The first place and size, from the store; maximised as it was stored.
-    void Start(const wxRect& rect, bool maximized);
+    // The first place and size: `size` raised to the minimum size and lowered to the work
+    // area of the main screen, centred on that screen; maximised as it was stored. Where no
+    // size is stored, `size` is the default and grows where the desktop draws text larger
+    // than its natural size, so that the board keeps the squares the default gives it.
+    void Start(wxSize size, bool sizeStored, bool maximized);
     // The outer size of the window in its normal (not maximised) state.
     wxSize NormalSize() const;
+    // `normal` made fit the same way for the screen the window is on now, so that a size
+    // that could not be used is never written back.
+    wxSize SizeToStore(wxSize normal) const;
     void Stop() { m_settleTimer.Stop(); }
 
 private:
+    wxSize MinimumSize() const;
+    wxSize FirstStartSize(wxSize defaultSize) const;
     bool IsInNormalState() const;
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
@@ -49,7 +54,9 @@ private:
     static constexpr int kSettleMilliseconds = 200;
 
     wxFrame& m_frame;
-    Measures m_measures;
+    const BoardView& m_view;
+    const CluePanel& m_panel;
+    std::function<bool()> m_decorated;
     wxTimer m_settleTimer;
     // The window as it last settled in its normal state: the base of the width rule and
     // the size stored on close.

@@ -29,6 +29,19 @@ int MoveInside(int start, int extent, int areaStart, int areaExtent) {
 
 }  // namespace
 
+int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth) {
+    return NarrowestViewWidth(clientBottom, font.lineHeight, font.widestChar) + panelWidth;
+}
+
+PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed, PixelSize nonClient,
+                           LabelMetrics font, int panelWidth) {
+    const bool refused = proposed.Height() < kMinimumRuleHeight || proposed.left != settled.left;
+    PixelRect result = refused ? settled : proposed;
+    const int clientBottom = result.Height() - nonClient.height;
+    result.right = result.left + RuleClientWidth(clientBottom, font, panelWidth) + nonClient.width;
+    return result;
+}
+
 PixelSize MinimumClientSize(LabelMetrics font, PixelSize panel) {
     // The board's dark outer line lies one pixel right of and below its squares.
     const int board = 8 * kMinimumSquareSize + 1;

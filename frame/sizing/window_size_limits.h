@@ -1,11 +1,28 @@
 #pragma once
 
-#include "frame/sizing/width_rule.h"
+#include "view/geometry/board_layout.h"
 
 namespace zonero {
 
-// How small and how large the main window may be. Free of any window so that it tests
-// without a display; frame_size_limits.h applies it to the real window.
+// How small and how large the main window may be, and how its width follows its height.
+// Free of any window so that it tests without a display; window_sizing.h applies it to the
+// real window.
+
+// The board's squares follow the view's height, so the window is kept exactly as wide as
+// the board, its label margin and the clue panel need.
+inline constexpr int kMinimumRuleHeight = 200;
+
+// Client width that fits the board below a client area `clientBottom` pixels high:
+// ((b - 7h/4) / 8) * 8 + 7m/4 + panelWidth, every division truncating toward zero.
+int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth);
+
+// Where a resize by the user settles. `settled` is the window before the resize,
+// `proposed` what the user made of it, `nonClient` the outer size minus the client size
+// (caption, borders, menu bar and status bar). A proposal lower than 200 pixels, or one that
+// moved the left edge (a left edge or left corner was dragged), is refused and replaced
+// by `settled`; the width then always comes from RuleClientWidth.
+PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed, PixelSize nonClient,
+                           LabelMetrics font, int panelWidth);
 
 // The smallest square, in pixels, that a mouse still hits and paints comfortably.
 inline constexpr int kMinimumSquareSize = 16;

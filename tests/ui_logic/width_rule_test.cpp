@@ -1,4 +1,4 @@
-#include "frame/sizing/width_rule.h"
+#include "frame/sizing/window_size_limits.h"
 
 #include <gtest/gtest.h>
 

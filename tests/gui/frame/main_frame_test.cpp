@@ -157,7 +157,7 @@ TEST_F(MainFrameTest, HintPaneIsAsWideAsItsText) {
         dc.SetFont(bar->GetFont());
         const int textWidth = dc.GetTextExtent(Pane(1)).x;
         wxRect field;
-        ASSERT_TRUE(bar->GetFieldRect(MainFrame::kHintsPane, field));
+        ASSERT_TRUE(bar->GetFieldRect(StatusPanes::kHintsPane, field));
         const int grip = bar->GetClientSize().y;
         EXPECT_EQ(field.width, textWidth + 2 * 2 + grip) << Pane(1);
     }
@@ -451,7 +451,7 @@ TEST_F(MainFrameTest, FullScreenCommandTogglesAndKeepsTheNormalSize) {
     PumpEvents(100);
     EXPECT_EQ(Pane(1), "Hints 2 ");
     wxRect field;
-    ASSERT_TRUE(bar->GetFieldRect(MainFrame::kHintsPane, field));
+    ASSERT_TRUE(bar->GetFieldRect(StatusPanes::kHintsPane, field));
     EXPECT_FALSE(field.IsEmpty());
     SendMenuCommand(res::ID_VIEW_FULL_SCREEN);
     PumpEvents(300);

@@ -299,7 +299,7 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         if (k % 500 == 0) {
             wxTheApp->ProcessIdle();
             const auto hints = static_cast<int>(frame->GetClueList().GetItemCount());
-            ASSERT_EQ(frame->GetStatusBar()->GetStatusText(MainFrame::kHintsPane),
+            ASSERT_EQ(frame->GetStatusBar()->GetStatusText(StatusPanes::kHintsPane),
                       wxString::Format("Hints %d ", hints));
         }
     }

@@ -42,7 +42,7 @@ Shown WhatIsShown(MainFrame& frame) {
         shown.tallies[static_cast<std::size_t>(code - 1)] =
             test::RenderWindow(frame.GetPanel().Tally(code));
     }
-    shown.hintsPane = frame.GetStatusBar()->GetStatusText(MainFrame::kHintsPane);
+    shown.hintsPane = frame.GetStatusBar()->GetStatusText(StatusPanes::kHintsPane);
     shown.clueRows = frame.GetClueList().GetItemCount();
     return shown;
 }
