@@ -141,26 +141,16 @@ Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFil
     return Owner::User;
 }
 
-// `arg` as one quoted argument of a desktop entry's Exec key, escaped for the file. `arg`
-// holds no '%' (see UserDesktopEntry).
+// `arg` as one quoted argument of a desktop entry's Exec key, before the file's string
+// escaping. `arg` holds no '%' (see UserDesktopEntry).
 std::string QuoteExecArgument(std::string_view arg) {
-    // Inside quotes '"', '`', '$' and '\' take a backslash; the file's string escaping then
-    // doubles every backslash.
     std::string quoted = "\"";
     for (const char c : arg) {
-        switch (c) {
-            case '"':
-            case '`':
-            case '$':
-                quoted += "\\\\";
-                quoted += c;
-                break;
-            case '\\':
-                quoted += "\\\\\\\\";
-                break;
-            default:
-                quoted += c;
+        // Inside quotes these take a backslash.
+        if (c == '"' || c == '`' || c == '$' || c == '\\') {
+            quoted += '\\';
         }
+        quoted += c;
     }
     quoted += '"';
     return quoted;
@@ -248,9 +238,9 @@ std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
         return std::nullopt;
     }
     // TryExec hides the entry once the program is gone, e.g. a build folder removed.
-    entry.replace(
-        at, kPlainExecLine.size(),
-        "\nTryExec=" + EscapeStringValue(path) + "\nExec=" + QuoteExecArgument(path) + " %f\n");
+    entry.replace(at, kPlainExecLine.size(),
+                  "\nTryExec=" + EscapeStringValue(path) +
+                      "\nExec=" + EscapeStringValue(QuoteExecArgument(path)) + " %f\n");
     return entry;
 }
 
