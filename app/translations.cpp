@@ -15,6 +15,9 @@ namespace zonero {
 
 namespace {
 
+// The catalogue's name: zonero.mo under <folder>/<language>/LC_MESSAGES.
+constexpr const char* kCatalogName = "zonero";
+
 void AddCatalogFolders(const std::filesystem::path& executable) {
     const std::filesystem::path folder = executable.parent_path();
     // Installed: <prefix>/games/zonero and <prefix>/share/locale. Built: <build>/app/zonero

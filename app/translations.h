@@ -21,7 +21,4 @@ void SetUpTranslations(const std::filesystem::path& executable);
 std::function<std::string(std::string_view)> TerminalTranslation(
     const std::filesystem::path& executable);
 
-// The catalogue's name: zonero.mo under <folder>/<language>/LC_MESSAGES.
-inline constexpr const char* kCatalogName = "zonero";
-
 }  // namespace zonero
