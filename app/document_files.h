@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace zonero {
 
@@ -18,11 +17,6 @@ struct FileResult {
 
     bool ok() const { return error == 0; }
 };
-
-// The name the save dialog proposes.
-inline constexpr std::string_view kProposedSaveName = "blah.ZNR";
-// The open and save dialogs' filter, in wxFileDialog's wildcard form.
-inline constexpr std::string_view kDocumentFileFilter = "Zonero Files (*.znr)|*.znr;*.ZNR";
 
 // Succeeds for anything that can be opened for reading but a folder. Reads no byte and
 // never blocks: a FIFO without a writer, a device or a huge file open at once.

@@ -12,6 +12,9 @@ namespace zonero {
 
 namespace {
 
+// The open and save dialogs' filter, in wxFileDialog's wildcard form.
+constexpr const char* kDocumentFileFilter = "Zonero Files (*.znr)|*.znr;*.ZNR";
+
 // The file system's own bytes of a name the toolkit hands over.
 std::filesystem::path PathOf(const wxString& name) {
     return std::filesystem::path(name.fn_str().data());
@@ -31,16 +34,16 @@ bool OpenAndReport(const std::filesystem::path& path, wxWindow* parent) {
 }
 
 void OpenDocumentWithDialog(wxWindow* parent) {
-    wxFileDialog dialog(parent, _("Open"), wxEmptyString, wxEmptyString,
-                        WxFromUtf8(kDocumentFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(parent, _("Open"), wxEmptyString, wxEmptyString, kDocumentFileFilter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (RunModal(dialog) == wxID_OK) {
         OpenAndReport(PathOf(dialog.GetPath()), parent);
     }
 }
 
 void SaveDocumentWithDialog(wxWindow* parent) {
-    wxFileDialog dialog(parent, _("Save As"), wxEmptyString, WxFromUtf8(kProposedSaveName),
-                        WxFromUtf8(kDocumentFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(parent, _("Save As"), wxEmptyString, "blah.ZNR", kDocumentFileFilter,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) == wxID_OK) {
         Report(SaveDocumentFile(WithDocumentExtension(PathOf(dialog.GetPath()))), parent);
     }
