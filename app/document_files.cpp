@@ -22,23 +22,22 @@ namespace {
 
 enum class Command { Open, Save };
 
-std::string Reason(Command command, int error) {
+wxString Reason(Command command, int error) {
     switch (error) {
         case ENOENT:
-            return command == Command::Open ? Utf8FromWx(_("The file does not exist."))
-                                            : Utf8FromWx(_("The folder does not exist."));
+            return command == Command::Open ? _("The file does not exist.")
+                                            : _("The folder does not exist.");
         case ENOTDIR:
-            return Utf8FromWx(_("A part of the path is not a folder."));
+            return _("A part of the path is not a folder.");
         case EISDIR:
-            return command == Command::Open ? Utf8FromWx(_("It is a folder, not a file."))
-                                            : Utf8FromWx(_("A folder of that name is in the way."));
+            return command == Command::Open ? _("It is a folder, not a file.")
+                                            : _("A folder of that name is in the way.");
         case EACCES:
         case EPERM:
-            return command == Command::Open
-                       ? Utf8FromWx(_("You have no permission to read it."))
-                       : Utf8FromWx(_("You have no permission to write there."));
+            return command == Command::Open ? _("You have no permission to read it.")
+                                            : _("You have no permission to write there.");
         default:
-            return std::generic_category().message(error) + ".";
+            return WxFromUtf8(std::generic_category().message(error) + ".");
     }
 }
 
@@ -51,7 +50,7 @@ FileResult Failure(Command command, const std::filesystem::path& path, int error
     const wxString first = command == Command::Open
                                ? wxString::Format(_("Cannot open \"%s\"."), name)
                                : wxString::Format(_("Cannot save \"%s\"."), name);
-    return FileResult{error, Utf8FromWx(first) + "\n" + Reason(command, error)};
+    return FileResult{error, Utf8FromWx(first + "\n" + Reason(command, error))};
 }
 
 }  // namespace
