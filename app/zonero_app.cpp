@@ -27,8 +27,12 @@ namespace zonero {
 ZoneroApp::ZoneroApp() {
     Bind(wxEVT_MENU, &ZoneroApp::OnAbout, this, res::ID_APP_ABOUT);
     Bind(wxEVT_MENU, &ZoneroApp::OnRules, this, res::ID_RULES);
-    Bind(wxEVT_MENU, &ZoneroApp::OnFileOpen, this, res::ID_FILE_OPEN);
-    Bind(wxEVT_MENU, &ZoneroApp::OnFileSave, this, res::ID_FILE_SAVE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OpenDocumentWithDialog(m_mainFrame.get()); },
+        res::ID_FILE_OPEN);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { SaveDocumentWithDialog(m_mainFrame.get()); },
+        res::ID_FILE_SAVE);
 }
 
 ZoneroApp::~ZoneroApp() = default;
@@ -80,7 +84,9 @@ bool ZoneroApp::OnInit() {
     ShowMainWindow(m_mainFrame->GetPreferences().maximized);
 
     m_mainFrame->DragAcceptFiles(true);
-    m_mainFrame->Bind(wxEVT_DROP_FILES, &ZoneroApp::OnDropFiles, this);
+    m_mainFrame->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
+        OpenDroppedFiles(event, m_mainFrame.get());
+    });
     // A request that came during the start, before there was a window to close, closes
     // it as soon as the main loop runs.
     if (TerminationRequested()) {
@@ -138,18 +144,6 @@ void ZoneroApp::OnAbout(wxCommandEvent&) {
 void ZoneroApp::OnRules(wxCommandEvent&) {
     RulesDialog dlg(nullptr);
     RunModal(dlg);
-}
-
-void ZoneroApp::OnFileOpen(wxCommandEvent&) {
-    OpenDocumentWithDialog(m_mainFrame.get());
-}
-
-void ZoneroApp::OnFileSave(wxCommandEvent&) {
-    SaveDocumentWithDialog(m_mainFrame.get());
-}
-
-void ZoneroApp::OnDropFiles(wxDropFilesEvent& event) {
-    OpenDroppedFiles(event, m_mainFrame.get());
 }
 
 // Dialogs and boxes go first, as Escape would end them; the window closes once the code

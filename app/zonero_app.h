@@ -12,7 +12,6 @@
 #include "model/game.h"
 
 class wxCloseEvent;
-class wxDropFilesEvent;
 
 namespace zonero {
 
@@ -37,9 +36,6 @@ private:
 
     void OnAbout(wxCommandEvent& event);
     void OnRules(wxCommandEvent& event);
-    void OnFileOpen(wxCommandEvent& event);
-    void OnFileSave(wxCommandEvent& event);
-    void OnDropFiles(wxDropFilesEvent& event);
     void OnMainWindowClose(wxCloseEvent& event);
     // A termination signal: ends every dialog and box, then closes as Exit does.
     void EndOnRequest();
