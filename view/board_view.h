@@ -32,9 +32,6 @@ public:
     void Render(wxDC& dc);  // the whole paint: board + labels (+ highlight)
     // The label font also sets the board's margins, so a new one lays the board out anew.
     bool SetFont(const wxFont& font) override;
-    bool IsRevealed() const { return m_game.IsSubmitted(); }
-
-    bool GetSwapButtons() const { return m_preferences.swapButtons; }
 
     // Geometry at the current size and font; an empty board before the view has a size.
     const BoardLayout& GetLayout() const { return m_layout; }
@@ -56,10 +53,10 @@ public:
     void Announce(const wxString& text);
     // The deduction aid's last verdict, for the summary key; empty while there is none.
     void SetAidVerdict(const wxString& verdict) { m_aidVerdict = verdict; }
-    // What a reading key speaks now.
-    wxString Reading(BoardReading reading) const;
 
 private:
+    // What a reading key speaks now.
+    wxString Reading(BoardReading reading) const;
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnButtonDown(const wxMouseEvent& event, bool paints);
