@@ -39,10 +39,6 @@ public:
     // The area last selected (kept after its gesture), and whether its gesture runs.
     const HintArea& GetSelection() const { return m_selection; }
     bool IsSelecting() const { return m_selecting; }
-    // The keyboard's square, and whether it is drawn (only once a key has moved it, until
-    // the mouse is used again).
-    BoardSquare GetCursor() const { return m_cursor; }
-    bool IsCursorShown() const { return m_cursorShown; }
 
     // The colours the clues rule out per square, from the last answer of the aid; a
     // painted square in one of them is marked. All clear while the aid is off.
@@ -92,6 +88,8 @@ private:
     const Preferences& m_preferences;
     std::optional<BoardSquare> m_pressedPoint;  // none before the first painting press
     bool m_selecting = false;                   // a hint gesture holds the capture
+    // The keyboard's square, and whether it is drawn (only once a key has moved it, until
+    // the mouse is used again).
     BoardSquare m_cursor;
     bool m_cursorShown = false;
     // A hint asked by key shows its area for a moment, as a mouse press would.
