@@ -53,18 +53,17 @@ void GameSpeech::OnGameChanged(GameChange change, int) {
                 HintAnnouncement(clue, m_game.HasUnpaintedSquare(clue), m_game.HintCount()));
             return;
         }
+        case GameChange::Submitted: {
+            int wrong = 0;
+            for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
+                wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
+            }
+            m_view.Announce(SubmissionAnnouncement(wrong, m_game.HintCount()));
+            return;
+        }
         case GameChange::GuessSquare:
-        case GameChange::Submitted:
             return;
     }
-}
-
-void GameSpeech::AnnounceSubmission() {
-    int wrong = 0;
-    for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
-        wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
-    }
-    m_view.Announce(SubmissionAnnouncement(wrong, m_game.HintCount()));
 }
 
 }  // namespace zonero

@@ -10,16 +10,14 @@ class CluePanel;
 
 // Keeps the panel's accessible names in step with the game (each tally's count, the clue
 // list's count and newest clue, and the clue list's rows as items in words) and speaks what a move
-// shows only in pictures: a hint's clue and the hint count, and a new game.
+// shows only in pictures: a hint's clue and the hint count, a new game, and a submission's
+// verdict.
 class GameSpeech : private GameListener {
 public:
     GameSpeech(Game& game, BoardView& view, CluePanel& panel);
     ~GameSpeech() override;
     GameSpeech(const GameSpeech&) = delete;
     GameSpeech& operator=(const GameSpeech&) = delete;
-
-    // Submit's verdict, from the board as it stands after the submission.
-    void AnnounceSubmission();
 
 private:
     void OnGameChanged(GameChange change, int square) override;

@@ -266,7 +266,6 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     const SettingsStore& store = Profile();
     const int hints = m_game.HintCount();
     const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
-    m_speech->AnnounceSubmission();
     m_record.Record(m_game, outcome != SubmissionOutcome::Wrong);
     switch (outcome) {
         case SubmissionOutcome::Wrong:

@@ -126,8 +126,6 @@ wxCoord ClueList::OnMeasureItem(size_t) const {
     return m_rowHeight;
 }
 
-void ClueList::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
-
 void ClueList::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     Render(dc);

@@ -34,8 +34,6 @@ public:
     // Draws row `n` into `rect` (the full row rectangle) as a paint would.
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
-    // Draws nothing: the list has no selection to show.
-    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
 
 private:
     void OnGameChanged(GameChange change, int square) override;

@@ -33,10 +33,10 @@ void ColourTally::Render(wxDC& dc) {
     const wxSize client = GetClientSize();
     const int height = client.y;
     FillPixels(dc, 0, 0, client.x, height, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    const wxColour colour = ColourOfCode(GetColourCode());
+    const wxColour colour = ColourOfCode(m_code);
     DrawOutlinedRect(dc, 0, 0, height, height, colour);
     if (m_preferences.colourSymbols) {
-        DrawColourSymbol(dc, 1, 1, height - 1, height - 1, GetColourCode(), SymbolInk(colour));
+        DrawColourSymbol(dc, 1, 1, height - 1, height - 1, m_code, SymbolInk(colour));
     }
 
     // The count sits one pixel above the client area, left and top aligned, clipped.

@@ -17,8 +17,7 @@ public:
                 const wxSize& size, Game& game, const Preferences& preferences);
     ~ColourTally() override;
 
-    int GetCount() const { return m_game.Tally(GetColourCode()); }
-    ColourCode GetColourCode() const { return m_code; }
+    int GetCount() const { return m_game.Tally(m_code); }
 
     // The whole paint, also for tests that render into a memory DC.
     void Render(wxDC& dc);

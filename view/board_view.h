@@ -32,9 +32,6 @@ public:
     void Render(wxDC& dc);  // the whole paint: board + labels (+ highlight)
     // The label font also sets the board's margins, so a new one lays the board out anew.
     bool SetFont(const wxFont& font) override;
-    bool IsRevealed() const { return m_game.IsSubmitted(); }
-
-    bool GetSwapButtons() const { return m_preferences.swapButtons; }
 
     // Geometry at the current size and font; an empty board before the view has a size.
     const BoardLayout& GetLayout() const { return m_layout; }
@@ -42,10 +39,6 @@ public:
     // The area last selected (kept after its gesture), and whether its gesture runs.
     const HintArea& GetSelection() const { return m_selection; }
     bool IsSelecting() const { return m_selecting; }
-    // The keyboard's square, and whether it is drawn (only once a key has moved it, until
-    // the mouse is used again).
-    BoardSquare GetCursor() const { return m_cursor; }
-    bool IsCursorShown() const { return m_cursorShown; }
 
     // The colours the clues rule out per square, from the last answer of the aid; a
     // painted square in one of them is marked. All clear while the aid is off.
@@ -56,10 +49,10 @@ public:
     void Announce(const wxString& text);
     // The deduction aid's last verdict, for the summary key; empty while there is none.
     void SetAidVerdict(const wxString& verdict) { m_aidVerdict = verdict; }
-    // What a reading key speaks now.
-    wxString Reading(BoardReading reading) const;
 
 private:
+    // What a reading key speaks now.
+    wxString Reading(BoardReading reading) const;
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnButtonDown(const wxMouseEvent& event, bool paints);
@@ -95,6 +88,8 @@ private:
     const Preferences& m_preferences;
     std::optional<BoardSquare> m_pressedPoint;  // none before the first painting press
     bool m_selecting = false;                   // a hint gesture holds the capture
+    // The keyboard's square, and whether it is drawn (only once a key has moved it, until
+    // the mouse is used again).
     BoardSquare m_cursor;
     bool m_cursorShown = false;
     // A hint asked by key shows its area for a moment, as a mouse press would.

@@ -41,7 +41,7 @@ TEST_F(KeyboardSafetyTest, EnterAndSpaceNeverSubmit) {
     RealKeys keys(frame->GetView());
     for (const int key : {WXK_RETURN, WXK_SPACE, WXK_NUMPAD_ENTER}) {
         keys.Press(key);
-        EXPECT_FALSE(frame->GetView().IsRevealed()) << key;
+        EXPECT_FALSE(game.IsSubmitted()) << key;
     }
     // After a hint and a painted square, as after a click elsewhere on the board.
     const BoardLayout& layout = frame->GetView().GetLayout();
@@ -57,7 +57,7 @@ TEST_F(KeyboardSafetyTest, EnterAndSpaceNeverSubmit) {
     EXPECT_EQ(wxWindow::FindFocus(), &frame->GetView());
     for (const int key : {WXK_RETURN, WXK_SPACE}) {
         keys.Press(key);
-        EXPECT_FALSE(frame->GetView().IsRevealed()) << key;
+        EXPECT_FALSE(game.IsSubmitted()) << key;
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(KeyboardSafetyTest, TabReachesSubmitWhoseEnterSubmits) {
     }
     ASSERT_EQ(wxWindow::FindFocus(), submit);
     keys.Press(WXK_RETURN);
-    EXPECT_TRUE(PumpUntil([&] { return frame->GetView().IsRevealed(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return game.IsSubmitted(); }, 1000));
 }
 
 TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
@@ -89,7 +89,7 @@ TEST_F(KeyboardSafetyTest, AGameIsWonFromTheKeyboardAlone) {
     keys.Press(WXK_TAB);
     ASSERT_EQ(wxWindow::FindFocus(), frame->GetPanel().FindWindow(res::IDC_SUBMIT_GUESS));
     keys.Press(WXK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetView().IsRevealed(); }, 1000));
+    ASSERT_TRUE(PumpUntil([&] { return game.IsSubmitted(); }, 1000));
     const HighScoreRows rows = ReadHighScores(Profile());
     EXPECT_EQ(rows[0].score, 1);
     EXPECT_EQ(rows[0].name, "Anonymous");

@@ -497,7 +497,7 @@ TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
             Click(res::ID_FILE_NEW);
         }
         EXPECT_EQ(frame->GetClueList().GetItemCount(), 0u);
-        EXPECT_FALSE(frame->GetView().IsRevealed());
+        EXPECT_FALSE(game.IsSubmitted());
         EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
         EXPECT_EQ(game.Guess(), Board{});
         EXPECT_TRUE(IsValidSecretBoard(game.Secret()));
@@ -635,7 +635,7 @@ TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
     PaintGuess(game, game.Secret());
     game.PaintSquare(7, 7, 0);  // one unpainted square makes any guess wrong
     Click(res::IDC_SUBMIT_GUESS);
-    EXPECT_TRUE(frame->GetView().IsRevealed());
+    EXPECT_TRUE(game.IsSubmitted());
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(ReadHighScores(Profile())[0].name, "Nobody");
 }
@@ -643,7 +643,7 @@ TEST_F(SubmitTest, WrongGuessOnlyRevealsTheBoard) {
 TEST_F(SubmitTest, RightGuessEntersTheTableUnderTheTypedName) {
     Answer("Zed", wxID_OK);
     SubmitRight(12);
-    EXPECT_TRUE(frame->GetView().IsRevealed());
+    EXPECT_TRUE(game.IsSubmitted());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].goodJob);
     EXPECT_EQ(seen[0].caption, "Good Job!");
@@ -928,13 +928,13 @@ TEST_F(MainFrameTest, PreferencesAreReadOnceAndOnlyChangesAreStored) {
     test::WriteSetting(Profile(), kSettingsSection, "SwapButtons", 1);
     frame.reset(new MainFrame(game, SharedBoardSource()));
     EXPECT_TRUE(frame->GetPreferences().textMode);
-    EXPECT_TRUE(frame->GetView().GetSwapButtons());
+    EXPECT_TRUE(frame->GetPreferences().swapButtons);
 
     // Another copy switches always-on-top on and swapping off while this one runs; this
     // one changes the text mode.
     test::WriteSetting(Profile(), kSettingsSection, "AlwaysOnTop", 1);
     test::WriteSetting(Profile(), kSettingsSection, "SwapButtons", 0);
-    EXPECT_TRUE(frame->GetView().GetSwapButtons());  // read once: not seen here
+    EXPECT_TRUE(frame->GetPreferences().swapButtons);  // read once: not seen here
     frame->GetPreferences().textMode = false;
     frame->Close(true);
     frame.release();  // the close destroys it at the next idle time

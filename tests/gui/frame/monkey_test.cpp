@@ -80,7 +80,7 @@ public:
     // A right guess from any state: a new game if this one is over, a board large
     // enough to click on, every square painted, then "Submit Guess".
     void PlayRightGuess() {
-        if (m_view.IsRevealed()) {
+        if (m_game.IsSubmitted()) {
             NewGame();
         }
         if (m_view.GetLayout().squareSize < 8) {
@@ -119,7 +119,7 @@ private:
 
     void MouseEvent(wxEventType type, wxPoint at, bool leftDown = false, bool rightDown = false) {
         const std::optional<GameSnapshot> frozen =
-            m_view.IsRevealed() ? std::optional(Snapshot()) : std::nullopt;
+            m_game.IsSubmitted() ? std::optional(Snapshot()) : std::nullopt;
         wxMouseEvent event(type);
         event.SetPosition(at);
         event.SetEventObject(&m_view);
@@ -184,7 +184,7 @@ private:
         ++events;
         ++submissions;
         rightSubmissions += right ? 1 : 0;
-        EXPECT_TRUE(m_view.IsRevealed());
+        EXPECT_TRUE(m_game.IsSubmitted());
         m_frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
         EXPECT_FALSE(button->IsEnabled());
     }
@@ -192,11 +192,11 @@ private:
     // Paints the secret board with right-button clicks (left when swapped), so that
     // the next submission is right and the tallies still follow real input.
     void SolveByClicks() {
-        if (m_view.IsRevealed() || m_view.GetLayout().squareSize < 8) {
+        if (m_game.IsSubmitted() || m_view.GetLayout().squareSize < 8) {
             return;
         }
         ReleaseEverything();
-        const bool swapped = m_view.GetSwapButtons();
+        const bool swapped = m_frame.GetPreferences().swapButtons;
         const wxEventType down = swapped ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN;
         const wxEventType up = swapped ? wxEVT_LEFT_UP : wxEVT_RIGHT_UP;
         for (int i = 0; i < kBoardSide; ++i) {

@@ -184,7 +184,7 @@ TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
     game.NewGame(secret);
     PaintGuess(guess);
     game.Submit(1000);
-    EXPECT_TRUE(view->IsRevealed());
+    EXPECT_TRUE(game.IsSubmitted());
     const wxImage image = test::RenderWindow(*view);
     const BoardLayout& layout = view->GetLayout();
     const int s = layout.squareSize;

@@ -252,7 +252,6 @@ TEST_F(CluePanelTest, FocusFrameIsDottedAroundTheCaretRow) {
 TEST_F(CluePanelTest, TalliesShowSwatchAndCount) {
     ColourTally& green = panel->Tally(2);
     EXPECT_EQ(green.GetId(), res::IDC_TALLY_GREEN);
-    EXPECT_EQ(green.GetColourCode(), 2);
     const wxSize size = green.GetClientSize();
     const wxImage zero = test::RenderWindow(green);
     const int h = size.y;

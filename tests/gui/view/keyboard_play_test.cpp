@@ -34,6 +34,14 @@ protected:
     }
 
     ColourCode Guess(int i, int j) const { return game.Guess()[SquareIndex(i, j)]; }
+    // The cursor's frame on square (i, j): black outside, white inside.
+    bool CursorDrawnAt(int i, int j) {
+        const wxImage image = test::RenderWindow(*view);
+        const PixelRect square = GetSquareRect(view->GetLayout(), i, j);
+        const int y = Centre(i, j).y;
+        return PixelAt(image, square.left + 4, y) == *wxBLACK &&
+               PixelAt(image, square.left + 6, y) == *wxWHITE;
+    }
     std::array<int, 4> Tallies() { return {Count(1), Count(2), Count(3), Count(4)}; }
 };
 
@@ -96,7 +104,7 @@ TEST_F(KeyboardPlayTest, DigitsPaintTheCursorSquareAndTheTalliesFollow) {
         EXPECT_EQ(Guess(0, 0), s.expected) << s.key;
         EXPECT_EQ(Tallies(), s.tallies) << s.key;
     }
-    EXPECT_TRUE(view->IsCursorShown());
+    EXPECT_TRUE(CursorDrawnAt(0, 0));
 }
 
 TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
@@ -141,10 +149,8 @@ TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {
 
 TEST_F(KeyboardPlayTest, CursorShowsOnlyAfterAKeyAndHidesOnTheMouse) {
     const wxImage untouched = test::RenderWindow(*view);
-    EXPECT_FALSE(view->IsCursorShown());
+    EXPECT_FALSE(CursorDrawnAt(0, 0));
     Key(WXK_RIGHT);
-    EXPECT_TRUE(view->IsCursorShown());
-    EXPECT_EQ(view->GetCursor(), (BoardSquare{1, 0}));
     const wxImage withCursor = test::RenderWindow(*view);
     const wxPoint centre = Centre(1, 0);
     const PixelRect square = GetSquareRect(view->GetLayout(), 1, 0);
@@ -156,15 +162,19 @@ TEST_F(KeyboardPlayTest, CursorShowsOnlyAfterAKeyAndHidesOnTheMouse) {
     // A press of either button moves the cursor to its square and hides it: the board
     // looks as it did before any key.
     Hint(4, 2);
-    EXPECT_FALSE(view->IsCursorShown());
-    EXPECT_EQ(view->GetCursor(), (BoardSquare{5, 3}));
     const wxImage afterMouse = test::RenderWindow(*view);
     const std::size_t bytes = static_cast<std::size_t>(untouched.GetWidth()) *
                               static_cast<std::size_t>(untouched.GetHeight()) * 3;
     EXPECT_EQ(0, std::memcmp(afterMouse.GetData(), untouched.GetData(), bytes));
+    // The next key acts on the pressed square.
+    Key('4');
+    EXPECT_EQ(Guess(5, 3), 4);
+    EXPECT_TRUE(CursorDrawnAt(5, 3));
     PaintClick(2, 6);
-    EXPECT_EQ(view->GetCursor(), (BoardSquare{2, 6}));
-    EXPECT_FALSE(view->IsCursorShown());
+    EXPECT_FALSE(CursorDrawnAt(5, 3));
+    EXPECT_FALSE(CursorDrawnAt(2, 6));
+    Key('3');
+    EXPECT_EQ(Guess(2, 6), 3);
 }
 
 }  // namespace

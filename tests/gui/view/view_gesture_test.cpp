@@ -264,7 +264,7 @@ TEST_F(ViewGestureTest, SubmittedBoardIgnoresThePointerUntilNewGame) {
     Board next{};
     next.fill(2);
     game.NewGame(next);
-    EXPECT_FALSE(view->IsRevealed());
+    EXPECT_FALSE(game.IsSubmitted());
     EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_EQ(Tallies(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(game.Guess(), Board{});
