@@ -103,7 +103,8 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
 
     SetMenuBar(CreateMainMenu());
     SetAcceleratorTable(CreateMainAccelerators());
-    m_panes.emplace(*this, m_game);
+    // Asked only once the view exists: the panes rest on the aid's verdict after a change.
+    m_panes.emplace(*this, m_game, [this] { return m_view->AidVerdict(); });
 
     m_panel = new CluePanel(this, m_game, m_preferences);
     m_view = new BoardView(this, m_game, m_preferences);
@@ -157,8 +158,8 @@ void MainFrame::AskClueJudge() {
     }
     // Until the answer comes the pane rests: the last answer was for fewer clues. The
     // marks stay, since more clues only rule out more.
-    m_panes->ShowAid({});
     m_view->SetAidVerdict({});
+    m_panes->Rest();
     m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
 }
 
@@ -168,17 +169,17 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     }
     const wxString words =
         verdict.fixed ? _("The clues fix the board") : _("More than one board fits the clues");
-    m_panes->ShowAid(words);
     m_view->SetRuledOut(verdict.ruledOut);
     m_view->SetAidVerdict(words);
+    m_panes->Rest();
     m_view->Announce(words);
 }
 
 void MainFrame::ForgetAid() {
     m_clueJudge.Forget();
-    m_panes->ShowAid({});
     m_view->SetRuledOut({});
     m_view->SetAidVerdict({});
+    m_panes->Rest();
 }
 
 ClueList& MainFrame::GetClueList() {

@@ -47,8 +47,10 @@ public:
 
     // Speaks a result that is only drawn, such as a hint's clue.
     void Announce(const wxString& text);
-    // The deduction aid's last verdict, for the summary key; empty while there is none.
+    // The deduction aid's last verdict, for the summary key and the status bar; empty
+    // while there is none.
     void SetAidVerdict(const wxString& verdict) { m_aidVerdict = verdict; }
+    const wxString& AidVerdict() const { return m_aidVerdict; }
 
 private:
     // What a reading key speaks now.
