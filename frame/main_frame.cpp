@@ -116,7 +116,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     SetSizer(sizer);
     m_panes->AttachPrompt(*m_panel->FindWindow(res::IDC_SUBMIT_GUESS), res::kSubmitGuessTexts);
     m_panes->AttachPrompt(*m_panel->FindWindow(res::ID_FILE_NEW), res::kNewGameTexts);
-    m_panes->AttachPrompt(GetClueList(), res::kClueListTexts);
+    m_panes->AttachPrompt(m_panel->List(), res::kClueListTexts);
     m_keyboardAfterDialogs.emplace(*m_view);
 
     m_sizing.emplace(*this, *m_view, *m_panel, [this] {
@@ -182,10 +182,6 @@ void MainFrame::ForgetAid() {
     m_panes->Rest();
 }
 
-ClueList& MainFrame::GetClueList() {
-    return m_panel->List();
-}
-
 void MainFrame::OnNewGame(wxCommandEvent&) {
     m_game.NewGame(m_nextSecret(), BoardOrigin::Dealt);
     // A click on "New Game" leaves the keyboard on the button; the new game is played
@@ -224,7 +220,7 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     const bool symbolsChanged = now.colourSymbols != before.colourSymbols;
     if (symbolsChanged || now.textMode != before.textMode ||
         now.highlightMode != before.highlightMode) {
-        GetClueList().Refresh(true);
+        m_panel->List().Refresh(true);
     }
     if (symbolsChanged) {
         m_view->Refresh(false);
@@ -297,7 +293,8 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
         return;
     }
     const std::array<wxWindow*, 4> order = {m_view, m_panel->FindWindow(res::IDC_SUBMIT_GUESS),
-                                            m_panel->FindWindow(res::ID_FILE_NEW), &GetClueList()};
+                                            m_panel->FindWindow(res::ID_FILE_NEW),
+                                            &m_panel->List()};
     const auto current = std::find(order.begin(), order.end(), wxWindow::FindFocus());
     if (current == order.end()) {
         event.Skip();
