@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atk/atk.h>
+#include <gtk/gtk-a11y.h>
 
 class wxWindow;
 class wxNativeWindow;
@@ -18,9 +18,24 @@ struct ZoneroItemClass {
 };
 GType zonero_item_get_type();
 
+// A hidden widget's accessible that holds items: a list's rows or a table's cells, its
+// children in order.
+struct ZoneroItems {
+    GtkWidgetAccessible parent;
+    GPtrArray* items;  // owns one reference to each
+};
+struct ZoneroItemsClass {
+    GtkWidgetAccessibleClass parent_class;
+};
+GType zonero_items_get_type();
+
 namespace zonero {
 
 ZoneroItem* AsItem(gpointer object);
+ZoneroItems* AsItems(gpointer object);
+
+// A new item of `itemType` (ZoneroItem or derived) with `role`, added last to `container`.
+ZoneroItem* AddItem(AtkObject* container, GType itemType, AtkRole role);
 
 // Drops the container's reference to `item`, which it no longer holds.
 void Orphan(gpointer item);

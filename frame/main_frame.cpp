@@ -103,7 +103,8 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
 
     SetMenuBar(CreateMainMenu());
     SetAcceleratorTable(CreateMainAccelerators());
-    m_panes.emplace(*this, m_game);
+    // Asked only once the view exists: the panes rest on the aid's verdict after a change.
+    m_panes.emplace(*this, m_game, [this] { return m_view->AidVerdict(); });
 
     m_panel = new CluePanel(this, m_game, m_preferences);
     m_view = new BoardView(this, m_game, m_preferences);
@@ -115,7 +116,7 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
     SetSizer(sizer);
     m_panes->AttachPrompt(*m_panel->FindWindow(res::IDC_SUBMIT_GUESS), res::kSubmitGuessTexts);
     m_panes->AttachPrompt(*m_panel->FindWindow(res::ID_FILE_NEW), res::kNewGameTexts);
-    m_panes->AttachPrompt(GetClueList(), res::kClueListTexts);
+    m_panes->AttachPrompt(m_panel->List(), res::kClueListTexts);
     m_keyboardAfterDialogs.emplace(*m_view);
 
     m_sizing.emplace(*this, *m_view, *m_panel, [this] {
@@ -157,8 +158,8 @@ void MainFrame::AskClueJudge() {
     }
     // Until the answer comes the pane rests: the last answer was for fewer clues. The
     // marks stay, since more clues only rule out more.
-    m_panes->ShowAid({});
     m_view->SetAidVerdict({});
+    m_panes->Rest();
     m_clueJudge.Ask(m_game.Clues(), m_game.Secret());
 }
 
@@ -168,21 +169,17 @@ void MainFrame::OnClueVerdict(std::uint64_t generation, const ClueVerdict& verdi
     }
     const wxString words =
         verdict.fixed ? _("The clues fix the board") : _("More than one board fits the clues");
-    m_panes->ShowAid(words);
     m_view->SetRuledOut(verdict.ruledOut);
     m_view->SetAidVerdict(words);
+    m_panes->Rest();
     m_view->Announce(words);
 }
 
 void MainFrame::ForgetAid() {
     m_clueJudge.Forget();
-    m_panes->ShowAid({});
     m_view->SetRuledOut({});
     m_view->SetAidVerdict({});
-}
-
-ClueList& MainFrame::GetClueList() {
-    return m_panel->List();
+    m_panes->Rest();
 }
 
 void MainFrame::OnNewGame(wxCommandEvent&) {
@@ -223,7 +220,7 @@ void MainFrame::OnSettings(wxCommandEvent&) {
     const bool symbolsChanged = now.colourSymbols != before.colourSymbols;
     if (symbolsChanged || now.textMode != before.textMode ||
         now.highlightMode != before.highlightMode) {
-        GetClueList().Refresh(true);
+        m_panel->List().Refresh(true);
     }
     if (symbolsChanged) {
         m_view->Refresh(false);
@@ -296,7 +293,8 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
         return;
     }
     const std::array<wxWindow*, 4> order = {m_view, m_panel->FindWindow(res::IDC_SUBMIT_GUESS),
-                                            m_panel->FindWindow(res::ID_FILE_NEW), &GetClueList()};
+                                            m_panel->FindWindow(res::ID_FILE_NEW),
+                                            &m_panel->List()};
     const auto current = std::find(order.begin(), order.end(), wxWindow::FindFocus());
     if (current == order.end()) {
         event.Skip();

@@ -19,7 +19,6 @@
 namespace zonero {
 
 class CluePanel;
-class ClueList;
 class BoardView;
 
 // The program's window: the board view on the left, the clue panel at the right edge,
@@ -39,7 +38,6 @@ public:
     // Read once when the frame is made; what changed is stored when it closes.
     Preferences& GetPreferences() { return m_preferences; }
     CluePanel& GetPanel() { return *m_panel; }
-    ClueList& GetClueList();
 
     // The outer size of the window in its normal (not maximised) state.
     wxSize GetNormalSize() const { return m_sizing->NormalSize(); }

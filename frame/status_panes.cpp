@@ -1,6 +1,7 @@
 #include "frame/status_panes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -71,7 +72,8 @@ wxString IdleMessage() {
 
 }  // namespace
 
-StatusPanes::StatusPanes(wxFrame& frame, const Game& game) : m_frame(frame), m_game(game) {
+StatusPanes::StatusPanes(wxFrame& frame, const Game& game, std::function<wxString()> aidVerdict)
+    : m_frame(frame), m_game(game), m_aidVerdict(std::move(aidVerdict)) {
     auto* bar = new StatusBar(frame);
     bar->SetFieldsCount(2);
     frame.SetStatusBar(bar);
@@ -103,7 +105,8 @@ wxString StatusPanes::RestingMessage() const {
     if (!m_submission.empty()) {
         return m_submission;
     }
-    return m_aidVerdict.empty() ? IdleMessage() : m_aidVerdict;
+    const wxString verdict = m_aidVerdict();
+    return verdict.empty() ? IdleMessage() : verdict;
 }
 
 void StatusPanes::Rest() {
@@ -113,13 +116,6 @@ void StatusPanes::Rest() {
         return;
     }
     m_frame.SetStatusText(RestingMessage(), 0);
-}
-
-void StatusPanes::ShowAid(const wxString& verdict) {
-    if (verdict != m_aidVerdict) {
-        m_aidVerdict = verdict;
-        Rest();
-    }
 }
 
 void StatusPanes::ShowSubmission(const wxString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -13,27 +14,26 @@ namespace zonero {
 // The status bar's two panes: the message pane, which says a control's or a menu item's
 // prompt while it is pointed at and otherwise rests on the last submission's result, the
 // deduction aid's verdict or "Ready"; and the hint count, sized to its text. A reader gets
-// both as the bar's name.
+// both as the bar's name. The board view holds the aid's verdict; the pane asks for it.
 class StatusPanes {
 public:
     static constexpr int kHintsPane = 1;
 
-    // Makes the frame's status bar.
-    StatusPanes(wxFrame& frame, const Game& game);
+    // Makes the frame's status bar. `aidVerdict` says the deduction aid's verdict in words,
+    // empty while there is none.
+    StatusPanes(wxFrame& frame, const Game& game, std::function<wxString()> aidVerdict);
 
     // `control` shows its prompt in the message pane while the pointer rests on it, and
     // its tooltip.
     void AttachPrompt(wxWindow& control, const res::CommandTexts& texts);
-    // The deduction aid's verdict in words; empty while there is none.
-    void ShowAid(const wxString& verdict);
+    // Shows the resting message, or keeps it for when a menu's or a control's prompt ends.
+    void Rest();
     // What became of the game submitted on the board; empty once a new game starts.
     void ShowSubmission(const wxString& message);
     void UpdateHints();
 
 private:
     wxString RestingMessage() const;
-    // Shows the resting message, or keeps it for when a menu's or a control's prompt ends.
-    void Rest();
     void EndPrompt();
     void SetHintsPane(const wxString& text);
     void OnIdle(wxIdleEvent& event);
@@ -42,8 +42,8 @@ private:
 
     wxFrame& m_frame;
     const Game& m_game;
+    std::function<wxString()> m_aidVerdict;
     wxWindow* m_promptControl = nullptr;  // the control whose prompt shows
-    wxString m_aidVerdict;
     wxString m_submission;
     bool m_restPending = false;  // to show once a menu or a prompt is gone
 

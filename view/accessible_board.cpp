@@ -30,20 +30,24 @@ struct ZoneroBoardCellClass {
     ZoneroItemClass parent_class;
 };
 
+// Its items are the cells.
 struct ZoneroBoardAccessible {
-    GtkWidgetAccessible parent;
-    AtkObject* cells[kCells];
+    ZoneroItems parent;
     GdkRectangle squares[kCells];  // in the widget's own coordinates
     int cursor;
     gboolean focused;
 };
 struct ZoneroBoardAccessibleClass {
-    GtkWidgetAccessibleClass parent_class;
+    ZoneroItemsClass parent_class;
 };
 
 ZoneroBoardAccessible* AsBoard(gpointer object) {
     return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_board_accessible_get_type(),
                                       ZoneroBoardAccessible);
+}
+
+AtkObject* Cell(gpointer board, int index) {
+    return ATK_OBJECT(g_ptr_array_index(zonero::AsItems(board)->items, static_cast<guint>(index)));
 }
 
 // --- cells ---
@@ -133,7 +137,7 @@ AtkObject* BoardRefAt(AtkTable* table, gint row, gint column) {
     if (row < 0 || row >= zonero::kBoardSide || column < 0 || column >= zonero::kBoardSide) {
         return nullptr;
     }
-    return ATK_OBJECT(g_object_ref(AsBoard(table)->cells[row * zonero::kBoardSide + column]));
+    return ATK_OBJECT(g_object_ref(Cell(table, row * zonero::kBoardSide + column)));
 }
 
 gint BoardIndexAt(AtkTable*, gint row, gint column) {
@@ -166,20 +170,8 @@ void BoardTableInit(AtkTableIface* iface) {
     iface->is_selected = BoardIsSelected;
 }
 
-gint BoardGetNChildren(AtkObject*) {
-    return kCells;
-}
-
-AtkObject* BoardRefChild(AtkObject* object, gint index) {
-    if (index < 0 || index >= kCells) {
-        return nullptr;
-    }
-    return ATK_OBJECT(g_object_ref(AsBoard(object)->cells[index]));
-}
-
 AtkStateSet* BoardRefStateSet(AtkObject* object);
 void BoardInitialize(AtkObject* object, gpointer data);
-void BoardFinalize(GObject* object);
 
 }  // namespace
 
@@ -197,7 +189,7 @@ static void zonero_board_cell_class_init(ZoneroBoardCellClass* klass) {
     ATK_OBJECT_CLASS(klass)->ref_state_set = CellRefStateSet;
 }
 
-G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
+G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, zonero_items_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE, BoardTableInit))
 
 static void zonero_board_accessible_init(ZoneroBoardAccessible* board) {
@@ -206,11 +198,8 @@ static void zonero_board_accessible_init(ZoneroBoardAccessible* board) {
 }
 
 static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass) {
-    G_OBJECT_CLASS(klass)->finalize = BoardFinalize;
     AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
     atk->initialize = BoardInitialize;
-    atk->get_n_children = BoardGetNChildren;
-    atk->ref_child = BoardRefChild;
     atk->ref_state_set = BoardRefStateSet;
 }
 
@@ -221,23 +210,9 @@ namespace {
 void BoardInitialize(AtkObject* object, gpointer data) {
     ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->initialize(object, data);
     atk_object_set_role(object, ATK_ROLE_TABLE);
-    ZoneroBoardAccessible* board = AsBoard(object);
     for (int i = 0; i < kCells; ++i) {
-        ZoneroItem* cell = zonero::AsItem(g_object_new(zonero_board_cell_get_type(), nullptr));
-        cell->container = object;
-        cell->index = i;
-        atk_object_set_role(ATK_OBJECT(cell), ATK_ROLE_TABLE_CELL);
-        board->cells[i] = ATK_OBJECT(cell);
-        board->squares[i] = {};
+        zonero::AddItem(object, zonero_board_cell_get_type(), ATK_ROLE_TABLE_CELL);
     }
-}
-
-void BoardFinalize(GObject* object) {
-    ZoneroBoardAccessible* board = AsBoard(object);
-    for (AtkObject* cell : board->cells) {
-        zonero::Orphan(cell);
-    }
-    G_OBJECT_CLASS(zonero_board_accessible_parent_class)->finalize(object);
 }
 
 AtkStateSet* BoardRefStateSet(AtkObject* object) {
@@ -279,7 +254,7 @@ void AccessibleBoard::SetGeometry(wxSize client, const BoardLayout& layout) {
 }
 
 void AccessibleBoard::SetSquareName(BoardSquare square, const wxString& name) {
-    SetAtkName(AsBoard(m_table)->cells[CellIndex(square)], name);
+    SetAtkName(Cell(m_table, CellIndex(square)), name);
 }
 
 void AccessibleBoard::SetCursor(BoardSquare square) {
@@ -288,8 +263,8 @@ void AccessibleBoard::SetCursor(BoardSquare square) {
     if (index == board->cursor) {
         return;
     }
-    AtkObject* old = board->cells[board->cursor];
-    AtkObject* cell = board->cells[index];
+    AtkObject* old = Cell(m_table, board->cursor);
+    AtkObject* cell = Cell(m_table, index);
     board->cursor = index;
     atk_object_notify_state_change(old, ATK_STATE_SELECTED, FALSE);
     if (board->focused) {
@@ -308,7 +283,7 @@ void AccessibleBoard::SetFocused(bool focused) {
         return;
     }
     board->focused = focused ? TRUE : FALSE;
-    AtkObject* cell = board->cells[board->cursor];
+    AtkObject* cell = Cell(m_table, board->cursor);
     if (focused) {
         g_signal_emit_by_name(m_table, "active-descendant-changed", cell);
     }
@@ -317,7 +292,7 @@ void AccessibleBoard::SetFocused(bool focused) {
 
 void AccessibleBoard::Announce(const wxString& text) {
     const ZoneroBoardAccessible* board = AsBoard(m_table);
-    zonero::Announce(text, m_table, board->focused ? board->cells[board->cursor] : nullptr);
+    zonero::Announce(text, m_table, board->focused ? Cell(m_table, board->cursor) : nullptr);
 }
 
 }  // namespace zonero

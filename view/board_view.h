@@ -36,19 +36,17 @@ public:
     // Geometry at the current size and font; an empty board before the view has a size.
     const BoardLayout& GetLayout() const { return m_layout; }
     const LabelMetrics& GetLabelMetrics() const { return m_labelMetrics; }
-    // The area last selected (kept after its gesture), and whether its gesture runs.
-    const HintArea& GetSelection() const { return m_selection; }
-    bool IsSelecting() const { return m_selecting; }
 
     // The colours the clues rule out per square, from the last answer of the aid; a
     // painted square in one of them is marked. All clear while the aid is off.
     void SetRuledOut(const SquareColours& ruledOut);
-    const SquareColours& GetRuledOut() const { return m_ruledOut; }
 
     // Speaks a result that is only drawn, such as a hint's clue.
     void Announce(const wxString& text);
-    // The deduction aid's last verdict, for the summary key; empty while there is none.
+    // The deduction aid's last verdict, for the summary key and the status bar; empty
+    // while there is none.
     void SetAidVerdict(const wxString& verdict) { m_aidVerdict = verdict; }
+    const wxString& AidVerdict() const { return m_aidVerdict; }
 
 private:
     // What a reading key speaks now.

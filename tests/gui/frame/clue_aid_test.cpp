@@ -76,18 +76,20 @@ protected:
         frame->ProcessWindowEvent(command);
     }
 
-    // Pixels of the square's colour area that are not its painted colour.
-    int MarkPixels(int column, int row) {
+    wxImage Rendered() {
         BoardView& view = frame->GetView();
         const wxSize size = view.GetClientSize();
         wxBitmap bitmap(size.x, size.y);
-        wxImage image;
         {
             wxMemoryDC dc(bitmap);
             view.Render(dc);
         }
-        image = bitmap.ConvertToImage();
-        const PixelRect square = GetSquareRect(view.GetLayout(), column, row);
+        return bitmap.ConvertToImage();
+    }
+
+    // Pixels of the square's colour area that are not its painted colour.
+    int MarkPixels(const wxImage& image, int column, int row) {
+        const PixelRect square = GetSquareRect(frame->GetView().GetLayout(), column, row);
         const wxColour colour = ColourOfCode(game.Guess()[SquareIndex(column, row)]);
         int other = 0;
         for (int x = square.left + 4; x < square.right - 3; ++x) {
@@ -100,6 +102,26 @@ protected:
         }
         return other;
     }
+    int MarkPixels(int column, int row) { return MarkPixels(Rendered(), column, row); }
+
+    // Paints every square in a colour the secret does not have there and counts the
+    // squares that show the aid's mark: all of them once the clues fix the board, none
+    // while the aid has no answer.
+    int MarkedWrongSquares() {
+        for (int column = 0; column < kBoardSide; ++column) {
+            for (int row = 0; row < kBoardSide; ++row) {
+                game.PaintSquare(column, row, game.Secret()[SquareIndex(column, row)] % 4 + 1);
+            }
+        }
+        const wxImage image = Rendered();
+        int marked = 0;
+        for (int column = 0; column < kBoardSide; ++column) {
+            for (int row = 0; row < kBoardSide; ++row) {
+                marked += MarkPixels(image, column, row) > 0 ? 1 : 0;
+            }
+        }
+        return marked;
+    }
 };
 
 TEST_F(ClueAidTest, OffByDefaultItSaysNothingAndStartsNoThread) {
@@ -110,7 +132,7 @@ TEST_F(ClueAidTest, OffByDefaultItSaysNothingAndStartsNoThread) {
     PumpUntil([&] { return watch.Time() > 300; });
     EXPECT_EQ(Message(), kReady);
     EXPECT_FALSE(frame->GetClueJudge().HasThread());
-    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
+    EXPECT_EQ(MarkedWrongSquares(), 0);
     EXPECT_EQ(MarkPixels(0, 0), 0);
 }
 
@@ -130,7 +152,7 @@ TEST_F(ClueAidTest, AfterEachHintTheMessageSaysWhetherTheCluesFixTheBoard) {
     wxCommandEvent newGame(wxEVT_MENU, res::ID_FILE_NEW);
     frame->ProcessWindowEvent(newGame);
     EXPECT_EQ(Message(), kReady);
-    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
+    EXPECT_EQ(MarkedWrongSquares(), 0);
 }
 
 TEST_F(ClueAidTest, TheAnswersOfAnOldGameAreDropped) {
@@ -142,7 +164,7 @@ TEST_F(ClueAidTest, TheAnswersOfAnOldGameAreDropped) {
     const wxStopWatch watch;
     PumpUntil([&] { return watch.Time() > 1000; });
     EXPECT_EQ(Message(), kReady);
-    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
+    EXPECT_EQ(MarkedWrongSquares(), 0);
 }
 
 TEST_F(ClueAidTest, TurnedOnMidGameItJudgesTheCluesSoFarAndTurnedOffItIsSilent) {
@@ -152,12 +174,12 @@ TEST_F(ClueAidTest, TurnedOnMidGameItJudgesTheCluesSoFarAndTurnedOffItIsSilent) 
     SetAidInDialog(true);
     EXPECT_TRUE(frame->GetPreferences().cluesFixBoard);
     ASSERT_TRUE(WaitForMessage(kFixed)) << Message();
-    EXPECT_NE(frame->GetView().GetRuledOut(), SquareColours{});
+    EXPECT_EQ(MarkedWrongSquares(), kBoardSide * kBoardSide);
 
     SetAidInDialog(false);
     EXPECT_FALSE(frame->GetPreferences().cluesFixBoard);
     EXPECT_EQ(Message(), kReady);
-    EXPECT_EQ(frame->GetView().GetRuledOut(), SquareColours{});
+    EXPECT_EQ(MarkedWrongSquares(), 0);
     game.AskHint(0, 0);
     const wxStopWatch watch;
     PumpUntil([&] { return watch.Time() > 300; });

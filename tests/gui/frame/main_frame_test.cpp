@@ -286,7 +286,7 @@ TEST_F(MainFrameTest, ColourSymbolsFromTheSettingsRepaintBoardClueListAndTallies
         ++viewPaints;
         event.Skip();
     });
-    frame->GetClueList().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    frame->GetPanel().List().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
         ++listPaints;
         event.Skip();
     });
@@ -481,7 +481,7 @@ TEST_F(MainFrameTest, EditingCommandsDoNothing) {
                          res::ID_EDIT_PASTE, res::ID_NEXT_PANE, res::ID_PREV_PANE}) {
         SendMenuCommand(id);
     }
-    EXPECT_EQ(frame->GetClueList().GetItemCount(), 3u);
+    EXPECT_EQ(frame->GetPanel().List().GetItemCount(), 3u);
     EXPECT_EQ(game.Guess(), before);
 }
 
@@ -496,7 +496,7 @@ TEST_F(MainFrameTest, NewGameFromMenuAndButton) {
         } else {
             Click(res::ID_FILE_NEW);
         }
-        EXPECT_EQ(frame->GetClueList().GetItemCount(), 0u);
+        EXPECT_EQ(frame->GetPanel().List().GetItemCount(), 0u);
         EXPECT_FALSE(game.IsSubmitted());
         EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 0);
         EXPECT_EQ(game.Guess(), Board{});
@@ -962,7 +962,7 @@ TEST_F(MainFrameTest, UndoRedoAndClearCommandsChangeOnlyThePainting) {
     SendMenuCommand(res::ID_EDIT_UNDO);
     EXPECT_EQ(frame->GetPanel().Tally(1).GetCount(), 1);
     EXPECT_EQ(frame->GetPanel().Tally(2).GetCount(), 1);
-    EXPECT_EQ(frame->GetClueList().GetItemCount(), 2u);
+    EXPECT_EQ(frame->GetPanel().List().GetItemCount(), 2u);
 }
 
 }  // namespace

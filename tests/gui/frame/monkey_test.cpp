@@ -214,7 +214,7 @@ private:
 
     GameSnapshot Snapshot() {
         GameSnapshot shot{m_game.Guess(), {}, {}};
-        ClueList& list = m_frame.GetClueList();
+        ClueList& list = m_frame.GetPanel().List();
         for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
             shot.clues.emplace_back(list.GetEntry(k).View());
         }
@@ -232,7 +232,7 @@ private:
             ASSERT_EQ(m_frame.GetPanel().Tally(code).GetCount(), painted)
                 << "tally " << code << " at step " << steps;
         }
-        ClueList& list = m_frame.GetClueList();
+        ClueList& list = m_frame.GetPanel().List();
         ASSERT_LE(list.GetItemCount(), 49u);
         std::set<std::string> keys;
         for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
@@ -298,7 +298,7 @@ TEST(Monkey, RandomPlayKeepsTheGameConsistent) {
         }
         if (k % 500 == 0) {
             wxTheApp->ProcessIdle();
-            const auto hints = static_cast<int>(frame->GetClueList().GetItemCount());
+            const auto hints = static_cast<int>(frame->GetPanel().List().GetItemCount());
             ASSERT_EQ(frame->GetStatusBar()->GetStatusText(StatusPanes::kHintsPane),
                       wxString::Format("Hints %d ", hints));
         }

@@ -37,13 +37,13 @@ Shown WhatIsShown(MainFrame& frame) {
     PumpEvents(50);
     Shown shown;
     shown.board = test::RenderWindow(frame.GetView());
-    shown.clueList = test::RenderWindow(frame.GetClueList());
+    shown.clueList = test::RenderWindow(frame.GetPanel().List());
     for (ColourCode code = 1; code <= 4; ++code) {
         shown.tallies[static_cast<std::size_t>(code - 1)] =
             test::RenderWindow(frame.GetPanel().Tally(code));
     }
     shown.hintsPane = frame.GetStatusBar()->GetStatusText(StatusPanes::kHintsPane);
-    shown.clueRows = frame.GetClueList().GetItemCount();
+    shown.clueRows = frame.GetPanel().List().GetItemCount();
     return shown;
 }
 

@@ -24,11 +24,6 @@ wxColour Background() {
     return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
 }
 
-wxColour Inverted(const wxColour& c) {
-    return {static_cast<unsigned char>(255 - c.Red()), static_cast<unsigned char>(255 - c.Green()),
-            static_cast<unsigned char>(255 - c.Blue())};
-}
-
 using BoardRenderTest = GuiFixture;
 
 TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
@@ -224,11 +219,10 @@ TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
     const wxPoint centre = Centre(3, 3);
     const PixelRect corner = GetSquareRect(view->GetLayout(), 4, 4);
     SendMouse(view, wxEVT_LEFT_DOWN, corner.left, corner.top);  // the corner of D4/E5
-    ASSERT_TRUE(view->IsSelecting());
-    ASSERT_EQ(view->GetSelection(), (HintArea{3, 3, 4, 4}));
+    ASSERT_TRUE(view->HasCapture());
     const wxImage lit = test::RenderWindow(*view);
 
-    const PixelRect block = HintAreaRect(view->GetLayout(), view->GetSelection());
+    const PixelRect block = HintAreaRect(view->GetLayout(), HintArea{3, 3, 4, 4});
     EXPECT_EQ(block.Width(), 2 * view->GetLayout().squareSize);
     int differing = 0;
     for (int x = 0; x < lit.GetWidth(); ++x) {
@@ -278,8 +272,10 @@ TEST_F(BoardRenderTest, SmallSquaresShowOnlyBevelsAndTooLowShowsNothing) {
         }
     }
     SendMouse(view, wxEVT_LEFT_DOWN, 50, lineHeight + 3);
-    EXPECT_FALSE(view->IsSelecting());
     EXPECT_FALSE(view->HasCapture());
+    const wxImage pressed = test::RenderWindow(*view);
+    EXPECT_EQ(0, memcmp(pressed.GetData(), image.GetData(),
+                        static_cast<std::size_t>(image.GetWidth() * image.GetHeight() * 3)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // memory DCs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/app.h>
@@ -15,6 +16,7 @@
 #include <wx/settings.h>
 
 #include "dialogs/dialog_builder.h"
+#include "drawing/colour_codes.h"
 #include "model/game.h"
 #include "model/preferences.h"
 #include "panel/clue_list.h"
@@ -28,6 +30,11 @@ namespace zonero::test {
 
 inline wxColour PixelAt(const wxImage& image, int x, int y) {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+inline wxColour Inverted(const wxColour& c) {
+    return {static_cast<unsigned char>(255 - c.Red()), static_cast<unsigned char>(255 - c.Green()),
+            static_cast<unsigned char>(255 - c.Blue())};
 }
 
 inline void SendMouse(wxWindow* window, wxEventType type, int x, int y) {
@@ -90,6 +97,29 @@ protected:
     wxPoint Centre(int i, int j) const {
         const PixelRect r = GetSquareRect(view->GetLayout(), i, j);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    // The squares the board shows highlighted (their colour inverted at their centres), as
+    // the hint area they make; none while none is. Colour symbols off.
+    HintArea LitArea() {
+        const wxImage image = RenderWindow(*view);
+        HintArea lit;
+        int squares = 0;
+        for (int i = 0; i < kBoardSide; ++i) {
+            for (int j = 0; j < kBoardSide; ++j) {
+                const wxPoint at = Centre(i, j);
+                if (PixelAt(image, at.x, at.y) !=
+                    Inverted(ColourOfCode(game.Guess()[SquareIndex(i, j)]))) {
+                    continue;
+                }
+                lit = lit.IsNone() ? HintArea{i, j, i, j}
+                                   : HintArea{std::min(lit.left, i), std::min(lit.top, j),
+                                              std::max(lit.right, i), std::max(lit.bottom, j)};
+                ++squares;
+            }
+        }
+        EXPECT_TRUE(squares == 0 || squares == 4) << squares << " squares highlighted";
+        return lit;
     }
 
     void Click(wxEventType down, wxEventType up, wxPoint at) {
