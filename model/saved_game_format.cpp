@@ -10,8 +10,6 @@ namespace {
 constexpr std::string_view kMagic = "Zonero saved game";
 constexpr std::string_view kVersionKey = "version ";
 constexpr std::string_view kBoardKey = "board ";
-constexpr std::string_view kDealt = "dealt";
-constexpr std::string_view kChosen = "chosen";
 constexpr std::string_view kSecretKey = "secret ";
 constexpr std::string_view kGuessKey = "guess ";
 constexpr std::string_view kCluesKey = "clues ";
@@ -73,40 +71,14 @@ std::optional<Board> DecodeGuess(std::string_view digits) {
     return guess;
 }
 
-// A count as EncodeSavedGame writes it: decimal, no sign, no leading zero.
-std::optional<int> DecodeCount(std::string_view digits) {
-    if (digits.empty() || digits.size() > 2 || (digits.size() > 1 && digits[0] == '0') ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    int count = 0;
-    for (const char c : digits) {
-        count = count * 10 + (c - '0');
-    }
-    return count;
-}
-
-// "20261217 chosen": the number as ParseBoardNumber reads it, with no blank or leading zero.
+// "20261217 chosen"
 bool DecodeBoardLine(std::string_view value, SavedGame& saved) {
     const std::size_t blank = value.find(' ');
-    if (blank == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view digits = value.substr(0, blank);
-    const std::string_view origin = value.substr(blank + 1);
-    const auto number = ParseBoardNumber(digits);
-    if (!number || std::to_string(*number) != digits) {
-        return false;
-    }
-    if (origin == kDealt) {
-        saved.origin = BoardOrigin::Dealt;
-    } else if (origin == kChosen) {
-        saved.origin = BoardOrigin::Chosen;
-    } else {
-        return false;
-    }
-    saved.number = number;
-    return true;
+    const auto origin =
+        blank == std::string_view::npos ? std::nullopt : ParseOriginWord(value.substr(blank + 1));
+    saved.number = ParseWrittenNumber(value.substr(0, blank));
+    saved.origin = origin.value_or(BoardOrigin::Dealt);
+    return origin && saved.number;
 }
 
 // "AB12 1134": the area as the clue list writes it, then the colours it holds.
@@ -182,7 +154,7 @@ std::string EncodeSavedGame(const SavedGame& saved) {
         text += kBoardKey;
         text += std::to_string(*saved.number);
         text += ' ';
-        text += saved.origin == BoardOrigin::Chosen ? kChosen : kDealt;
+        text += OriginWord(saved.origin);
         text += '\n';
     }
     text += kSecretKey;
@@ -245,12 +217,12 @@ DecodedGame DecodeSavedGame(std::string_view text) {
     }
     saved.guess = *guess;
     const auto countText = lines.Value(kCluesKey);
-    const auto count = countText ? DecodeCount(*countText) : std::nullopt;
+    const auto count = countText ? ParseWrittenNumber(*countText) : std::nullopt;
     if (!count || *count > kAreaCount) {
         return Refused(lines.Why("its number of clues is unreadable"));
     }
     // The count is only believed as far as lines follow it.
-    for (int k = 0; k < *count; ++k) {
+    for (std::uint32_t k = 0; k < *count; ++k) {
         const auto line = lines.Value({});
         const auto clue = line ? DecodeClue(*line) : std::nullopt;
         if (!clue) {
