@@ -135,28 +135,24 @@ bool BoardSearch::Start(ColourMasks& masks) const {
 
 bool BoardSearch::Narrow(ColourMasks& masks) const {
     for (;;) {
+        // A square never regains a colour, so one look a round finds any left with none.
         bool changed = false;
-        if (!NarrowByCounts(masks, changed) || !NarrowByAreas(masks, changed) ||
-            !NarrowByGroups(masks, changed)) {
+        if (AnySquareEmpty(masks) || !NarrowByCounts(masks, changed) ||
+            !NarrowByAreas(masks, changed) || !NarrowByGroups(masks, changed)) {
             return false;
         }
         if (changed) {
             continue;
         }
         // The dearest rule last, only once the cheap ones have nothing more to say.
-        if (!NarrowByCutSquares(masks, changed)) {
-            return false;
-        }
+        NarrowByCutSquares(masks, changed);
         if (!changed) {
-            return !AnySquareEmpty(masks);
+            return true;
         }
     }
 }
 
 bool BoardSearch::NarrowByCounts(ColourMasks& m, bool& changed) const {
-    if (AnySquareEmpty(m)) {
-        return false;
-    }
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const ColourMasks decided = Decided(m);
         const int possible = Count(m[slot]);
@@ -179,9 +175,6 @@ bool BoardSearch::NarrowByCounts(ColourMasks& m, bool& changed) const {
 }
 
 bool BoardSearch::NarrowByAreas(ColourMasks& m, bool& changed) const {
-    if (AnySquareEmpty(m)) {
-        return false;
-    }
     ColourMasks decided = Decided(m);
     for (const AreaCount& area : m_areas) {
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
@@ -209,9 +202,6 @@ bool BoardSearch::NarrowByAreas(ColourMasks& m, bool& changed) const {
 }
 
 bool BoardSearch::NarrowByGroups(ColourMasks& m, bool& changed) {
-    if (AnySquareEmpty(m)) {
-        return false;
-    }
     const ColourMasks decided = Decided(m);
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const SquareMask fixed = decided[slot];
@@ -257,7 +247,7 @@ bool BoardSearch::NarrowByGroups(ColourMasks& m, bool& changed) {
     return true;
 }
 
-bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
+void BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         SquareMask fixed = Decided(m)[slot];
         if (fixed == 0 || Count(fixed) == kSquaresPerColour) {
@@ -284,7 +274,6 @@ bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
             }
         }
     }
-    return true;
 }
 
 bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& preferred,

@@ -105,7 +105,7 @@ private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
     bool NarrowByAreas(ColourMasks& masks, bool& changed) const;
     static bool NarrowByGroups(ColourMasks& masks, bool& changed);
-    static bool NarrowByCutSquares(ColourMasks& masks, bool& changed);
+    static void NarrowByCutSquares(ColourMasks& masks, bool& changed);
     // Tries each colour left on each open square and strikes those that Narrow refutes at
     // once. Dear, but it turns proofs that no board has some colour on some square from
     // hundreds of thousands of choices into tens.
