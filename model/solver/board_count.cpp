@@ -40,8 +40,7 @@ std::vector<ColourMasks> ConsistentOnes(std::span<const Board> boards, std::span
 CountResult CountBoards(std::span<const Clue> clues, const Board& known,
                         std::span<const Board> boardsFound, std::stop_token stop) {
     CountResult result;
-    BoardSearch search(clues, known);
-    search.StopAt({std::move(stop)});
+    BoardSearch search(clues, known, {std::move(stop)});
     ColourMasks start{};
     if (!search.Start(start)) {
         return result;
@@ -72,9 +71,8 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                              std::span<const Board> boardsFound, std::uint64_t choiceLimit,
                              std::stop_token stop) {
     ColourAnswer answer;
-    BoardSearch search(clues, known);
+    BoardSearch search(clues, known, {std::move(stop)});
     search.LimitChoices(choiceLimit);
-    search.StopAt({std::move(stop)});
     ColourMasks start{};
     if (!search.Start(start)) {
         return answer;

@@ -68,8 +68,7 @@ enum class Answer { Fixed, Other, Stopped };
 Answer AnotherBoard(const Board& secret, const ColourMasks& secretMasks, ElementSet areas,
                     const Cutoff& cutoff, ColourMasks& other) {
     const std::vector<Clue> clues = CluesOf(secret, areas);
-    BoardSearch search(clues, Board{});
-    search.StopAt(cutoff);
+    BoardSearch search(clues, Board{}, cutoff);
     ColourMasks start{};
     if (!search.Start(start)) {
         // The secret fits its own clues, so this cannot be; claim nothing.

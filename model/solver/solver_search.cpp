@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace zonero {
 
@@ -99,8 +100,8 @@ ColourMasks MasksFromBoard(const Board& board) {
     return masks;
 }
 
-BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
-    : m_known{kEverySquare, kEverySquare, kEverySquare, kEverySquare} {
+BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known, Cutoff cutoff)
+    : m_known{kEverySquare, kEverySquare, kEverySquare, kEverySquare}, m_cutoff(std::move(cutoff)) {
     for (std::size_t index = 0; index < known.size(); ++index) {
         if (IsColourCode(known[index])) {
             Decide(m_known, static_cast<std::size_t>(known[index] - 1), SquareBit(index));
