@@ -6,8 +6,7 @@
 
 namespace zonero {
 
-// 1 red, 2 green, 3 blue, 4 white; 0 an unpainted guess square; -1 a visited mark
-// inside a RegionSize scratch copy.
+// 1 red, 2 green, 3 blue, 4 white; 0 an unpainted guess square.
 using ColourCode = std::int32_t;
 
 // The square in column i (0 = left, 'A') and row j (0 = top, '1') is element 8*i + j,
@@ -26,10 +25,6 @@ constexpr bool IsColourCode(ColourCode code) {
 constexpr std::size_t SquareIndex(int i, int j) {
     return static_cast<std::size_t>(8 * i + j);
 }
-
-// Size of the orthogonal group of `code` holding (i, j); every counted square of the
-// scratch board becomes -1.
-int RegionSize(Board& board, int i, int j, ColourCode code);
 
 // The puzzle rule: codes 1..4, sixteen of each, each code one orthogonal group.
 bool IsValidSecretBoard(const Board& board);

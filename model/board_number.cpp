@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <string>
 
 #include "model/board_generator.h"
 
@@ -29,6 +30,20 @@ std::optional<std::uint32_t> ParseBoardNumber(std::string_view text) {
         return std::nullopt;
     }
     return number;
+}
+
+std::optional<std::uint32_t> ParseWrittenNumber(std::string_view text) {
+    const std::optional<std::uint32_t> number = ParseBoardNumber(text);
+    return number && std::to_string(*number) == text ? number : std::nullopt;
+}
+
+std::optional<BoardOrigin> ParseOriginWord(std::string_view word) {
+    for (const BoardOrigin origin : {BoardOrigin::Dealt, BoardOrigin::Chosen}) {
+        if (word == OriginWord(origin)) {
+            return origin;
+        }
+    }
+    return std::nullopt;
 }
 
 std::uint32_t BoardNumberOfDate(int year, int month, int day) {

@@ -19,12 +19,21 @@ struct NumberedBoard {
 // A picked board can be looked up beforehand with the tools, so it earns no high score.
 enum class BoardOrigin { Dealt, Chosen };
 
+// The word the stored files give an origin.
+constexpr std::string_view OriginWord(BoardOrigin origin) {
+    return origin == BoardOrigin::Chosen ? "chosen" : "dealt";
+}
+std::optional<BoardOrigin> ParseOriginWord(std::string_view word);
+
 // The board with number `number`.
 NumberedBoard BoardOfNumber(std::uint32_t number);
 
 // A number as a player types or pastes it: decimal digits only, from 0 to 4294967295,
 // with blanks around it allowed; anything else gives nothing.
 std::optional<std::uint32_t> ParseBoardNumber(std::string_view text);
+// A number exactly as the stored files write it: as ParseBoardNumber reads it, without a
+// blank or a leading zero.
+std::optional<std::uint32_t> ParseWrittenNumber(std::string_view text);
 
 // The board of a calendar day, the same for everyone: the date's digits read as one
 // number, YYYYMMDD (17 December 2026 is board 20261217).

@@ -11,7 +11,7 @@ constexpr std::string_view kMagic = "Zonero game record";
 constexpr std::string_view kVersionLine = "version 1";
 constexpr std::string_view kUnknown = "-";
 constexpr std::string_view kAtMost = "<=";
-constexpr int kMaxHints = 49;
+constexpr std::uint32_t kMaxHints = 49;
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -26,15 +26,10 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return fields;
 }
 
-// A small whole number written without sign or leading zero, from 0 to `max`.
-std::optional<int> SmallNumber(std::string_view text, int max) {
-    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0') ||
-        text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value <= max ? std::optional(value) : std::nullopt;
+// Hints, par and the fixing hint are all counts of clues.
+std::optional<int> ClueCount(std::string_view text) {
+    const std::optional<std::uint32_t> value = ParseWrittenNumber(text);
+    return value && *value <= kMaxHints ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 // "dddd-dd-dd" and "dd:dd:dd" with fields in their calendar and clock ranges.
@@ -63,20 +58,17 @@ std::optional<RecordedGame> DecodeLine(std::string_view line) {
     RecordedGame game;
     game.when = std::string(f[0]) + ' ' + std::string(f[1]);
     if (f[2] != kUnknown) {
-        game.number = ParseBoardNumber(f[2]);
-        if (!game.number || std::to_string(*game.number) != f[2]) {
+        game.number = ParseWrittenNumber(f[2]);
+        if (!game.number) {
             return std::nullopt;
         }
     }
-    if (f[3] == "chosen") {
-        game.origin = BoardOrigin::Chosen;
-    } else if (f[3] != "dealt") {
+    const auto origin = ParseOriginWord(f[3]);
+    const auto hints = ClueCount(f[4]);
+    if (!origin || !hints || (f[5] != "right" && f[5] != "wrong")) {
         return std::nullopt;
     }
-    const auto hints = SmallNumber(f[4], kMaxHints);
-    if (!hints || (f[5] != "right" && f[5] != "wrong")) {
-        return std::nullopt;
-    }
+    game.origin = *origin;
     game.hints = *hints;
     game.right = f[5] == "right";
     std::string_view par = f[6];
@@ -85,13 +77,13 @@ std::optional<RecordedGame> DecodeLine(std::string_view line) {
         if (!game.parExact) {
             par.remove_prefix(kAtMost.size());
         }
-        game.par = SmallNumber(par, kMaxHints);
+        game.par = ClueCount(par);
         if (!game.par) {
             return std::nullopt;
         }
     }
     if (f[7] != kUnknown) {
-        game.fixedAt = SmallNumber(f[7], kMaxHints);
+        game.fixedAt = ClueCount(f[7]);
         if (!game.fixedAt || *game.fixedAt == 0) {
             return std::nullopt;
         }
@@ -103,7 +95,9 @@ std::string EncodeLine(const RecordedGame& game) {
     std::string line = game.when;
     line += ' ';
     line += game.number ? std::to_string(*game.number) : std::string(kUnknown);
-    line += game.origin == BoardOrigin::Chosen ? " chosen " : " dealt ";
+    line += ' ';
+    line += OriginWord(game.origin);
+    line += ' ';
     line += std::to_string(game.hints);
     line += game.right ? " right " : " wrong ";
     if (game.par) {

@@ -10,8 +10,6 @@ namespace zonero {
 // is bits 16 to 30 of the new state, 0 to 32767.
 class RandomSequence {
 public:
-    static constexpr int kMax = 32767;
-
     constexpr explicit RandomSequence(std::uint32_t seed) : m_state(seed) {}
 
     constexpr int Next() {
@@ -33,8 +31,6 @@ public:
         m_state = states[3];
         return {Draw(states[0]), Draw(states[1]), Draw(states[2]), Draw(states[3])};
     }
-
-    constexpr std::uint32_t State() const { return m_state; }
 
 private:
     static constexpr std::uint32_t kMul = 214013u;

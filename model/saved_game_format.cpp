@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace zonero {
 namespace {
@@ -10,8 +11,6 @@ namespace {
 constexpr std::string_view kMagic = "Zonero saved game";
 constexpr std::string_view kVersionKey = "version ";
 constexpr std::string_view kBoardKey = "board ";
-constexpr std::string_view kDealt = "dealt";
-constexpr std::string_view kChosen = "chosen";
 constexpr std::string_view kSecretKey = "secret ";
 constexpr std::string_view kGuessKey = "guess ";
 constexpr std::string_view kCluesKey = "clues ";
@@ -59,78 +58,52 @@ std::optional<Board> DecodeSecret(std::string_view hex) {
     return secret;
 }
 
-std::optional<Board> DecodeGuess(std::string_view digits) {
-    if (digits.size() != kSquares) {
-        return std::nullopt;
+std::string Digits(std::span<const ColourCode> codes) {
+    std::string digits;
+    for (const ColourCode code : codes) {
+        digits += static_cast<char>('0' + code);
     }
-    Board guess{};
-    for (std::size_t k = 0; k < kSquares; ++k) {
-        if (digits[k] < '0' || digits[k] > '0' + kColourCount) {
-            return std::nullopt;
+    return digits;
+}
+
+// One digit per code, each from `lowest` to the last colour; false for anything else.
+bool DecodeDigits(std::string_view digits, ColourCode lowest, std::span<ColourCode> codes) {
+    if (digits.size() != codes.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        if (digits[k] < '0' + lowest || digits[k] > '0' + kColourCount) {
+            return false;
         }
-        guess[k] = digits[k] - '0';
+        codes[k] = digits[k] - '0';
     }
-    return guess;
+    return true;
 }
 
-// A count as EncodeSavedGame writes it: decimal, no sign, no leading zero.
-std::optional<int> DecodeCount(std::string_view digits) {
-    if (digits.empty() || digits.size() > 2 || (digits.size() > 1 && digits[0] == '0') ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    int count = 0;
-    for (const char c : digits) {
-        count = count * 10 + (c - '0');
-    }
-    return count;
-}
-
-// "20261217 chosen": the number as ParseBoardNumber reads it, with no blank or leading zero.
+// "20261217 chosen"
 bool DecodeBoardLine(std::string_view value, SavedGame& saved) {
     const std::size_t blank = value.find(' ');
-    if (blank == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view digits = value.substr(0, blank);
-    const std::string_view origin = value.substr(blank + 1);
-    const auto number = ParseBoardNumber(digits);
-    if (!number || std::to_string(*number) != digits) {
-        return false;
-    }
-    if (origin == kDealt) {
-        saved.origin = BoardOrigin::Dealt;
-    } else if (origin == kChosen) {
-        saved.origin = BoardOrigin::Chosen;
-    } else {
-        return false;
-    }
-    saved.number = number;
-    return true;
+    const auto origin =
+        blank == std::string_view::npos ? std::nullopt : ParseOriginWord(value.substr(blank + 1));
+    saved.number = ParseWrittenNumber(value.substr(0, blank));
+    saved.origin = origin.value_or(BoardOrigin::Dealt);
+    return origin && saved.number;
 }
 
 // "AB12 1134": the area as the clue list writes it, then the colours it holds.
 std::string EncodeClue(const Clue& clue) {
-    std::string line = AreaName({clue.column, clue.row}) + ' ';
-    for (const ColourCode code : clue.colours) {
-        line += static_cast<char>('0' + code);
-    }
-    return line;
+    return AreaName({clue.column, clue.row}) + ' ' + Digits(clue.colours);
 }
 
 std::optional<Clue> DecodeClue(std::string_view line) {
     const std::optional<AreaCorner> area = ParseAreaName(line.substr(0, 4));
-    if (line.size() != kClueLineLength || line[4] != ' ' || !area) {
+    Clue clue{};
+    if (line.size() != kClueLineLength || line[4] != ' ' || !area ||
+        !DecodeDigits(line.substr(5), 1, clue.colours)) {
         return std::nullopt;
     }
-    Clue clue{area->column, area->row, {}};
-    for (std::size_t k = 0; k < clue.colours.size(); ++k) {
-        const char c = line[5 + k];
-        if (c < '1' || c > '0' + kColourCount) {
-            return std::nullopt;
-        }
-        clue.colours[k] = c - '0';
-    }
+    clue.column = area->column;
+    clue.row = area->row;
     return clue;
 }
 
@@ -173,32 +146,20 @@ DecodedGame Refused(std::string_view problem) {
 
 std::string EncodeSavedGame(const SavedGame& saved) {
     std::string text;
-    text += kMagic;
-    text += '\n';
-    text += kVersionKey;
-    text += std::to_string(saved.number ? kSavedGameVersion : 1);
-    text += '\n';
+    const auto line = [&text](std::string_view key, std::string_view value) {
+        text.append(key).append(value) += '\n';
+    };
+    line(kMagic, {});
+    line(kVersionKey, std::to_string(saved.number ? kSavedGameVersion : 1));
     if (saved.number) {
-        text += kBoardKey;
-        text += std::to_string(*saved.number);
-        text += ' ';
-        text += saved.origin == BoardOrigin::Chosen ? kChosen : kDealt;
-        text += '\n';
+        line(kBoardKey,
+             std::to_string(*saved.number) + ' ' + std::string(OriginWord(saved.origin)));
     }
-    text += kSecretKey;
-    text += EncodeSecret(saved.secret);
-    text += '\n';
-    text += kGuessKey;
-    for (const ColourCode code : saved.guess) {
-        text += static_cast<char>('0' + code);
-    }
-    text += '\n';
-    text += kCluesKey;
-    text += std::to_string(saved.clues.size());
-    text += '\n';
+    line(kSecretKey, EncodeSecret(saved.secret));
+    line(kGuessKey, Digits(saved.guess));
+    line(kCluesKey, std::to_string(saved.clues.size()));
     for (const Clue& clue : saved.clues) {
-        text += EncodeClue(clue);
-        text += '\n';
+        line(EncodeClue(clue), {});
     }
     return text;
 }
@@ -239,18 +200,16 @@ DecodedGame DecodeSavedGame(std::string_view text) {
     }
     saved.secret = *secret;
     const auto guessText = lines.Value(kGuessKey);
-    const auto guess = guessText ? DecodeGuess(*guessText) : std::nullopt;
-    if (!guess) {
+    if (!guessText || !DecodeDigits(*guessText, 0, saved.guess)) {
         return Refused(lines.Why("its guess is unreadable"));
     }
-    saved.guess = *guess;
     const auto countText = lines.Value(kCluesKey);
-    const auto count = countText ? DecodeCount(*countText) : std::nullopt;
+    const auto count = countText ? ParseWrittenNumber(*countText) : std::nullopt;
     if (!count || *count > kAreaCount) {
         return Refused(lines.Why("its number of clues is unreadable"));
     }
     // The count is only believed as far as lines follow it.
-    for (int k = 0; k < *count; ++k) {
+    for (std::uint32_t k = 0; k < *count; ++k) {
         const auto line = lines.Value({});
         const auto clue = line ? DecodeClue(*line) : std::nullopt;
         if (!clue) {

@@ -40,8 +40,7 @@ std::vector<ColourMasks> ConsistentOnes(std::span<const Board> boards, std::span
 CountResult CountBoards(std::span<const Clue> clues, const Board& known,
                         std::span<const Board> boardsFound, std::stop_token stop) {
     CountResult result;
-    BoardSearch search(clues, known);
-    search.StopAt({std::move(stop)});
+    BoardSearch search(clues, known, {std::move(stop)});
     ColourMasks start{};
     if (!search.Start(start)) {
         return result;
@@ -70,11 +69,10 @@ CountResult CountBoards(std::span<const Clue> clues, const Board& known,
 
 ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
                              std::span<const Board> boardsFound, std::uint64_t choiceLimit,
-                             const SquareColours& asked, std::stop_token stop) {
+                             std::stop_token stop) {
     ColourAnswer answer;
-    BoardSearch search(clues, known);
+    BoardSearch search(clues, known, {std::move(stop)});
     search.LimitChoices(choiceLimit);
-    search.StopAt({std::move(stop)});
     ColourMasks start{};
     if (!search.Start(start)) {
         return answer;
@@ -88,19 +86,8 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
     ColourMasks guide = found.empty() ? ColourMasks{} : found.front();
     swaps.Spread(found, shown);
     ColourMasks unsettled{};
-    ColourMasks wanted{};
-    for (std::size_t index = 0; index < asked.size(); ++index) {
-        for (std::size_t slot = 0; slot < wanted.size(); ++slot) {
-            if ((asked[index] & (1u << slot)) != 0) {
-                wanted[slot] |= SquareBit(index);
-            } else {
-                unsettled[slot] |= SquareBit(index);
-            }
-        }
-    }
     for (std::size_t slot = 0; slot < start.size(); ++slot) {
-        for (SquareMask open = start[slot] & wanted[slot] & ~shown[slot]; open != 0;
-             open &= open - 1) {
+        for (SquareMask open = start[slot] & ~shown[slot]; open != 0; open &= open - 1) {
             const SquareMask square = open & (~open + 1);
             if ((shown[slot] & square) != 0 || (start[slot] & square) == 0) {
                 continue;
@@ -132,7 +119,7 @@ ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known,
             if ((shown[slot] & SquareBit(index)) != 0) {
                 answer.possible[index] |= bit;
             } else if ((unsettled[slot] & start[slot] & SquareBit(index)) != 0) {
-                // Outside `start` a pair is ruled out, asked or not.
+                // Outside `start` a pair is ruled out.
                 answer.unsettled[index] |= bit;
             }
         }

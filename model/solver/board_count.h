@@ -39,20 +39,12 @@ struct ColourAnswer {
     SquareColours unsettled{};
 };
 
-inline constexpr SquareColours kEveryColour = [] {
-    SquareColours all{};
-    all.fill(0xf);
-    return all;
-}();
-
 // Boards already found (the witnesses of CountBoards, the secret) spare the search for
 // every colour they show, and guide it towards boards like them. `choiceLimit` 0 means no
-// cap. Only the pairs in `asked` are searched for, such as the colours painted on a
-// guess; the others come back possible when a board found shows them, else unsettled.
-// Once `stop` is requested, every pair not yet settled comes back unsettled, soon.
+// cap. Once `stop` is requested, every pair not yet settled comes back unsettled, soon.
 ColourAnswer PossibleColours(std::span<const Clue> clues, const Board& known = {},
                              std::span<const Board> boardsFound = {}, std::uint64_t choiceLimit = 0,
-                             const SquareColours& asked = kEveryColour, std::stop_token stop = {});
+                             std::stop_token stop = {});
 
 constexpr bool MayHold(const SquareColours& colours, std::size_t index, ColourCode code) {
     return (colours[index] & (1u << (code - 1))) != 0;

@@ -30,7 +30,7 @@ std::optional<ClueVerdict> JudgeClues(std::span<const Clue> clues, const Board& 
         return verdict;
     }
     const ColourAnswer colours =
-        PossibleColours(clues, Board{}, count.witnesses, kVerdictChoiceCap, kEveryColour, stop);
+        PossibleColours(clues, Board{}, count.witnesses, kVerdictChoiceCap, stop);
     if (stop.stop_requested()) {
         return std::nullopt;
     }

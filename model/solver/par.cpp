@@ -56,6 +56,11 @@ std::vector<ElementSet> SwapDifferences(const Board& secret) {
     return sets;
 }
 
+// Whether the secret is the only board that fits `clues` of it.
+bool FixesSecret(const Board& secret, std::span<const Clue> clues) {
+    return CountBoards(clues, Board{}, std::span(&secret, 1)).count == BoardCount::Unique;
+}
+
 enum class Answer { Fixed, Other, Stopped };
 
 // Whether the secret's clues of `areas` fix it, and if not a valid board besides it that
@@ -63,8 +68,7 @@ enum class Answer { Fixed, Other, Stopped };
 Answer AnotherBoard(const Board& secret, const ColourMasks& secretMasks, ElementSet areas,
                     const Cutoff& cutoff, ColourMasks& other) {
     const std::vector<Clue> clues = CluesOf(secret, areas);
-    BoardSearch search(clues, Board{});
-    search.StopAt(cutoff);
+    BoardSearch search(clues, Board{}, cutoff);
     ColourMasks start{};
     if (!search.Start(start)) {
         // The secret fits its own clues, so this cannot be; claim nothing.
@@ -103,18 +107,20 @@ std::optional<ParResult> FindPar(const Board& secret, std::stop_token stop,
     if (AnotherBoard(secret, secretMasks, kEveryArea, cutoff, other) != Answer::Fixed) {
         return std::nullopt;
     }
-    ParResult best{AllClues(secret), false, 0};
+    ParResult best{AllClues(secret), false};
+    // No set of fewer clues fixes the board: proven, not guessed.
+    int lowerBound = 0;
     // A set of clues fixes the secret exactly when it hits every difference set; those
     // of the boards met so far bound the par from below, and a smallest set hitting them
     // that the search finds fixing is the par.
     std::vector<ElementSet> differences = SwapDifferences(secret);
     for (;;) {
         const std::optional<ElementSet> smallest =
-            SmallestHittingSet(differences, best.lowerBound, cutoff);
+            SmallestHittingSet(differences, lowerBound, cutoff);
         if (!smallest) {
             return CutShort(std::move(best), secret, cutoff);
         }
-        best.lowerBound = std::popcount(*smallest);
+        lowerBound = std::popcount(*smallest);
         switch (AnotherBoard(secret, secretMasks, *smallest, cutoff, other)) {
             case Answer::Fixed:
                 best.clues = CluesOf(secret, *smallest);
@@ -135,13 +141,13 @@ std::vector<Clue> AllClues(const Board& secret) {
 
 std::optional<std::vector<Clue>> ReduceClues(const Board& secret) {
     std::vector<Clue> kept = AllClues(secret);
-    if (CountBoards(kept, Board{}, std::span(&secret, 1)).count != BoardCount::Unique) {
+    if (!FixesSecret(secret, kept)) {
         return std::nullopt;
     }
     for (std::size_t k = kept.size(); k-- > 0;) {
         std::vector<Clue> fewer = kept;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
-        if (CountBoards(fewer, Board{}, std::span(&secret, 1)).count == BoardCount::Unique) {
+        if (FixesSecret(secret, fewer)) {
             kept = std::move(fewer);
         }
     }
@@ -149,11 +155,7 @@ std::optional<std::vector<Clue>> ReduceClues(const Board& secret) {
 }
 
 std::optional<int> FixedAtHint(const Board& secret, std::span<const Clue> asked) {
-    const auto fixedAfter = [&](std::size_t count) {
-        return CountBoards(asked.first(count), Board{}, std::span(&secret, 1)).count ==
-               BoardCount::Unique;
-    };
-    if (asked.empty() || !fixedAfter(asked.size())) {
+    if (asked.empty() || !FixesSecret(secret, asked)) {
         return std::nullopt;
     }
     // More clues of one secret never let more boards fit, so the first prefix that fixes
@@ -162,7 +164,7 @@ std::optional<int> FixedAtHint(const Board& secret, std::span<const Clue> asked)
     std::size_t fixed = asked.size();
     while (fixed - notFixed > 1) {
         const std::size_t middle = notFixed + (fixed - notFixed) / 2;
-        (fixedAfter(middle) ? fixed : notFixed) = middle;
+        (FixesSecret(secret, asked.first(middle)) ? fixed : notFixed) = middle;
     }
     return static_cast<int>(fixed);
 }

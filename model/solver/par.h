@@ -17,8 +17,6 @@ struct ParResult {
     // size is the par when `exact`, else an upper bound on it.
     std::vector<Clue> clues;
     bool exact = false;
-    // No set of fewer clues fixes the board: proven, not guessed.
-    int lowerBound = 0;
 
     int Size() const { return static_cast<int>(clues.size()); }
 };

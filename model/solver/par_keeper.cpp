@@ -57,11 +57,8 @@ void ParKeeper::FindParOf(std::uint32_t seed, const std::stop_token& stop) {
         // Out of time before even all 49 clues were judged: nothing is known.
         return;
     }
-    Knowledge knowledge;
-    knowledge.state = par ? Knowledge::State::Known : Knowledge::State::NoPar;
-    if (par) {
-        knowledge.par = *par;
-    }
+    const Knowledge knowledge{par ? Knowledge::State::Known : Knowledge::State::NoPar,
+                              par.value_or(ParResult{})};
     m_known.emplace(seed, knowledge);
     // Under the lock, so that no answer follows the destructor's start.
     if (m_report) {

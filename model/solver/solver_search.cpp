@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace zonero {
 
@@ -99,8 +100,8 @@ ColourMasks MasksFromBoard(const Board& board) {
     return masks;
 }
 
-BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known)
-    : m_known{kEverySquare, kEverySquare, kEverySquare, kEverySquare} {
+BoardSearch::BoardSearch(std::span<const Clue> clues, const Board& known, Cutoff cutoff)
+    : m_known{kEverySquare, kEverySquare, kEverySquare, kEverySquare}, m_cutoff(std::move(cutoff)) {
     for (std::size_t index = 0; index < known.size(); ++index) {
         if (IsColourCode(known[index])) {
             Decide(m_known, static_cast<std::size_t>(known[index] - 1), SquareBit(index));
@@ -135,28 +136,24 @@ bool BoardSearch::Start(ColourMasks& masks) const {
 
 bool BoardSearch::Narrow(ColourMasks& masks) const {
     for (;;) {
+        // A square never regains a colour, so one look a round finds any left with none.
         bool changed = false;
-        if (!NarrowByCounts(masks, changed) || !NarrowByAreas(masks, changed) ||
-            !NarrowByGroups(masks, changed)) {
+        if (AnySquareEmpty(masks) || !NarrowByCounts(masks, changed) ||
+            !NarrowByAreas(masks, changed) || !NarrowByGroups(masks, changed)) {
             return false;
         }
         if (changed) {
             continue;
         }
         // The dearest rule last, only once the cheap ones have nothing more to say.
-        if (!NarrowByCutSquares(masks, changed)) {
-            return false;
-        }
+        NarrowByCutSquares(masks, changed);
         if (!changed) {
-            return !AnySquareEmpty(masks);
+            return true;
         }
     }
 }
 
 bool BoardSearch::NarrowByCounts(ColourMasks& m, bool& changed) const {
-    if (AnySquareEmpty(m)) {
-        return false;
-    }
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const ColourMasks decided = Decided(m);
         const int possible = Count(m[slot]);
@@ -179,9 +176,6 @@ bool BoardSearch::NarrowByCounts(ColourMasks& m, bool& changed) const {
 }
 
 bool BoardSearch::NarrowByAreas(ColourMasks& m, bool& changed) const {
-    if (AnySquareEmpty(m)) {
-        return false;
-    }
     ColourMasks decided = Decided(m);
     for (const AreaCount& area : m_areas) {
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
@@ -209,9 +203,6 @@ bool BoardSearch::NarrowByAreas(ColourMasks& m, bool& changed) const {
 }
 
 bool BoardSearch::NarrowByGroups(ColourMasks& m, bool& changed) {
-    if (AnySquareEmpty(m)) {
-        return false;
-    }
     const ColourMasks decided = Decided(m);
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const SquareMask fixed = decided[slot];
@@ -257,7 +248,7 @@ bool BoardSearch::NarrowByGroups(ColourMasks& m, bool& changed) {
     return true;
 }
 
-bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
+void BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         SquareMask fixed = Decided(m)[slot];
         if (fixed == 0 || Count(fixed) == kSquaresPerColour) {
@@ -284,7 +275,6 @@ bool BoardSearch::NarrowByCutSquares(ColourMasks& m, bool& changed) {
             }
         }
     }
-    return true;
 }
 
 bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& preferred,

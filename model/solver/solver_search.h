@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <stop_token>
-#include <utility>
 #include <vector>
 
 #include "model/board.h"
@@ -66,7 +65,8 @@ inline constexpr std::array<std::uint64_t, 64> kAreasOf = [] {
 // masks that survives this narrowing is a consistent board.
 class BoardSearch {
 public:
-    BoardSearch(std::span<const Clue> clues, const Board& known);
+    // Once `cutoff` is reached, every search ends at its next choice as if out of choices.
+    BoardSearch(std::span<const Clue> clues, const Board& known, Cutoff cutoff);
 
     // The masks the clues and the known squares allow before any choice, narrowed;
     // false when they already contradict each other.
@@ -93,8 +93,6 @@ public:
 
     // Caps the choices of all later searches together; 0 means no cap.
     void LimitChoices(std::uint64_t choices) { m_choiceLimit = choices; }
-    // Once `cutoff` is reached, every search ends at its next choice as if out of choices.
-    void StopAt(Cutoff cutoff) { m_cutoff = std::move(cutoff); }
     // Quickly with plain choices, then with trials: a board is usually found within a few
     // hundred plain choices, and where it is not there is often none, which the trials
     // prove far sooner. False when the cap on choices stopped it.
@@ -105,7 +103,7 @@ private:
     bool NarrowByCounts(ColourMasks& masks, bool& changed) const;
     bool NarrowByAreas(ColourMasks& masks, bool& changed) const;
     static bool NarrowByGroups(ColourMasks& masks, bool& changed);
-    static bool NarrowByCutSquares(ColourMasks& masks, bool& changed);
+    static void NarrowByCutSquares(ColourMasks& masks, bool& changed);
     // Tries each colour left on each open square and strikes those that Narrow refutes at
     // once. Dear, but it turns proofs that no board has some colour on some square from
     // hundreds of thousands of choices into tens.

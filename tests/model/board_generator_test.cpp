@@ -200,7 +200,8 @@ TEST(RandomSwap, KeepsTheFirstDrawOfTwoCodesThatKeepsTheRule) {
         }
         EXPECT_EQ(candidates, expectedCandidates) << "seed " << seed;
         EXPECT_EQ(board.Squares(), expected) << "seed " << seed;
-        EXPECT_EQ(random.State(), replay.State()) << "seed " << seed;
+        // Both left at the same place of the sequence: the next draws agree.
+        EXPECT_EQ(random.NextFour(), replay.NextFour()) << "seed " << seed;
     }
     EXPECT_GT(sameCodeDraws, 100);
     EXPECT_GT(refusedCandidates, 1000);

@@ -12,6 +12,7 @@ namespace {
 using test::BoardFromRows;
 using test::CountSolidAreas;
 using test::FilledBoard;
+using test::RegionSize;
 
 const Board kQuarters = BoardFromRows({
     "11112222",

@@ -123,8 +123,7 @@ TEST(ClueVerdict, AStoppedSolverSettlesNothingItWouldHaveToSearchFor) {
     std::stop_source stop;
     stop.request_stop();
     EXPECT_TRUE(CountBoards(clues, Board{}, {}, stop.get_token()).witnesses.empty());
-    const ColourAnswer colours =
-        PossibleColours(clues, Board{}, {}, 0, kEveryColour, stop.get_token());
+    const ColourAnswer colours = PossibleColours(clues, Board{}, {}, 0, stop.get_token());
     EXPECT_EQ(colours.possible, SquareColours{});
     EXPECT_NE(colours.unsettled, SquareColours{});
 }

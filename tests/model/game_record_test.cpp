@@ -72,6 +72,8 @@ TEST(GameRecordFormat, KeepsEveryReadableLineOfADamagedText) {
          "1 line"},
         {"unknown origin", head + "2026-12-17 15:59:30 7 picked 3 right - -\n", 0, "1 line"},
         {"hints past 49", head + "2026-12-17 15:59:30 7 dealt 50 right - -\n", 0, "1 line"},
+        {"hints with a leading zero", head + "2026-12-17 15:59:30 7 dealt 03 right - -\n", 0,
+         "1 line"},
         {"hints negative", head + "2026-12-17 15:59:30 7 dealt -3 right - -\n", 0, "1 line"},
         {"no verdict", head + "2026-12-17 15:59:30 7 dealt 3 maybe - -\n", 0, "1 line"},
         {"par of junk", head + "2026-12-17 15:59:30 7 dealt 3 right <=x -\n", 0, "1 line"},

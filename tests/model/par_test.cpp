@@ -143,7 +143,6 @@ TEST(FindPar, IsExactWhereEveryLesserSetCanBeTried) {
     const std::optional<ParResult> par = FindPar(secret);
     ASSERT_TRUE(par.has_value());
     EXPECT_TRUE(par->exact);
-    EXPECT_EQ(par->lowerBound, par->Size());
     ExpectFixingAndMinimal(secret, *par);
     ASSERT_EQ(par->Size(), 6);
     ExpectNoSmallerSetFixes(secret, par->Size());
@@ -172,7 +171,6 @@ TEST(FindPar, StoppedEarlySaysAtMostWithASetThatStillFixes) {
         }
         sawAtMost = true;
         EXPECT_TRUE(Fixes(secret, par->clues));
-        EXPECT_LE(par->lowerBound, par->Size());
         // Never the useless bound of all 49 areas: the greedy set bounds it at worst.
         EXPECT_LE(par->Size(), static_cast<int>(ReduceClues(secret)->size()));
     }

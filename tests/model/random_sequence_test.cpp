@@ -39,7 +39,7 @@ TEST(RandomSequence, SameSeedSameSequenceIndependentOfOtherSequences) {
         const int drawn = a.Next();
         ASSERT_EQ(drawn, b.Next());
         ASSERT_GE(drawn, 0);
-        ASSERT_LE(drawn, RandomSequence::kMax);
+        ASSERT_LE(drawn, 32767);
     }
 }
 
@@ -50,8 +50,9 @@ TEST(RandomSequence, NextFourGivesTheNextFourDraws) {
         for (int n = 0; n < 100; ++n) {
             const std::array<int, 4> expected = {one.Next(), one.Next(), one.Next(), one.Next()};
             ASSERT_EQ(four.NextFour(), expected) << "seed " << seed << " group " << n;
-            ASSERT_EQ(four.State(), one.State());
         }
+        // Left where four single draws leave it.
+        EXPECT_EQ(four.Next(), one.Next()) << "seed " << seed;
     }
 }
 

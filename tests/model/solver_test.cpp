@@ -274,28 +274,6 @@ TEST(Solver, ACappedSearchLeavesPairsUnsettledAndNeverGuesses) {
     }
 }
 
-TEST(Solver, AskingForSomePairsAnswersThemAsAFullSearchWould) {
-    const Board secret = GenerateBoardFromSeed(77).board;
-    std::mt19937 random(3);
-    const std::vector<Clue> clues = RandomClues(secret, random, 14);
-    const ColourAnswer full = PossibleColours(clues);
-    ASSERT_EQ(full.unsettled, SquareColours{});
-    // A painted guess: every other square, in a colour chosen at random.
-    SquareColours asked{};
-    for (std::size_t index = 0; index < asked.size(); index += 2) {
-        asked[index] = static_cast<std::uint8_t>(1u << (random() % 4));
-    }
-    const ColourAnswer some = PossibleColours(clues, Board{}, {}, 0, asked);
-    for (std::size_t index = 0; index < asked.size(); ++index) {
-        // Asked pairs are settled exactly; the rest are never called impossible unless
-        // the clues alone rule them out.
-        EXPECT_EQ(some.possible[index] & asked[index], full.possible[index] & asked[index]);
-        EXPECT_EQ(some.unsettled[index] & asked[index], 0);
-        EXPECT_EQ(full.possible[index] & ~(some.possible[index] | some.unsettled[index]), 0)
-            << "square " << index;
-    }
-}
-
 TEST(Solver, GreedyClueReductionKeepsOnlyCluesThatAreNeeded) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         const Board secret = GenerateBoardFromSeed(seed).board;

@@ -9,6 +9,28 @@ namespace zonero::test {
 // The board rule's checks written the plain way, on copied arrays with flood fills: what
 // the generator's bit-mask WorkingBoard is compared with.
 
+// Size of the orthogonal group of `code` holding (i, j); every counted square of the
+// scratch board becomes -1, a mark no colour uses.
+inline int RegionSize(Board& board, int i, int j, ColourCode code) {
+    // Depth-first in the order left, right, up, down; a square is tested only when its
+    // turn comes, so squares counted by an earlier branch already read -1.
+    board[SquareIndex(i, j)] = -1;
+    int count = 1;
+    if (i > 0 && board[SquareIndex(i - 1, j)] == code) {
+        count += RegionSize(board, i - 1, j, code);
+    }
+    if (i < kBoardSide - 1 && board[SquareIndex(i + 1, j)] == code) {
+        count += RegionSize(board, i + 1, j, code);
+    }
+    if (j > 0 && board[SquareIndex(i, j - 1)] == code) {
+        count += RegionSize(board, i, j - 1, code);
+    }
+    if (j < kBoardSide - 1 && board[SquareIndex(i, j + 1)] == code) {
+        count += RegionSize(board, i, j + 1, code);
+    }
+    return count;
+}
+
 inline void SwapSquares(Board& board, int i1, int j1, int i2, int j2) {
     std::swap(board[SquareIndex(i1, j1)], board[SquareIndex(i2, j2)]);
 }
