@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -10,7 +11,6 @@
 #include <wx/graphics.h>
 #include <wx/translation.h>
 
-#include "dialogs/logic/dib_header.h"
 #include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
 #include "res/string_table.h"
@@ -102,9 +102,8 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     m_paletteChoice = {};
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
-    const std::optional<DibHeader> header = ReadDibHeader(bytes);
-    const std::optional<PictureSize> size = PalettePictureSize(bytes);
-    if (!header || !size) {
+    const std::optional<DibHeader> header = DrawableHeader(bytes);
+    if (!header) {
         ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::kAppName), wxOK, this);
         return;
     }
@@ -123,7 +122,7 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     }
 
     m_pictureBytes = bytes;
-    m_sizeBitmap = wxSize(size->width, size->height);
+    m_sizeBitmap = wxSize(header->width, std::abs(header->height));
     if (m_fitToBitmap) {
         SetSize(m_sizeBitmap);
         Raise();
