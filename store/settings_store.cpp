@@ -4,12 +4,12 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <utility>
 
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
+#include "base/said_once.h"
 #include "store/settings_file_format.h"
 #include "store/store_files.h"
 
@@ -37,12 +37,7 @@ std::optional<SettingsStore>& RootedStore() {
 
 // Says `what` about `file` on stderr, once per process for each kind and file.
 void SayOnce(const std::filesystem::path& file, std::string_view what) {
-    static std::mutex s_mutex;
-    static std::set<std::string> s_said;
-    const std::lock_guard lock(s_mutex);
-    std::string key(what);
-    key += file.native();
-    if (s_said.insert(key).second) {
+    if (FirstTimeThisRun(std::string(what) + file.native())) {
         std::cerr << "Zonero: the settings file " << file << ' ' << what << '\n';
     }
 }

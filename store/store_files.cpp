@@ -8,20 +8,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
-#include <mutex>
-#include <set>
 #include <system_error>
 #include <thread>
+
+#include "base/said_once.h"
 
 namespace zonero::store {
 namespace {
 
 // A lock that cannot be taken at all stops every save it guards; said once per run.
 void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
-    static std::mutex s_mutex;
-    static std::set<std::string> s_said;
-    const std::lock_guard lock(s_mutex);
-    if (s_said.insert(lockFile.native()).second) {
+    if (FirstTimeThisRun("lock " + lockFile.native())) {
         std::cerr << "Zonero: the lock file " << lockFile
                   << " cannot be used: " << std::generic_category().message(error)
                   << "; what it guards is not saved.\n";
