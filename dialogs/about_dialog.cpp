@@ -52,13 +52,9 @@ void AboutDialog::ShowCredit() {
     SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::CreditText(m_creditId)));
 }
 
-void AboutDialog::AdvanceCredit() {
+void AboutDialog::OnRightPress(wxMouseEvent& event) {
     m_creditId = NextCreditId(m_creditId);
     ShowCredit();
-}
-
-void AboutDialog::OnRightPress(wxMouseEvent& event) {
-    AdvanceCredit();
     event.Skip();
 }
 

@@ -22,7 +22,6 @@ public:
 
 private:
     void ShowCredit();
-    void AdvanceCredit();
     void OnRightPress(wxMouseEvent& event);
     void OnShowWindow(wxShowEvent& event);
 
