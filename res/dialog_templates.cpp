@@ -4,9 +4,7 @@
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 namespace {
 
 using K = ControlKind;
@@ -60,6 +58,4 @@ const DialogTemplate kRulesTemplate{N_("Zonero Rules"), 292, 238, kRulesControls
 const DialogTemplate kHighScoresTemplate{N_("High Scores"), 123, 133, kHighScoreControls};
 const DialogTemplate kGoodJobTemplate{N_("Good Job!"), 186, 49, kGoodJobControls};
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

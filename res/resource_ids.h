@@ -1,9 +1,7 @@
 #pragma once
 
-namespace zonero {
-
 // The program's command, control and picture numbers.
-namespace res {
+namespace zonero::res {
 
 // Pictures.
 inline constexpr int IDB_SPLASH = 104;
@@ -66,6 +64,4 @@ inline constexpr int IDC_COLOUR_SYMBOLS = 1033;
 inline constexpr int IDC_RESUME_GAME = 1034;
 inline constexpr int IDC_CLUES_FIX_BOARD = 1032;  // in another dialog than the credit text
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res
