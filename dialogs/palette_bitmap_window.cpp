@@ -71,18 +71,16 @@ void PaletteBitmapWindow::SetPaletteDisplayForTesting(std::optional<bool> palett
     PaletteDisplayOverride() = paletteDisplay;
 }
 
-bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy, bool clientEdge,
-                                 bool fitToBitmap) {
+bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy) {
     if (parent == nullptr) {
         return false;
     }
     // The picture covers what it draws; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const long style = (clientEdge ? wxBORDER_SUNKEN : wxBORDER_NONE) | wxFULL_REPAINT_ON_RESIZE;
-    if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy), style)) {
+    if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy),
+                          wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)) {
         return false;
     }
-    m_fitToBitmap = fitToBitmap;
     Bind(wxEVT_PAINT, &PaletteBitmapWindow::OnPaint, this);
     for (const auto type :
          {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK}) {
@@ -114,11 +112,8 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     }
 
     m_pictureBytes = bytes;
-    m_sizeBitmap = wxSize(header->width, std::abs(header->height));
-    if (m_fitToBitmap) {
-        SetSize(m_sizeBitmap);
-        Raise();
-    }
+    SetSize(header->width, std::abs(header->height));
+    Raise();
     Refresh();
     Update();
 }

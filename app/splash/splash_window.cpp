@@ -168,7 +168,7 @@ bool SplashWindow::Create(wxWindow* owner, const wxSize& size) {
     }
 
     auto* picture = new PaletteBitmapWindow;  // a child: the splash owns it
-    if (picture->Create(this, 0, 0, 1, 1, false, true)) {
+    if (picture->Create(this, 0, 0, 1, 1)) {
         picture->LoadBitmapResource(res::IDB_SPLASH);
     }
     return true;
