@@ -17,9 +17,6 @@ class AboutDialog : public wxDialog {
 public:
     explicit AboutDialog(wxWindow* parent);
 
-    int GetCreditId() const { return m_creditId; }
-    PaletteBitmapWindow* GetPicture() const { return m_picture; }
-
 private:
     void ShowCredit();
     void OnRightPress(wxMouseEvent& event);
