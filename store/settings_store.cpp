@@ -75,12 +75,6 @@ struct SettingsStore::Cache {
 SettingsStore::SettingsStore(std::filesystem::path file)
     : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
 
-std::filesystem::path SettingsStore::LockPath() const {
-    auto lock = m_path;
-    lock += ".lock";
-    return lock;
-}
-
 std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() const {
     const std::lock_guard lock(m_cache->mutex);
     const FileBytes now = StatFile(m_path);
@@ -118,14 +112,13 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         SayOnce(m_path, "is a loop of links; changed settings are not saved.");
         return false;
     }
-    for (const auto& folder : {m_path.parent_path(), target.parent_path()}) {
-        if (!folder.empty() && !MakeFolder(folder)) {
-            return false;
-        }
+    if (!target.parent_path().empty() && !MakeFolder(target.parent_path())) {
+        return false;
     }
     static thread_local bool t_bGaveUpWaiting = false;
-    const StoreLock lock =
-        LockExclusively(LockPath(), t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
+    const LockBeside locked =
+        LockBesideFile(m_path, t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
+    const StoreLock& lock = locked.lock;
     t_bGaveUpWaiting = lock.timedOut;
     if (!lock.fd.IsOpen()) {
         if (lock.timedOut) {

@@ -25,20 +25,6 @@ void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
     }
 }
 
-}  // namespace
-
-bool MakeFolder(const std::filesystem::path& folder) {
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    std::error_code error;
-    return std::filesystem::is_directory(folder, error);
-}
-
 StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
     StoreLock lock{
         FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600))};
@@ -66,6 +52,20 @@ StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::mi
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
     return lock;
+}
+
+}  // namespace
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
 }
 
 std::filesystem::path FollowLinks(const std::filesystem::path& file) {
