@@ -45,17 +45,17 @@ wxString Reason(Command command, int error) {
 // thousands of characters would show no readable text at all.
 constexpr std::size_t kMaxShownNameLength = 80;
 
-FileResult Failure(Command command, const std::filesystem::path& path, int error) {
+std::string Failure(Command command, const std::filesystem::path& path, int error) {
     const wxString name = WxFromUtf8(ElideMiddle(RepairUtf8(path.native()), kMaxShownNameLength));
     const wxString first = command == Command::Open
                                ? wxString::Format(_("Cannot open \"%s\"."), name)
                                : wxString::Format(_("Cannot save \"%s\"."), name);
-    return FileResult{error, Utf8FromWx(first + "\n" + Reason(command, error))};
+    return Utf8FromWx(first + "\n" + Reason(command, error));
 }
 
 }  // namespace
 
-FileResult OpenDocumentFile(const std::filesystem::path& path) {
+std::string OpenDocumentFile(const std::filesystem::path& path) {
     if (path.empty()) {
         return Failure(Command::Open, path, ENOENT);
     }
@@ -74,7 +74,7 @@ FileResult OpenDocumentFile(const std::filesystem::path& path) {
     return {};
 }
 
-FileResult SaveDocumentFile(const std::filesystem::path& path) {
+std::string SaveDocumentFile(const std::filesystem::path& path) {
     if (const int error = ReplaceFileAtomically(path, {}, 0666, FailureNotice::LeftToCaller);
         error != 0) {
         return Failure(Command::Save, path, error);

@@ -6,26 +6,19 @@
 namespace zonero {
 
 // The game document has no file form: opening a file reads nothing from it and changes no
-// game, saving writes a file of zero bytes. These are the file commands without windows;
-// the caller shows `message` in a message box when `ok()` is false.
-
-struct FileResult {
-    int error = 0;  // errno value of the failure, 0 on success
-    // For the user, UTF-8: bytes of the path that are not show as U+FFFD, and a name longer
-    // than 80 characters shows its start and its end around "…".
-    std::string message;
-
-    bool ok() const { return error == 0; }
-};
+// game, saving writes a file of zero bytes. These are the file commands without windows:
+// each returns why it failed, for the caller's message box, or nothing on success. The
+// text is UTF-8: bytes of the path that are not show as U+FFFD, and a name longer than 80
+// characters shows its start and its end around "…".
 
 // Succeeds for anything that can be opened for reading but a folder. Reads no byte and
 // never blocks: a FIFO without a writer, a device or a huge file open at once.
-FileResult OpenDocumentFile(const std::filesystem::path& path);
+std::string OpenDocumentFile(const std::filesystem::path& path);
 
 // Replaces `path` with an empty file, atomically: a fresh file in the same folder, synced,
 // then renamed over the name. A symbolic link at `path` is replaced, not followed; an
 // existing file keeps its permission bits.
-FileResult SaveDocumentFile(const std::filesystem::path& path);
+std::string SaveDocumentFile(const std::filesystem::path& path);
 
 // The name typed into the save dialog with ".ZNR" added when it has no extension.
 std::filesystem::path WithDocumentExtension(const std::filesystem::path& path);

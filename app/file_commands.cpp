@@ -20,11 +20,11 @@ std::filesystem::path PathOf(const wxString& name) {
     return std::filesystem::path(name.fn_str().data());
 }
 
-bool Report(const FileResult& result, wxWindow* parent) {
-    if (!result.ok()) {
-        ShowMessageBox(WxFromUtf8(result.message), "Zonero", wxOK | wxICON_EXCLAMATION, parent);
+bool Report(const std::string& failure, wxWindow* parent) {
+    if (!failure.empty()) {
+        ShowMessageBox(WxFromUtf8(failure), "Zonero", wxOK | wxICON_EXCLAMATION, parent);
     }
-    return result.ok();
+    return failure.empty();
 }
 
 }  // namespace

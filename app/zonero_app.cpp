@@ -25,8 +25,20 @@ namespace zonero {
 // board, which waits for the clock's next second, is prepared from here on (the board
 // supply member starts it).
 ZoneroApp::ZoneroApp() {
-    Bind(wxEVT_MENU, &ZoneroApp::OnAbout, this, res::ID_APP_ABOUT);
-    Bind(wxEVT_MENU, &ZoneroApp::OnRules, this, res::ID_RULES);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            AboutDialog dlg(m_mainFrame.get());
+            RunModal(dlg);
+        },
+        res::ID_APP_ABOUT);
+    Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent&) {
+            RulesDialog dlg(nullptr);
+            RunModal(dlg);
+        },
+        res::ID_RULES);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OpenDocumentWithDialog(m_mainFrame.get()); },
         res::ID_FILE_OPEN);
@@ -41,7 +53,10 @@ ZoneroApp::~ZoneroApp() = default;
 // the program's, and it would refuse "-p".
 bool ZoneroApp::OnInit() {
     WatchTerminationRequests([this] { EndOnRequest(); });
-    RootStore();
+    SetVendorName("Feldane Software");
+    SetAppName("Zonero");
+    SetAppDisplayName("Zonero");
+    RootSettingsStore(SettingsStore::DefaultPath());
     SetUpTranslations(RunningExecutable());
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     SplashWindow::SetSplashAllowed(commandLine.splashAllowed);
@@ -67,7 +82,8 @@ bool ZoneroApp::OnInit() {
         }
     }
 
-    CreateMainWindow();
+    m_mainFrame = new MainFrame(m_game, [this] { return m_boards.TakeNext(); });
+    SetTopWindow(m_mainFrame);
     // A game kept from the last run continues on its own secret; the board in preparation
     // waits for the next New Game. Otherwise the first game starts at once: its board may
     // still be in preparation, and only what needs the secret (a hint, Submit Guess)
@@ -105,18 +121,6 @@ int ZoneroApp::FilterEvent(wxEvent& event) {
     return SplashWindow::FilterSplashInput(event) ? Event_Processed : Event_Skip;
 }
 
-void ZoneroApp::RootStore() {
-    SetVendorName("Feldane Software");
-    SetAppName("Zonero");
-    SetAppDisplayName("Zonero");
-    RootSettingsStore(SettingsStore::DefaultPath());
-}
-
-void ZoneroApp::CreateMainWindow() {
-    m_mainFrame = new MainFrame(m_game, [this] { return m_boards.TakeNext(); });
-    SetTopWindow(m_mainFrame);
-}
-
 void ZoneroApp::ShowMainWindow(bool maximized) {
     if (maximized) {
         m_mainFrame->Maximize();
@@ -134,16 +138,6 @@ void ZoneroApp::ShowMainWindow(bool maximized) {
         event.Skip();
     });
     m_mainFrame->Show();
-}
-
-void ZoneroApp::OnAbout(wxCommandEvent&) {
-    AboutDialog dlg(m_mainFrame.get());
-    RunModal(dlg);
-}
-
-void ZoneroApp::OnRules(wxCommandEvent&) {
-    RulesDialog dlg(nullptr);
-    RunModal(dlg);
 }
 
 // Dialogs and boxes go first, as Escape would end them; the window closes once the code

@@ -30,12 +30,7 @@ public:
     int FilterEvent(wxEvent& event) override;
 
 private:
-    void RootStore();
-    void CreateMainWindow();
     void ShowMainWindow(bool maximized);
-
-    void OnAbout(wxCommandEvent& event);
-    void OnRules(wxCommandEvent& event);
     void OnMainWindowClose(wxCloseEvent& event);
     // A termination signal: ends every dialog and box, then closes as Exit does.
     void EndOnRequest();

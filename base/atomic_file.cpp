@@ -12,12 +12,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <system_error>
 
 #include "base/file_descriptor.h"
+#include "base/said_once.h"
 
 namespace zonero {
 namespace {
@@ -75,17 +74,6 @@ std::string TemporaryName(const std::string& prefix) {
     std::string name = prefix + RandomLetters();
     name += CheckLetters(name);
     return name;
-}
-
-void SayFailedOnce(const std::filesystem::path& file, int error) {
-    static std::mutex s_mutex;
-    static std::set<std::string> s_said;
-    const std::lock_guard lock(s_mutex);
-    if (s_said.insert(file.native()).second) {
-        std::cerr << "Zonero: " << file
-                  << " could not be saved: " << std::generic_category().message(error)
-                  << "; it is left as it was.\n";
-    }
 }
 
 // The process's umask, read without changing it (umask() would, for every thread).
@@ -176,8 +164,11 @@ int ReplaceFile(const std::filesystem::path& file, std::string_view bytes, mode_
 int ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                           mode_t newFileMode, FailureNotice notice) {
     const int error = ReplaceFile(file, bytes, newFileMode);
-    if (error != 0 && notice == FailureNotice::OnStderr) {
-        SayFailedOnce(file, error);
+    if (error != 0 && notice == FailureNotice::OnStderr &&
+        FirstTimeThisRun("save " + file.native())) {
+        std::cerr << "Zonero: " << file
+                  << " could not be saved: " << std::generic_category().message(error)
+                  << "; it is left as it was.\n";
     }
     return error;
 }

@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
                    WxFromUtf8(FormatVersionText(res::kProductVersion)));
 
     m_picture = new PaletteBitmapWindow;
-    m_picture->Create(this, 10, 10, 100, 100, false, true);
+    m_picture->Create(this, 10, 10, 100, 100);
 
     // The texts and the icon take mouse presses of their own here; a right press on them
     // counts as one on the box. The picture hands its presses to the box itself, and the
@@ -52,13 +52,9 @@ void AboutDialog::ShowCredit() {
     SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::CreditText(m_creditId)));
 }
 
-void AboutDialog::AdvanceCredit() {
+void AboutDialog::OnRightPress(wxMouseEvent& event) {
     m_creditId = NextCreditId(m_creditId);
     ShowCredit();
-}
-
-void AboutDialog::OnRightPress(wxMouseEvent& event) {
-    AdvanceCredit();
     event.Skip();
 }
 

@@ -17,12 +17,8 @@ class AboutDialog : public wxDialog {
 public:
     explicit AboutDialog(wxWindow* parent);
 
-    int GetCreditId() const { return m_creditId; }
-    PaletteBitmapWindow* GetPicture() const { return m_picture; }
-
 private:
     void ShowCredit();
-    void AdvanceCredit();
     void OnRightPress(wxMouseEvent& event);
     void OnShowWindow(wxShowEvent& event);
 

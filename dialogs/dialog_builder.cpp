@@ -13,12 +13,15 @@
 
 #include "dialogs/app_icon.h"
 #include "dialogs/translated_text.h"
+#include "res/resource_ids.h"
 
 namespace zonero {
 
 namespace {
 
 constexpr int kIconSize = 32;
+
+static_assert(res::IDC_OK == wxID_OK && res::IDC_CANCEL == wxID_CANCEL && wxID_ANY == -1);
 
 wxRect FitCheckBox(const wxRect& rc, const wxSize& best) {
     wxRect fitted = rc;
@@ -55,7 +58,7 @@ void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl
         if (control.id == -1) {
             continue;
         }
-        wxWindow* window = dialog.FindWindow(WindowIdOf(control.id));
+        wxWindow* window = dialog.FindWindow(control.id);
         if (window != nullptr && window->AcceptsFocus()) {
             window->SetFocus();
             return;
@@ -67,17 +70,6 @@ void FocusFirstTemplateControl(wxWindow& dialog, const res::DialogTemplate& tmpl
 
 wxFont DialogFont() {
     return wxFont(wxFontInfo(8).FaceName("Liberation Sans"));
-}
-
-int WindowIdOf(int templateId) {
-    switch (templateId) {
-        case 1:
-            return wxID_OK;
-        case 2:
-            return wxID_CANCEL;
-        default:  // -1 is wxID_ANY already
-            return templateId;
-    }
 }
 
 wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control) {
@@ -95,12 +87,11 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
     std::vector<wxCheckBox*> checkBoxes;
     for (const auto& c : tmpl.controls) {
         const wxRect rc = DialogUnitsToRect(parent, c);
-        const int id = WindowIdOf(c.id);
         wxWindow* made = nullptr;
         switch (c.kind) {
             case K::PushButton:
             case K::DefaultPushButton: {
-                auto* button = new wxButton(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                auto* button = new wxButton(parent, c.id, TranslatedText(c.text), rc.GetPosition(),
                                             rc.GetSize());
                 if (c.kind == K::DefaultPushButton) {
                     button->SetDefault();
@@ -109,7 +100,7 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::CheckBox: {
-                auto* box = new wxCheckBox(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                auto* box = new wxCheckBox(parent, c.id, TranslatedText(c.text), rc.GetPosition(),
                                            rc.GetSize());
                 box->SetFont(DialogFont());
                 box->SetSize(FitCheckBox(rc, box->GetBestSize()));
@@ -118,15 +109,15 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
                 break;
             }
             case K::StaticText:
-                made = new wxStaticText(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                made = new wxStaticText(parent, c.id, TranslatedText(c.text), rc.GetPosition(),
                                         rc.GetSize(), wxST_NO_AUTORESIZE | wxALIGN_LEFT);
                 break;
             case K::Edit:
-                made = new wxTextCtrl(parent, id, TranslatedText(c.text), rc.GetPosition(),
+                made = new wxTextCtrl(parent, c.id, TranslatedText(c.text), rc.GetPosition(),
                                       rc.GetSize());
                 break;
             case K::Icon:
-                made = new wxStaticBitmap(parent, id, AppIconBitmap(kIconSize), rc.GetPosition(),
+                made = new wxStaticBitmap(parent, c.id, AppIconBitmap(kIconSize), rc.GetPosition(),
                                           wxSize(kIconSize, kIconSize));
                 break;
             case K::Custom:

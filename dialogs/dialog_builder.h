@@ -14,9 +14,6 @@ namespace zonero {
 // with SetOwnFont before converting any dialog unit.
 wxFont DialogFont();
 
-// The window id a template id stands for here: 1 and 2 are the toolkit's OK and Cancel.
-int WindowIdOf(int templateId);
-
 // Pixel rectangle, in `parent`'s client coordinates, of a control given in dialog units.
 wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control);
 

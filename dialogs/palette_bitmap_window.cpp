@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -10,7 +11,6 @@
 #include <wx/graphics.h>
 #include <wx/translation.h>
 
-#include "dialogs/logic/dib_header.h"
 #include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
 #include "res/string_table.h"
@@ -28,38 +28,34 @@ std::optional<bool>& PaletteDisplayOverride() {
 }
 
 // The 6 x 6 x 6 colour cube plus a ramp of greys: a palette that serves any picture.
-wxPalette MakeHalftonePalette() {
-    std::vector<unsigned char> red;
-    std::vector<unsigned char> green;
-    std::vector<unsigned char> blue;
+std::vector<std::array<std::uint8_t, 3>> HalftoneColours() {
+    std::vector<std::array<std::uint8_t, 3>> colours;
     for (int r = 0; r < 6; ++r) {
         for (int g = 0; g < 6; ++g) {
             for (int b = 0; b < 6; ++b) {
-                red.push_back(static_cast<unsigned char>(r * 51));
-                green.push_back(static_cast<unsigned char>(g * 51));
-                blue.push_back(static_cast<unsigned char>(b * 51));
+                colours.push_back({static_cast<std::uint8_t>(r * 51),
+                                   static_cast<std::uint8_t>(g * 51),
+                                   static_cast<std::uint8_t>(b * 51)});
             }
         }
     }
     for (int i = 1; i <= 20; ++i) {
-        const auto grey = static_cast<unsigned char>(i * 12);
-        red.push_back(grey);
-        green.push_back(grey);
-        blue.push_back(grey);
+        const auto grey = static_cast<std::uint8_t>(i * 12);
+        colours.push_back({grey, grey, grey});
     }
-    return wxPalette(static_cast<int>(red.size()), red.data(), green.data(), blue.data());
+    return colours;
 }
 
-wxPalette MakeTablePalette(const std::vector<std::array<std::uint8_t, 3>>& table) {
+wxPalette PaletteOf(const std::vector<std::array<std::uint8_t, 3>>& colours) {
     std::vector<unsigned char> red;
     std::vector<unsigned char> green;
     std::vector<unsigned char> blue;
-    for (const auto& [r, g, b] : table) {
+    for (const auto& [r, g, b] : colours) {
         red.push_back(r);
         green.push_back(g);
         blue.push_back(b);
     }
-    return wxPalette(static_cast<int>(table.size()), red.data(), green.data(), blue.data());
+    return wxPalette(static_cast<int>(colours.size()), red.data(), green.data(), blue.data());
 }
 
 }  // namespace
@@ -75,18 +71,16 @@ void PaletteBitmapWindow::SetPaletteDisplayForTesting(std::optional<bool> palett
     PaletteDisplayOverride() = paletteDisplay;
 }
 
-bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy, bool clientEdge,
-                                 bool fitToBitmap) {
+bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy) {
     if (parent == nullptr) {
         return false;
     }
     // The picture covers what it draws; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const long style = (clientEdge ? wxBORDER_SUNKEN : wxBORDER_NONE) | wxFULL_REPAINT_ON_RESIZE;
-    if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy), style)) {
+    if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy),
+                          wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)) {
         return false;
     }
-    m_fitToBitmap = fitToBitmap;
     Bind(wxEVT_PAINT, &PaletteBitmapWindow::OnPaint, this);
     for (const auto type :
          {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK}) {
@@ -102,32 +96,24 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     m_paletteChoice = {};
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
-    const std::optional<DibHeader> header = ReadDibHeader(bytes);
-    const std::optional<PictureSize> size = PalettePictureSize(bytes);
-    if (!header || !size) {
+    const std::optional<DibHeader> header = DrawableHeader(bytes);
+    if (!header) {
         ShowMessageBox(_("Bitmap Failed to Load"), WxFromUtf8(res::kAppName), wxOK, this);
         return;
     }
 
     m_paletteChoice = ChoosePalette(IsPaletteDisplay(), header->bitCount, header->coloursUsed);
-    switch (m_paletteChoice.kind) {
-        case PaletteKind::None:
-            break;
-        case PaletteKind::ColourTable:
-            m_palette = MakeTablePalette(ReadColourTable(
-                bytes, *header, static_cast<std::size_t>(m_paletteChoice.entryCount)));
-            break;
-        case PaletteKind::Halftone:
-            m_palette = MakeHalftonePalette();
-            break;
+    if (m_paletteChoice.kind != PaletteKind::None) {
+        m_palette =
+            PaletteOf(m_paletteChoice.kind == PaletteKind::Halftone
+                          ? HalftoneColours()
+                          : ReadColourTable(bytes, *header,
+                                            static_cast<std::size_t>(m_paletteChoice.entryCount)));
     }
 
     m_pictureBytes = bytes;
-    m_sizeBitmap = wxSize(size->width, size->height);
-    if (m_fitToBitmap) {
-        SetSize(m_sizeBitmap);
-        Raise();
-    }
+    SetSize(header->width, std::abs(header->height));
+    Raise();
     Refresh();
     Update();
 }

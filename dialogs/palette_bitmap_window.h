@@ -13,18 +13,18 @@ namespace zonero {
 
 // A child window that shows one of the program's pictures (res/bitmaps.h) at its
 // top-left corner, unscaled, in the picture's own colours: on a display of 256 colours
-// it draws through a palette made from the picture's colour table. It can take the
-// picture's size after each load. Presses of the left and right buttons on it are
+// it draws through a palette made from the picture's colour table. It takes the
+// picture's size at each load. Presses of the left and right buttons on it are
 // handed to the parent as the parent's own presses, so that a click on the picture
 // counts as a click on the parent.
 class PaletteBitmapWindow : public wxWindow {
 public:
     PaletteBitmapWindow() = default;
 
-    // Creates the window at (x, y) of `parent` with the given size, with a sunken edge
-    // when `clientEdge` is set. With `fitToBitmap` every successful load resizes the
-    // window to the picture and raises it above its siblings. No parent, no window.
-    bool Create(wxWindow* parent, int x, int y, int cx, int cy, bool clientEdge, bool fitToBitmap);
+    // Creates the window at (x, y) of `parent` with the given size, until a successful
+    // load resizes it to the picture and raises it above its siblings. No parent, no
+    // window.
+    bool Create(wxWindow* parent, int x, int y, int cx, int cy);
 
     // Makes picture `id` the one shown. A picture that cannot be loaded is reported in
     // a message box ("Bitmap Failed to Load"); the window then shows nothing and keeps
@@ -33,8 +33,6 @@ public:
 
     int GetResourceId() const { return m_resourceId; }
     bool HasBitmap() const { return !m_pictureBytes.empty(); }
-    // Meaningful only while a picture is held.
-    wxSize GetBitmapSize() const { return m_sizeBitmap; }
     const PaletteChoice& GetPaletteChoice() const { return m_paletteChoice; }
     const wxPalette& GetPicturePalette() const { return m_palette; }
 
@@ -56,8 +54,6 @@ private:
     wxPalette m_palette;
     PaletteChoice m_paletteChoice;
     int m_resourceId = 0;
-    bool m_fitToBitmap = false;
-    wxSize m_sizeBitmap;
 };
 
 }  // namespace zonero

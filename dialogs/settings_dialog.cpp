@@ -46,8 +46,8 @@ constexpr SettingBox kBoxes[] = {
 
 constexpr auto kControls = [] {
     std::array<res::ControlTemplate, std::size(kBoxes) + 2> controls{{
-        {1, K::DefaultPushButton, N_("OK"), 118, 7, 50, 14},
-        {2, K::PushButton, N_("Cancel"), 118, 24, 50, 14},
+        {res::IDC_OK, K::DefaultPushButton, N_("OK"), 118, 7, 50, 14},
+        {res::IDC_CANCEL, K::PushButton, N_("Cancel"), 118, 24, 50, 14},
     }};
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         controls[i + 2] = kBoxes[i].box;

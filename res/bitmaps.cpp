@@ -2,9 +2,7 @@
 
 #include "res/resource_ids.h"
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 namespace {
 
 constexpr unsigned char kSplash[] = {
@@ -54,6 +52,4 @@ std::span<const unsigned char> IconPixels(int size) {
     }
 }
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

@@ -2,10 +2,8 @@
 
 #include <span>
 
-namespace zonero {
-
 // Pictures built into the program (the build embeds their files' bytes).
-namespace res {
+namespace zonero::res {
 
 // The BMP file of picture `id` (IDB_SPLASH or one of the IDB_CREDIT_ numbers): 8 bits per
 // pixel, run-length coded (BI_RLE8), with a full 256-entry colour table. Empty for a
@@ -18,6 +16,4 @@ std::span<const unsigned char> BitmapBytes(int id);
 inline constexpr int kIconSizes[] = {32, 48};
 std::span<const unsigned char> IconPixels(int size);
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

@@ -2,12 +2,10 @@
 
 #include <span>
 
-namespace zonero {
-
 // Dialog layouts as data, in dialog units of the dialog font (8-point sans): a
 // horizontal unit is a quarter of the font's average character width, a vertical unit
 // an eighth of its height.
-namespace res {
+namespace zonero::res {
 
 enum class ControlKind {
     PushButton,
@@ -38,6 +36,4 @@ extern const DialogTemplate kRulesTemplate;
 extern const DialogTemplate kHighScoresTemplate;
 extern const DialogTemplate kGoodJobTemplate;
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

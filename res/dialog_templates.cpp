@@ -4,9 +4,7 @@
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 namespace {
 
 using K = ControlKind;
@@ -14,7 +12,7 @@ using K = ControlKind;
 constexpr std::array kAboutControls = {
     ControlTemplate{-1, K::Icon, "", 112, 18, 18, 20},
     ControlTemplate{IDC_VERSION_TEXT, K::StaticText, "Version 1.130", 138, 27, 61, 8},
-    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 134, 106, 39, 14},
+    ControlTemplate{IDC_OK, K::DefaultPushButton, N_("OK"), 134, 106, 39, 14},
     ControlTemplate{-1, K::StaticText, N_("Copyright (C) 2026\nThe Zonero developers\nMIT License"),
                     113, 46, 80, 26},
     ControlTemplate{-1, K::StaticText, "Zonero", 138, 18, 63, 8},
@@ -32,12 +30,12 @@ constexpr std::array kPanelControls = {
 };
 
 constexpr std::array kRulesControls = {
-    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 120, 217, 50, 14},
+    ControlTemplate{IDC_OK, K::DefaultPushButton, N_("OK"), 120, 217, 50, 14},
     ControlTemplate{IDC_RULES_TEXT, K::StaticText, "Static", 7, 7, 278, 202},
 };
 
 constexpr std::array kHighScoreControls = {
-    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 64, 112, 50, 14},
+    ControlTemplate{IDC_OK, K::DefaultPushButton, N_("OK"), 64, 112, 50, 14},
     ControlTemplate{-1, K::StaticText, N_("High Scores"), 34, 7, 40, 8},
     ControlTemplate{IDC_HIGH_SCORE_NAMES, K::StaticText, "", 7, 19, 68, 81},
     ControlTemplate{IDC_HIGH_SCORE_SCORES, K::StaticText, "", 90, 19, 24, 81},
@@ -46,7 +44,7 @@ constexpr std::array kHighScoreControls = {
 
 constexpr std::array kGoodJobControls = {
     ControlTemplate{IDC_PLAYER_NAME, K::Edit, "", 7, 27, 109, 14},
-    ControlTemplate{1, K::DefaultPushButton, N_("OK"), 129, 7, 50, 14},
+    ControlTemplate{IDC_OK, K::DefaultPushButton, N_("OK"), 129, 7, 50, 14},
     ControlTemplate{IDC_GOOD_JOB_MESSAGE, K::StaticText, "You finished using only 1000 hints", 7, 7,
                     108, 8},
     ControlTemplate{-1, K::StaticText, N_("Please enter your name:"), 7, 17, 77, 8},
@@ -60,6 +58,4 @@ const DialogTemplate kRulesTemplate{N_("Zonero Rules"), 292, 238, kRulesControls
 const DialogTemplate kHighScoresTemplate{N_("High Scores"), 123, 133, kHighScoreControls};
 const DialogTemplate kGoodJobTemplate{N_("Good Job!"), 186, 49, kGoodJobControls};
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

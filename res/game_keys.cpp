@@ -1,8 +1,6 @@
 #include "res/game_keys.h"
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 namespace {
 
 constexpr unsigned char kGameKeysText[] = {
@@ -34,6 +32,4 @@ std::vector<GameKey> GameKeys() {
         std::string_view(reinterpret_cast<const char*>(kGameKeysText), sizeof kGameKeysText));
 }
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

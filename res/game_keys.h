@@ -3,9 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 
 // One line of the game's list of keys and mouse buttons (res/game_keys.txt).
 struct GameKey {
@@ -20,6 +18,4 @@ std::vector<GameKey> GameKeys();
 // blank lines and lines that begin with '#' are skipped, as are lines without a tab.
 std::vector<GameKey> ParseGameKeys(std::string_view text);
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

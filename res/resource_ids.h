@@ -1,9 +1,7 @@
 #pragma once
 
-namespace zonero {
-
 // The program's command, control and picture numbers.
-namespace res {
+namespace zonero::res {
 
 // Pictures.
 inline constexpr int IDB_SPLASH = 104;
@@ -46,7 +44,10 @@ inline constexpr int IDC_TALLY_GREEN = 1021;
 inline constexpr int IDC_TALLY_BLUE = 1022;
 inline constexpr int IDC_TALLY_WHITE = 1023;
 
-// Dialog controls.
+// Dialog controls. OK and Cancel are the toolkit's own ids for them (wxID_OK and
+// wxID_CANCEL, checked where dialogs are made), which Enter and Escape press.
+inline constexpr int IDC_OK = 5100;
+inline constexpr int IDC_CANCEL = 5101;
 inline constexpr int IDC_GRAPHICAL_HINT_MODE = 1010;
 inline constexpr int IDC_SWAP_MOUSE_BUTTONS = 1011;
 inline constexpr int IDC_HIGH_SCORE_NAMES = 1013;
@@ -63,6 +64,4 @@ inline constexpr int IDC_COLOUR_SYMBOLS = 1033;
 inline constexpr int IDC_RESUME_GAME = 1034;
 inline constexpr int IDC_CLUES_FIX_BOARD = 1032;  // in another dialog than the credit text
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

@@ -3,9 +3,7 @@
 #include "res/resource_ids.h"
 #include "res/translatable.h"
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 
 const CommandTexts kNewGameTexts{N_("Start a new game"), N_("New Game")};
 const CommandTexts kSubmitGuessTexts{N_("Compare your solution to the actually solution"),
@@ -59,6 +57,4 @@ const char* CreditText(int pictureId) {
     }
 }
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

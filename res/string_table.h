@@ -1,8 +1,6 @@
 #pragma once
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 
 // What the status bar's message pane says while a command's menu item is highlighted or
 // the pointer rests on its button, and the button's tooltip (none: null).
@@ -37,6 +35,4 @@ extern const char* const kRulesSecond;
 // The text beside credit picture `pictureId` (an IDB_CREDIT_ number), empty for any other.
 const char* CreditText(int pictureId);
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

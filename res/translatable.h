@@ -1,8 +1,6 @@
 #pragma once
 
-namespace zonero {
-
-namespace res {
+namespace zonero::res {
 
 // Marks a text of the program's own tables for the translation catalogue (xgettext's
 // keyword N_) without translating it: the tables are built before any language is chosen,
@@ -11,6 +9,4 @@ constexpr const char* N_(const char* text) {
     return text;
 }
 
-}  // namespace res
-
-}  // namespace zonero
+}  // namespace zonero::res

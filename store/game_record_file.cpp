@@ -78,7 +78,7 @@ GameRecordResult Transact(const std::filesystem::path& file, const Change& chang
     if (!lock.problem.empty()) {
         return {{}, lock.problem};
     }
-    // Without the lock (said on stderr by LockExclusively) the change is still made:
+    // Without the lock (a failed lock file is said on stderr) the change is still made:
     // a game recorded with a small risk beats a game dropped for sure.
     if (lock.lock.fd.Get() >= 0) {
         RemoveStaleTemporaries(file);

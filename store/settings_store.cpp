@@ -4,12 +4,12 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <utility>
 
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
+#include "base/said_once.h"
 #include "store/settings_file_format.h"
 #include "store/store_files.h"
 
@@ -37,12 +37,7 @@ std::optional<SettingsStore>& RootedStore() {
 
 // Says `what` about `file` on stderr, once per process for each kind and file.
 void SayOnce(const std::filesystem::path& file, std::string_view what) {
-    static std::mutex s_mutex;
-    static std::set<std::string> s_said;
-    const std::lock_guard lock(s_mutex);
-    std::string key(what);
-    key += file.native();
-    if (s_said.insert(key).second) {
+    if (FirstTimeThisRun(std::string(what) + file.native())) {
         std::cerr << "Zonero: the settings file " << file << ' ' << what << '\n';
     }
 }
@@ -79,12 +74,6 @@ struct SettingsStore::Cache {
 
 SettingsStore::SettingsStore(std::filesystem::path file)
     : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
-
-std::filesystem::path SettingsStore::LockPath() const {
-    auto lock = m_path;
-    lock += ".lock";
-    return lock;
-}
 
 std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() const {
     const std::lock_guard lock(m_cache->mutex);
@@ -123,14 +112,13 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         SayOnce(m_path, "is a loop of links; changed settings are not saved.");
         return false;
     }
-    for (const auto& folder : {m_path.parent_path(), target.parent_path()}) {
-        if (!folder.empty() && !MakeFolder(folder)) {
-            return false;
-        }
+    if (!target.parent_path().empty() && !MakeFolder(target.parent_path())) {
+        return false;
     }
     static thread_local bool t_bGaveUpWaiting = false;
-    const StoreLock lock =
-        LockExclusively(LockPath(), t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
+    const LockBeside locked =
+        LockBesideFile(m_path, t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
+    const StoreLock& lock = locked.lock;
     t_bGaveUpWaiting = lock.timedOut;
     if (!lock.fd.IsOpen()) {
         if (lock.timedOut) {

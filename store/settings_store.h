@@ -71,7 +71,6 @@ public:
 private:
     struct Cache;
 
-    std::filesystem::path LockPath() const;
     std::shared_ptr<const Entries> CurrentEntries() const;
 
     std::filesystem::path m_path;

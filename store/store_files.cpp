@@ -8,38 +8,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
-#include <mutex>
-#include <set>
 #include <system_error>
 #include <thread>
+
+#include "base/said_once.h"
 
 namespace zonero::store {
 namespace {
 
 // A lock that cannot be taken at all stops every save it guards; said once per run.
 void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
-    static std::mutex s_mutex;
-    static std::set<std::string> s_said;
-    const std::lock_guard lock(s_mutex);
-    if (s_said.insert(lockFile.native()).second) {
+    if (FirstTimeThisRun("lock " + lockFile.native())) {
         std::cerr << "Zonero: the lock file " << lockFile
                   << " cannot be used: " << std::generic_category().message(error)
                   << "; what it guards is not saved.\n";
     }
-}
-
-}  // namespace
-
-bool MakeFolder(const std::filesystem::path& folder) {
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    std::error_code error;
-    return std::filesystem::is_directory(folder, error);
 }
 
 StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
@@ -69,6 +52,20 @@ StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::mi
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
     return lock;
+}
+
+}  // namespace
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
 }
 
 std::filesystem::path FollowLinks(const std::filesystem::path& file) {

@@ -19,17 +19,15 @@ struct StoreLock {
     bool timedOut = false;
 };
 
-// An exclusive flock on `lockFile` (created when missing), waited for at most `wait`. A
-// lock file that cannot be opened or locked is said once per run on stderr.
-StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait);
-
 struct LockBeside {
     StoreLock lock;
-    // Why there is no lock; empty when there is one or LockExclusively said why.
+    // Why there is no lock; empty when there is one or the lock file failed.
     std::string problem;
 };
 
-// The lock `file`.lock beside `file`, in its folder made first, waited for at most `wait`.
+// An exclusive flock on `file`.lock beside `file` (made when missing, in its folder made
+// first), waited for at most `wait`. A lock file that cannot be opened or locked is said
+// once per run on stderr.
 LockBeside LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 
 // Where the settings file really is: `file` with every symbolic link on the way followed

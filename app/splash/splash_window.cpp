@@ -1,6 +1,7 @@
 #include "app/splash/splash_window.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -94,12 +95,12 @@ void SplashWindow::ShowSplash(wxWindow* owner) {
         }
         return;
     }
-    const std::optional<PictureSize> size = PalettePictureSize(res::BitmapBytes(res::IDB_SPLASH));
-    if (!size) {
+    const std::optional<DibHeader> header = DrawableHeader(res::BitmapBytes(res::IDB_SPLASH));
+    if (!header) {
         return;
     }
     std::unique_ptr<SplashWindow> splash(new SplashWindow);
-    if (!splash->Create(owner, wxSize(size->width, size->height))) {
+    if (!splash->Create(owner, wxSize(header->width, std::abs(header->height)))) {
         return;
     }
     s_pSplash = splash.release();  // from here on wx owns it and deletes it after Destroy()
@@ -167,7 +168,7 @@ bool SplashWindow::Create(wxWindow* owner, const wxSize& size) {
     }
 
     auto* picture = new PaletteBitmapWindow;  // a child: the splash owns it
-    if (picture->Create(this, 0, 0, 1, 1, false, true)) {
+    if (picture->Create(this, 0, 0, 1, 1)) {
         picture->LoadBitmapResource(res::IDB_SPLASH);
     }
     return true;

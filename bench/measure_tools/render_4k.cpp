@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
         dc.SelectObject(wxNullBitmap);
 
         auto* picture = new PaletteBitmapWindow;
-        picture->Create(frame, 0, 0, 1, 1, false, true);
+        picture->Create(frame, 0, 0, 1, 1);
         picture->LoadBitmapResource(res::IDB_SPLASH);
         wxTheApp->Yield();  // maps the new child, or Update() has nothing to paint
-        const wxSize pictureSize = picture->GetBitmapSize();
+        const wxSize pictureSize = picture->GetSize();  // fitted to the picture
         wxBitmap pictureBitmap(pictureSize.x, pictureSize.y, 24);
         wxMemoryDC pictureDc(pictureBitmap);
         std::printf("splash picture %dx%d, decoded from its runs at each paint, %d paints each\n",

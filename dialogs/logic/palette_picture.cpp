@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "dialogs/logic/dib_header.h"
-
 namespace zonero {
 
 namespace {
@@ -100,8 +98,9 @@ private:
     bool m_bottomUp;
 };
 
-// The header of an 8-bit picture this decoder can draw, or nothing.
-std::optional<DibHeader> ReadDrawableHeader(std::span<const unsigned char> bytes) {
+}  // namespace
+
+std::optional<DibHeader> DrawableHeader(std::span<const unsigned char> bytes) {
     const std::optional<DibHeader> header = ReadDibHeader(bytes);
     if (!header || header->bitCount != 8 ||
         (header->compression != kPlain && header->compression != kRle8) || header->width <= 0 ||
@@ -112,18 +111,8 @@ std::optional<DibHeader> ReadDrawableHeader(std::span<const unsigned char> bytes
     return header;
 }
 
-}  // namespace
-
-std::optional<PictureSize> PalettePictureSize(std::span<const unsigned char> bytes) {
-    const std::optional<DibHeader> header = ReadDrawableHeader(bytes);
-    if (!header) {
-        return std::nullopt;
-    }
-    return PictureSize{header->width, std::abs(header->height)};
-}
-
 std::optional<PalettePicture> DecodePalettePicture(std::span<const unsigned char> bytes) {
-    const std::optional<DibHeader> header = ReadDrawableHeader(bytes);
+    const std::optional<DibHeader> header = DrawableHeader(bytes);
     if (!header) {
         return std::nullopt;
     }

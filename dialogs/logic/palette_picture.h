@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "dialogs/logic/dib_header.h"
+
 namespace zonero {
 
 // One row's stretch of pixels of one colour, top-down coordinates.
@@ -37,14 +39,9 @@ struct PalettePicture {
 // The biggest side a picture may have; the program's own are a few hundred pixels.
 inline constexpr int kMaxPictureSide = 4096;
 
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-};
-
-// The size of the picture DecodePalettePicture would decode, from the headers alone, or
-// nothing when it would decode nothing.
-std::optional<PictureSize> PalettePictureSize(std::span<const unsigned char> bytes);
+// The headers of a picture that DecodePalettePicture decodes, or nothing when it would
+// decode nothing.
+std::optional<DibHeader> DrawableHeader(std::span<const unsigned char> bytes);
 
 // Decodes an 8-bit BMP, plain or run-length coded (BI_RLE8). Pixels the file leaves out
 // (a run-length picture may skip or end early) belong to no run; runs are clipped to the

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <string>
+#include <system_error>
 
 #include "tests/support/temporary_folder.h"
 
@@ -56,22 +58,37 @@ protected:
     fs::path m_dir;
 };
 
-// The tests run as root, whom permission bits do not stop: the check runs in a child
-// that has given root up.
-int ErrorWithoutPrivileges(const std::function<int()>& check) {
+// The tests run as root, whom permission bits do not stop: the command runs in a child
+// that has given root up, and its message comes back through a pipe.
+std::string FailureWithoutPrivileges(const std::function<std::string()>& command) {
     if (::geteuid() != 0) {
-        return check();
+        return command();
+    }
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) {
+        return "no pipe";
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::close(pipe[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
             ::_exit(255);
         }
-        ::_exit(check());
+        const std::string message = command();
+        const bool sent = ::write(pipe[1], message.data(), message.size()) ==
+                          static_cast<ssize_t>(message.size());
+        ::_exit(sent ? 0 : 1);
     }
+    ::close(pipe[1]);
+    std::string message;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+        message.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    ::close(pipe[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "child failed";
 }
 
 TEST_F(DocumentFilesTest, OpensAnyFileThatIsNotAFolder) {
@@ -84,8 +101,7 @@ TEST_F(DocumentFilesTest, OpensAnyFileThatIsNotAFolder) {
     fs::create_symlink("/dev/zero", toZero);
 
     for (const auto& path : {empty, binary, huge, toZero}) {
-        const FileResult result = OpenDocumentFile(path);
-        EXPECT_TRUE(result.ok()) << path << ": " << result.message;
+        EXPECT_EQ(OpenDocumentFile(path), "") << path;
     }
     EXPECT_EQ(Read(binary), std::string("\0\xff\x89PNG\r\n\x1a\n", 10));
     EXPECT_EQ(fs::file_size(huge), 64ull << 30);
@@ -103,7 +119,7 @@ TEST_F(DocumentFilesTest, OpeningAFifoWithoutWriterDoesNotBlock) {
         ::close(writer);
         return;
     }
-    EXPECT_TRUE(opened.get().ok());
+    EXPECT_EQ(opened.get(), "");
 }
 
 TEST_F(DocumentFilesTest, FailsForWhatCannotBeOpened) {
@@ -114,22 +130,18 @@ TEST_F(DocumentFilesTest, FailsForWhatCannotBeOpened) {
 
     const struct {
         fs::path path;
-        int error;
         std::string reason;
     } cases[] = {
-        {m_dir / "missing.znr", ENOENT, "The file does not exist."},
-        {m_dir / "dangling.znr", ENOENT, "The file does not exist."},
-        {m_dir / "folder.znr", EISDIR, "It is a folder, not a file."},
-        {file / "child.znr", ENOTDIR, "A part of the path is not a folder."},
-        {m_dir / "loop.znr", ELOOP, ""},
-        {"", ENOENT, "The file does not exist."},
+        {m_dir / "missing.znr", "The file does not exist."},
+        {m_dir / "dangling.znr", "The file does not exist."},
+        {m_dir / "folder.znr", "It is a folder, not a file."},
+        {file / "child.znr", "A part of the path is not a folder."},
+        {m_dir / "loop.znr", std::generic_category().message(ELOOP) + "."},
+        {"", "The file does not exist."},
     };
     for (const auto& c : cases) {
-        const FileResult result = OpenDocumentFile(c.path);
-        EXPECT_EQ(result.error, c.error) << c.path;
-        EXPECT_EQ(result.message.rfind("Cannot open \"" + c.path.string() + "\".\n", 0), 0u)
-            << result.message;
-        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+        EXPECT_EQ(OpenDocumentFile(c.path), "Cannot open \"" + c.path.string() + "\".\n" + c.reason)
+            << c.path;
     }
 }
 
@@ -145,9 +157,9 @@ TEST_F(DocumentFilesTest, FailureMessagesAreTextWhateverTheFileName) {
         {"surrogate\xed\xa0\x80.znr", "surrogate\uFFFD\uFFFD\uFFFD.znr"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OpenDocumentFile(m_dir / c.name).message,
+        EXPECT_EQ(OpenDocumentFile(m_dir / c.name),
                   "Cannot open \"" + (m_dir / c.shown).string() + "\".\nThe file does not exist.");
-        EXPECT_EQ(SaveDocumentFile(m_dir / "missing" / c.name).message,
+        EXPECT_EQ(SaveDocumentFile(m_dir / "missing" / c.name),
                   "Cannot save \"" + (m_dir / "missing" / c.shown).string() +
                       "\".\nThe folder does not exist.");
     }
@@ -191,7 +203,7 @@ TEST_F(DocumentFilesTest, LongNamesShowShortenedInTheMiddle) {
                    "tail.znr"},
     };
     for (const auto& c : cases) {
-        const std::string message = OpenDocumentFile(c.name).message;
+        const std::string message = OpenDocumentFile(c.name);
         EXPECT_EQ(message.substr(0, message.find('\n')), "Cannot open \"" + c.shown + "\".")
             << c.name.size();
     }
@@ -200,13 +212,13 @@ TEST_F(DocumentFilesTest, LongNamesShowShortenedInTheMiddle) {
 TEST_F(DocumentFilesTest, FailsForAnUnreadableFile) {
     const fs::path file = Write("secret.znr", "x");
     fs::permissions(file, fs::perms::none);
-    EXPECT_EQ(ErrorWithoutPrivileges([&] { return OpenDocumentFile(file).error; }), EACCES);
+    EXPECT_EQ(FailureWithoutPrivileges([&] { return OpenDocumentFile(file); }),
+              "Cannot open \"" + file.string() + "\".\nYou have no permission to read it.");
 }
 
 TEST_F(DocumentFilesTest, SavesAnEmptyFileAndLeavesNothingElse) {
     const fs::path path = m_dir / "blah.ZNR";
-    const FileResult result = SaveDocumentFile(path);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_EQ(SaveDocumentFile(path), "");
     EXPECT_TRUE(fs::is_regular_file(path));
     EXPECT_EQ(fs::file_size(path), 0u);
     EXPECT_TRUE(OtherNames("blah.ZNR").empty());
@@ -215,7 +227,7 @@ TEST_F(DocumentFilesTest, SavesAnEmptyFileAndLeavesNothingElse) {
 TEST_F(DocumentFilesTest, SavingOverAFileEmptiesItAndKeepsItsPermissions) {
     const fs::path path = Write("old.znr", "previous contents");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(SaveDocumentFile(path).ok());
+    ASSERT_EQ(SaveDocumentFile(path), "");
     EXPECT_EQ(fs::file_size(path), 0u);
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -226,7 +238,7 @@ TEST_F(DocumentFilesTest, SavingOverASymbolicLinkReplacesTheLinkNotItsTarget) {
     const fs::path victim = Write("victim.txt", "must survive");
     const fs::path link = m_dir / "link.znr";
     fs::create_symlink(victim, link);
-    ASSERT_TRUE(SaveDocumentFile(link).ok());
+    ASSERT_EQ(SaveDocumentFile(link), "");
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(fs::file_size(link), 0u);
     EXPECT_EQ(Read(victim), "must survive");
@@ -237,19 +249,15 @@ TEST_F(DocumentFilesTest, SaveFailuresChangeNothing) {
     Write("folder.znr/inside", "kept");
     const struct {
         fs::path path;
-        int error;
         std::string reason;
     } cases[] = {
-        {m_dir / "missing" / "blah.ZNR", ENOENT, "The folder does not exist."},
-        {m_dir / "folder.znr", EISDIR, "A folder of that name is in the way."},
-        {m_dir / "folder.znr" / "", EISDIR, "A folder of that name is in the way."},
+        {m_dir / "missing" / "blah.ZNR", "The folder does not exist."},
+        {m_dir / "folder.znr", "A folder of that name is in the way."},
+        {m_dir / "folder.znr" / "", "A folder of that name is in the way."},
     };
     for (const auto& c : cases) {
-        const FileResult result = SaveDocumentFile(c.path);
-        EXPECT_EQ(result.error, c.error) << c.path;
-        EXPECT_EQ(result.message.rfind("Cannot save \"" + c.path.string() + "\".\n", 0), 0u)
-            << result.message;
-        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+        EXPECT_EQ(SaveDocumentFile(c.path), "Cannot save \"" + c.path.string() + "\".\n" + c.reason)
+            << c.path;
     }
     EXPECT_EQ(Read(m_dir / "folder.znr" / "inside"), "kept");
     EXPECT_TRUE(OtherNames("folder.znr").empty());
@@ -259,8 +267,9 @@ TEST_F(DocumentFilesTest, SavingIntoAReadOnlyFolderFailsAndLeavesNoFile) {
     const fs::path folder = m_dir / "readonly";
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_EQ(ErrorWithoutPrivileges([&] { return SaveDocumentFile(folder / "blah.ZNR").error; }),
-              EACCES);
+    const fs::path path = folder / "blah.ZNR";
+    EXPECT_EQ(FailureWithoutPrivileges([&] { return SaveDocumentFile(path); }),
+              "Cannot save \"" + path.string() + "\".\nYou have no permission to write there.");
     EXPECT_TRUE(fs::is_empty(folder));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,10 @@ TEST(PalettePicture, DecodesPlainAndRunLengthCodedPixelsTopRowFirst) {
         const std::optional<PalettePicture> picture = DecodePalettePicture(c.bmp);
         ASSERT_TRUE(picture.has_value());
         EXPECT_EQ(Paint(*picture), c.painted);
-        const std::optional<PictureSize> size = PalettePictureSize(c.bmp);
-        ASSERT_TRUE(size.has_value());
-        EXPECT_EQ(size->width, picture->width);
-        EXPECT_EQ(size->height, picture->height);
+        const std::optional<DibHeader> header = DrawableHeader(c.bmp);
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->width, picture->width);
+        EXPECT_EQ(std::abs(header->height), picture->height);
     }
 }
 
@@ -130,7 +131,7 @@ TEST(PalettePicture, RefusesWhatIsNotAnEightBitPictureOfSensibleSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(DecodePalettePicture(c.bmp).has_value());
-        EXPECT_FALSE(PalettePictureSize(c.bmp).has_value());
+        EXPECT_FALSE(DrawableHeader(c.bmp).has_value());
     }
 }
 

@@ -36,11 +36,24 @@ wxWindow* Icon(wxWindow& dlg) {
     return nullptr;
 }
 
-// The credit shown: the box's number, the picture loaded and the text beside it agree.
+PaletteBitmapWindow* Picture(wxWindow& dlg) {
+    for (wxWindow* child : dlg.GetChildren()) {
+        if (auto* picture = dynamic_cast<PaletteBitmapWindow*>(child)) {
+            return picture;
+        }
+    }
+    return nullptr;
+}
+
+// The credit shown: the picture loaded and the text beside it agree.
 int ShownCredit(AboutDialog& dlg) {
-    const int id = dlg.GetCreditId();
-    EXPECT_EQ(dlg.GetPicture()->GetResourceId(), id);
-    EXPECT_TRUE(dlg.GetPicture()->HasBitmap());
+    const PaletteBitmapWindow* picture = Picture(dlg);
+    EXPECT_NE(picture, nullptr);
+    if (picture == nullptr) {
+        return 0;
+    }
+    const int id = picture->GetResourceId();
+    EXPECT_TRUE(picture->HasBitmap());
     EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
               wxString::FromUTF8(res::CreditText(id)));
     return id;
@@ -69,7 +82,8 @@ TEST(AboutDlg, ShowsNameVersionNoticeIconAndTheFirstCredit) {
     EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
               "      With a little help\n      from my friends....");
     // The picture sits at pixel (10, 10), fitted to the 137 x 185 portrait.
-    EXPECT_EQ(dlg.GetPicture()->GetRect(), wxRect(10, 10, 137, 185));
+    ASSERT_NE(Picture(dlg), nullptr);
+    EXPECT_EQ(Picture(dlg)->GetRect(), wxRect(10, 10, 137, 185));
 }
 
 TEST(AboutDlg, RightPressesAnywhereStepThroughTheCredits) {
@@ -80,7 +94,7 @@ TEST(AboutDlg, RightPressesAnywhereStepThroughTheCredits) {
         dlg.FindWindow(res::IDC_CREDIT_TEXT),  // a static text
         StaticTextLabelled(dlg, "Zonero"),     // another
         Icon(dlg),                             // the icon
-        dlg.GetPicture(),                      // the picture hands it on
+        Picture(dlg),                          // the picture hands it on
         dlg.FindWindow(res::IDC_VERSION_TEXT),
     };
     const int cycle[] = {res::IDB_CREDIT_SECOND, res::IDB_CREDIT_THIRD, res::IDB_CREDIT_FIRST};
@@ -97,7 +111,7 @@ TEST(AboutDlg, LeftPressesAndTheOkButtonChangeNothing) {
     AboutDialog dlg(nullptr);
     dlg.Show();
     for (wxWindow* target : {static_cast<wxWindow*>(&dlg), dlg.FindWindow(res::IDC_CREDIT_TEXT),
-                             Icon(dlg), static_cast<wxWindow*>(dlg.GetPicture())}) {
+                             Icon(dlg), static_cast<wxWindow*>(Picture(dlg))}) {
         SendMouse(*target, wxEVT_LEFT_DOWN);
         SendMouse(*target, wxEVT_LEFT_DCLICK);
         SendMouse(*target, wxEVT_MIDDLE_DOWN);
@@ -111,8 +125,8 @@ TEST(AboutDlg, ADoubleClickAdvancesTwoCredits) {
     AboutDialog dlg(nullptr);
     dlg.Show();
     for (wxWindow* target : {static_cast<wxWindow*>(&dlg), dlg.FindWindow(res::IDC_CREDIT_TEXT),
-                             static_cast<wxWindow*>(dlg.GetPicture())}) {
-        const int before = dlg.GetCreditId();
+                             static_cast<wxWindow*>(Picture(dlg))}) {
+        const int before = ShownCredit(dlg);
         SendMouse(*target, wxEVT_RIGHT_DOWN);
         SendMouse(*target, wxEVT_RIGHT_DCLICK);
         EXPECT_EQ(ShownCredit(dlg), NextCreditId(NextCreditId(before)));

@@ -49,9 +49,9 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    PaletteBitmapWindow* MakePicture(int x, int y, int cx, int cy, bool fit) {
+    PaletteBitmapWindow* MakePicture(int x, int y, int cx, int cy) {
         auto* picture = new PaletteBitmapWindow;
-        EXPECT_TRUE(picture->Create(m_panel, x, y, cx, cy, false, fit));
+        EXPECT_TRUE(picture->Create(m_panel, x, y, cx, cy));
         return picture;
     }
 
@@ -60,13 +60,12 @@ protected:
     std::vector<Press> m_presses;
 };
 
-TEST_F(PaletteBitmapWndTest, WithFittingOnTakesThePicturesSizeAtItsPlace) {
+TEST_F(PaletteBitmapWndTest, TakesThePicturesSizeAtItsPlace) {
     for (const wxSize start : {wxSize(1, 1), wxSize(100, 100)}) {
-        PaletteBitmapWindow* picture = MakePicture(20, 30, start.x, start.y, true);
+        PaletteBitmapWindow* picture = MakePicture(20, 30, start.x, start.y);
         EXPECT_FALSE(picture->HasBitmap());
         picture->LoadBitmapResource(res::IDB_CREDIT_SECOND);
         EXPECT_TRUE(picture->HasBitmap());
-        EXPECT_EQ(picture->GetBitmapSize(), wxSize(137, 185));
         EXPECT_EQ(picture->GetRect(), wxRect(20, 30, 137, 185));
         picture->LoadBitmapResource(res::IDB_SPLASH);
         EXPECT_EQ(picture->GetRect(), wxRect(20, 30, 250, 220));
@@ -77,7 +76,7 @@ TEST_F(PaletteBitmapWndTest, DrawsEveryPicturePixelForPixelAsTheToolkitDecodesIt
     for (const int id :
          {res::IDB_SPLASH, res::IDB_CREDIT_FIRST, res::IDB_CREDIT_SECOND, res::IDB_CREDIT_THIRD}) {
         SCOPED_TRACE(id);
-        PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
+        PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1);
         picture->LoadBitmapResource(id);
         const auto bytes = res::BitmapBytes(id);
         wxMemoryInputStream stream(bytes.data(), bytes.size());
@@ -86,14 +85,6 @@ TEST_F(PaletteBitmapWndTest, DrawsEveryPicturePixelForPixelAsTheToolkitDecodesIt
         EXPECT_TRUE(test::SameImage(test::RenderWindow(*picture), decoded));
         picture->Destroy();
     }
-}
-
-TEST_F(PaletteBitmapWndTest, WithFittingOffKeepsItsOwnSize) {
-    PaletteBitmapWindow* picture = MakePicture(5, 5, 60, 40, false);
-    picture->LoadBitmapResource(res::IDB_SPLASH);
-    EXPECT_TRUE(picture->HasBitmap());
-    EXPECT_EQ(picture->GetBitmapSize(), wxSize(250, 220));
-    EXPECT_EQ(picture->GetSize(), wxSize(60, 40));
 }
 
 TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchangedInSize) {
@@ -110,7 +101,7 @@ TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchange
             {box.GetMessage(), box.GetTitle(), box.GetMessageDialogStyle(), box.GetParent()});
         return wxID_OK;
     });
-    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
+    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1);
     picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
     ASSERT_TRUE(shown.empty());
     picture->LoadBitmapResource(4242);
@@ -125,7 +116,7 @@ TEST_F(PaletteBitmapWndTest, AFailedLoadSaysSoAndLeavesTheWindowEmptyAndUnchange
 }
 
 TEST_F(PaletteBitmapWndTest, HandsLeftAndRightPressesToItsParentInItsOwnCoordinates) {
-    PaletteBitmapWindow* picture = MakePicture(40, 50, 1, 1, true);
+    PaletteBitmapWindow* picture = MakePicture(40, 50, 1, 1);
     picture->LoadBitmapResource(res::IDB_CREDIT_FIRST);
     SendMouse(*picture, wxEVT_LEFT_DOWN, wxPoint(5, 7));
     SendMouse(*picture, wxEVT_RIGHT_DOWN, wxPoint(100, 150));
@@ -148,7 +139,7 @@ TEST_F(PaletteBitmapWndTest, HandsLeftAndRightPressesToItsParentInItsOwnCoordina
 }
 
 TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay) {
-    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1, true);
+    PaletteBitmapWindow* picture = MakePicture(0, 0, 1, 1);
     // This platform's displays show any colour.
     EXPECT_FALSE(PaletteBitmapWindow::IsPaletteDisplay());
     picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
@@ -177,7 +168,7 @@ TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay)
 
 TEST_F(PaletteBitmapWndTest, NeedsAParent) {
     const auto picture = std::make_unique<PaletteBitmapWindow>();
-    EXPECT_FALSE(picture->Create(nullptr, 0, 0, 10, 10, false, true));
+    EXPECT_FALSE(picture->Create(nullptr, 0, 0, 10, 10));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
     for (const res::ControlTemplate& c : tmpl.controls) {
         SCOPED_TRACE(c.text);
         wxWindow* w = *child++;
-        EXPECT_EQ(w->GetId(), WindowIdOf(c.id));
+        EXPECT_EQ(w->GetId(), c.id);
         EXPECT_EQ(w->GetLabel(), c.text);
         const wxRect want = DialogUnitsToRect(&dlg, c);
         const wxRect got = w->GetRect();

@@ -76,7 +76,7 @@ TEST(TextFit, AboutBoxWithEachCredit) {
     AboutDialog dlg(nullptr);
     dlg.Show();
     for (int credit = 0; credit < 3; ++credit) {
-        SCOPED_TRACE(dlg.GetCreditId());
+        SCOPED_TRACE(credit);
         ExpectTextsFit(dlg);
         test::SendMouse(dlg, wxEVT_RIGHT_DOWN);
     }

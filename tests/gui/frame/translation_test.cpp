@@ -124,7 +124,7 @@ TEST(TranslationTest, GermanLocaleShowsGermanMenusPanelAndDialogs) {
                               "Farbsymbole zeigen", "Das unvollendete Spiel fortsetzen"}));
     EXPECT_EQ(clipped, std::vector<wxString>{});
 
-    EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr").message,
+    EXPECT_EQ(OpenDocumentFile("/nonexistent/game.znr"),
               "„/nonexistent/game.znr“ kann nicht geöffnet werden.\nDie Datei gibt es nicht.");
 
     const wxString rules = RulesDialog::RulesText();
