@@ -158,7 +158,7 @@ std::string QuoteExecArgument(std::string_view arg) {
 
 // Desktop files are for every program of the user's session to read.
 bool WriteAtomically(const fs::path& path, std::string_view contents) {
-    return store::MakeFolder(path.parent_path()) &&
+    return MakeFolder(path.parent_path()) &&
            ReplaceFileAtomically(path, contents, 0644, FailureNotice::LeftToCaller) == 0;
 }
 

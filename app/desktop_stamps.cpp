@@ -73,7 +73,7 @@ void DesktopStamps::SaveIfChanged(const std::filesystem::path& file) const {
             text += stamp + ' ' + relative + '\n';
         }
     }
-    if (store::MakeFolder(file.parent_path())) {
+    if (MakeFolder(file.parent_path())) {
         ReplaceFileAtomically(file, text, 0600, FailureNotice::LeftToCaller);
     }
 }

@@ -41,7 +41,7 @@ bool UnfinishedGameKeeper::ResumeAtStart(bool resume) {
     if (!resume || m_file.empty()) {
         return false;
     }
-    store::SavedGameRead read = store::ReadSavedGame(m_file);
+    SavedGameRead read = ReadSavedGame(m_file);
     // A damaged file is known too: turning the setting off removes it, as it was read.
     m_known = std::move(read.version);
     if (read.unreadable) {
@@ -85,7 +85,7 @@ void UnfinishedGameKeeper::OnGameChanged(GameChange change, int) {
 }
 
 void UnfinishedGameKeeper::Keep() {
-    const auto locked = store::LockSavedGame(m_file);
+    const auto locked = LockSavedGame(m_file);
     if (!locked.lock.fd.IsOpen()) {
         if (!locked.problem.empty()) {
             Say(m_file, "could not be kept: " + locked.problem);
@@ -93,7 +93,7 @@ void UnfinishedGameKeeper::Keep() {
         return;
     }
     RemoveStaleTemporaries(m_file);
-    const store::SavedGameRead now = store::ReadSavedGame(m_file);
+    const SavedGameRead now = ReadSavedGame(m_file);
     if (now.unreadable) {
         SayUnreadable(now.problem, "; the game closed now is not kept");
         return;
@@ -122,8 +122,7 @@ void UnfinishedGameKeeper::Keep() {
                 "closed now, played later, is kept instead";
         }
     }
-    const store::SavedGameWrite written =
-        store::WriteSavedGame(m_file, m_game.Saved(), m_lastPlayedNs);
+    const SavedGameWrite written = WriteSavedGame(m_file, m_game.Saved(), m_lastPlayedNs);
     if (!written.problem.empty()) {
         Say(m_file, "could not be kept: " + written.problem);
         return;
@@ -137,18 +136,18 @@ void UnfinishedGameKeeper::Keep() {
 
 void UnfinishedGameKeeper::RemoveOwn() {
     m_fileHoldsThisGame = false;
-    const std::optional<store::SavedGameVersion> known = std::exchange(m_known, std::nullopt);
+    const std::optional<SavedGameVersion> known = std::exchange(m_known, std::nullopt);
     if (!known || NothingAt(m_file)) {
         return;
     }
-    const auto locked = store::LockSavedGame(m_file);
+    const auto locked = LockSavedGame(m_file);
     if (!locked.lock.fd.IsOpen()) {
         if (!locked.problem.empty()) {
             Say(m_file, "could not be removed: " + locked.problem);
         }
         return;
     }
-    const store::SavedGameRead now = store::ReadSavedGame(m_file);
+    const SavedGameRead now = ReadSavedGame(m_file);
     if (now.unreadable) {
         SayUnreadable(now.problem, "");
         return;
@@ -157,7 +156,7 @@ void UnfinishedGameKeeper::RemoveOwn() {
     if (now.version != known) {
         return;
     }
-    if (const std::string problem = store::RemoveSavedGame(m_file); !problem.empty()) {
+    if (const std::string problem = RemoveSavedGame(m_file); !problem.empty()) {
         Say(m_file, "could not be removed: " + problem);
     }
 }

@@ -47,7 +47,7 @@ private:
     std::filesystem::path m_file;
     bool m_resumeAtStart = false;
     // The file as this copy last read or wrote it; nothing once it went or is another's.
-    std::optional<store::SavedGameVersion> m_known;
+    std::optional<SavedGameVersion> m_known;
     // m_known holds this game, in an earlier or the current state.
     bool m_fileHoldsThisGame = false;
     // When this game was last played, in nanoseconds since the epoch.

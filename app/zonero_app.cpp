@@ -88,7 +88,7 @@ bool ZoneroApp::OnInit() {
     // waits for the next New Game. Otherwise the first game starts at once: its board may
     // still be in preparation, and only what needs the secret (a hint, Submit Guess)
     // waits for it.
-    m_keeper.emplace(m_game, store::SavedGamePath());
+    m_keeper.emplace(m_game, SavedGamePath());
     if (commandLine.board) {
         // Asked for by number: the kept game stays kept for a later start.
         m_mainFrame->PlayBoard(*commandLine.board);

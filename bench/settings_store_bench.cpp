@@ -58,7 +58,7 @@ void ParseAndRewrite(benchmark::State& state, HostileShape shape, std::size_t by
     for (auto _ : state) {
         auto entries = SettingsEntries(std::make_shared<const std::string>(text));
         SetProfileInt(entries, kSettingsSection, "Width", ++width);
-        benchmark::DoNotOptimize(store::RewriteSettingsText(entries));
+        benchmark::DoNotOptimize(RewriteSettingsText(entries));
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }

@@ -91,7 +91,7 @@ StatisticsDialog::StatisticsDialog(wxWindow* parent, std::filesystem::path recor
     SetSizer(column);
     SetEscapeId(kCloseId);
 
-    Fill(store::ReadGameRecord(m_recordFile).games);
+    Fill(ReadGameRecord(m_recordFile).games);
     Fit();
 
     playAgain->Bind(wxEVT_UPDATE_UI,
@@ -158,7 +158,7 @@ void StatisticsDialog::OnReset(wxCommandEvent&) {
     if (RunModal(ask) != wxID_YES) {
         return;
     }
-    Fill(store::ResetGameRecord(m_recordFile).games);
+    Fill(ResetGameRecord(m_recordFile).games);
 }
 
 }  // namespace zonero

@@ -203,7 +203,7 @@ void MainFrame::OnBoardNumber(wxCommandEvent&) {
 }
 
 void MainFrame::OnStatistics(wxCommandEvent&) {
-    StatisticsDialog dlg(this, store::GameRecordPath());
+    StatisticsDialog dlg(this, GameRecordPath());
     if (RunModal(dlg) == wxID_OK && dlg.BoardToPlay()) {
         PlayBoard(*dlg.BoardToPlay());
     }

@@ -68,7 +68,7 @@ void SubmissionRecord::Record(const Game& played, bool right) {
         TakePar(game, m_parKeeper.Known(*game.number));
     }
     // A record that cannot be written is said on stderr; the game goes on.
-    store::AppendToGameRecord(store::GameRecordPath(), game);
+    AppendToGameRecord(GameRecordPath(), game);
     const std::uint64_t serial = ++m_submissions;
     m_unsettled[serial] = {game, false};
     m_shownSubmission = serial;
@@ -97,7 +97,7 @@ void SubmissionRecord::OnParKnown(std::uint32_t seed, const ParKeeper::Knowledge
 
 void SubmissionRecord::Amend(std::uint64_t serial, const RecordedGame& now, bool fixedAtKnown) {
     Unsettled& unsettled = m_unsettled.at(serial);
-    store::AmendGameRecord(store::GameRecordPath(), unsettled.game, now);
+    AmendGameRecord(GameRecordPath(), unsettled.game, now);
     unsettled = {now, fixedAtKnown};
     if (serial == m_shownSubmission) {
         ShowSubmission(now, fixedAtKnown);

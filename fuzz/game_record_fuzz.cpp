@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::WriteWholeFile(file, bytes)) {
         Fail("cannot write the input");
     }
-    const store::GameRecordResult read = store::ReadGameRecord(file);
+    const GameRecordResult read = ReadGameRecord(file);
     if (read.games != decoded.games) {
         Fail("the file gave other games than its text");
     }

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::WriteWholeFile(GameFile(), bytes)) {
         Fail("cannot write the input file");
     }
-    const zonero::store::SavedGameRead read = zonero::store::ReadSavedGame(GameFile());
+    const zonero::SavedGameRead read = zonero::ReadSavedGame(GameFile());
     if (read.game.has_value() == !read.problem.empty()) {
         Fail("a read gave both a game and a reason, or neither");
     }
@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (zonero::EncodeSavedGame(*read.game) != bytes) {
         Fail("an accepted file is not written back as it was read");
     }
-    if (!zonero::store::WriteSavedGame(GameFile(), game.Saved(), 0).problem.empty()) {
+    if (!zonero::WriteSavedGame(GameFile(), game.Saved(), 0).problem.empty()) {
         Fail("an accepted game cannot be written back");
     }
-    const zonero::store::SavedGameRead again = zonero::store::ReadSavedGame(GameFile());
+    const zonero::SavedGameRead again = zonero::ReadSavedGame(GameFile());
     if (!again.game || *again.game != *read.game) {
         Fail("a written game does not read back");
     }

@@ -17,7 +17,7 @@
 #include "base/regular_file.h"
 #include "store/store_files.h"
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 // Longer than the settings wait: a copy may be writing ten thousand games.
@@ -141,4 +141,4 @@ GameRecordResult ResetGameRecord(const std::filesystem::path& file) {
     });
 }
 
-}  // namespace zonero::store
+}  // namespace zonero

@@ -6,7 +6,7 @@
 
 #include "model/game_record.h"
 
-namespace zonero::store {
+namespace zonero {
 
 // $XDG_DATA_HOME/zonero/games, in ~/.local/share when the variable is unset, empty or
 // relative; empty when there is no home folder.
@@ -35,4 +35,4 @@ GameRecordResult AmendGameRecord(const std::filesystem::path& file, const Record
 // Leaves the record with no game.
 GameRecordResult ResetGameRecord(const std::filesystem::path& file);
 
-}  // namespace zonero::store
+}  // namespace zonero

@@ -17,7 +17,7 @@
 #include "model/saved_game_format.h"
 #include "store/store_files.h"
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 std::string Reason(int error) {
@@ -139,4 +139,4 @@ std::string RemoveSavedGame(const std::filesystem::path& file) {
     return ::unlink(file.c_str()) == 0 || errno == ENOENT ? std::string() : Reason(errno);
 }
 
-}  // namespace zonero::store
+}  // namespace zonero

@@ -8,7 +8,7 @@
 #include "model/saved_game.h"
 #include "store/store_files.h"
 
-namespace zonero::store {
+namespace zonero {
 
 // $XDG_STATE_HOME/zonero/unfinished-game, in ~/.local/state when the variable is unset,
 // empty or relative; empty when there is no home folder.
@@ -58,4 +58,4 @@ SavedGameWrite WriteSavedGame(const std::filesystem::path& file, const SavedGame
 // Returns why a file stays, or empty.
 std::string RemoveSavedGame(const std::filesystem::path& file);
 
-}  // namespace zonero::store
+}  // namespace zonero

@@ -63,7 +63,7 @@ std::optional<std::string> SettingsEntries::Find(std::string_view section,
     }
     const SettingsReading::Section& read = m_reading->SectionNamed(section);
     const auto e = read.Find(name);
-    return e ? std::optional(store::UnescapeValue(read.entries[*e].value)) : std::nullopt;
+    return e ? std::optional(UnescapeValue(read.entries[*e].value)) : std::nullopt;
 }
 
 void SettingsEntries::Set(std::string_view section, std::string_view name, std::string_view value) {
@@ -83,7 +83,7 @@ bool SettingsEntries::Changed() const {
     return std::any_of(m_changes.begin(), m_changes.end(), [&](const Change& change) {
         const SettingsReading::Section& read = m_reading->SectionNamed(change.section);
         const auto e = read.Find(change.name);
-        return !e || store::UnescapeValue(read.entries[*e].value) != change.value;
+        return !e || UnescapeValue(read.entries[*e].value) != change.value;
     });
 }
 

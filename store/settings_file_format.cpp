@@ -11,7 +11,7 @@
 #include "base/utf8_text.h"
 #include "store/settings_name_codec.h"
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -319,4 +319,4 @@ std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
     return out;
 }
 
-}  // namespace zonero::store
+}  // namespace zonero

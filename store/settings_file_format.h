@@ -7,7 +7,7 @@
 
 #include "store/settings_entries.h"
 
-namespace zonero::store {
+namespace zonero {
 
 // The settings file is wxFileConfig text: "[Section]" lines, "Entry=Value" lines, ';' and
 // '#' comments, blanks around names and values trimmed. Names are stored through
@@ -65,4 +65,4 @@ bool CanStore(const SettingsEntries& entries);
 // A value as written in the file, without wxFileConfig's escapes and quotes.
 std::string UnescapeValue(std::string_view text);
 
-}  // namespace zonero::store
+}  // namespace zonero

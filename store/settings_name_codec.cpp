@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -62,4 +62,4 @@ std::string DecodeSettingsName(std::string_view text) {
     return name;
 }
 
-}  // namespace zonero::store
+}  // namespace zonero

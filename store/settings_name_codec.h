@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zonero::store {
+namespace zonero {
 
 // Section and entry names may hold any bytes, but wxFileConfig gives some of them a
 // meaning: '/' separates groups, "." and ".." move along the group path, a leading '!'
@@ -17,4 +17,4 @@ std::string EncodeSettingsName(std::string_view name);
 // so hand-written names read as written.
 std::string DecodeSettingsName(std::string_view text);
 
-}  // namespace zonero::store
+}  // namespace zonero

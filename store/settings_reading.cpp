@@ -9,10 +9,6 @@ namespace zonero {
 
 namespace {
 
-using store::ReadSettingsLine;
-using store::SettingsLine;
-using store::SettingsLines;
-
 const SettingsReading::LineVisit kNoVisit = [](std::size_t, std::uint32_t) {};
 
 char AsciiLower(char c) {
@@ -35,7 +31,7 @@ void ForEachBlock(std::string_view text, const Visit& visit) {
         const std::size_t begin = open == 0 ? 0 : text.find_last_not_of(" \t\v\f", open - 1) + 1;
         const std::size_t close = begin > 0 && text[begin - 1] != '\n' && text[begin - 1] != '\r'
                                       ? std::string_view::npos
-                                      : store::HeaderClose(text, open);
+                                      : HeaderClose(text, open);
         // A section opened again and again by the same header is one run of lines.
         if (close != std::string_view::npos &&
             (!header || *header != text.substr(open + 1, close - open - 1))) {
@@ -155,7 +151,7 @@ SettingsReading::Section SettingsReading::Gather(std::string_view name,
     Section section;
     ForEachBlock(m_text,
                  [&](std::optional<std::string_view> header, std::size_t begin, std::size_t end) {
-                     const auto decoded = header ? store::DecodedSection(*header) : std::nullopt;
+                     const auto decoded = header ? DecodedSection(*header) : std::nullopt;
                      if (SameSettingsName(decoded ? *decoded : header.value_or(""), name)) {
                          GatherLines(section, begin, end, !header, visit);
                      }

@@ -13,7 +13,7 @@
 
 #include "base/said_once.h"
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 // A lock that cannot be taken at all stops every save it guards; said once per run.
@@ -102,4 +102,4 @@ LockBeside LockBesideFile(const std::filesystem::path& file, std::chrono::millis
     return {LockExclusively(lockFile, wait), {}};
 }
 
-}  // namespace zonero::store
+}  // namespace zonero

@@ -6,7 +6,7 @@
 
 #include "base/file_descriptor.h"
 
-namespace zonero::store {
+namespace zonero {
 
 // A real settings file is well under 4 KB; anything past this is no settings file.
 inline constexpr std::size_t kMaxSettingsFileBytes = 16 * 1024 * 1024;
@@ -38,4 +38,4 @@ std::filesystem::path FollowLinks(const std::filesystem::path& file);
 // it read-only, whoever may still be able to write it.
 bool IsReadOnly(const std::filesystem::path& file);
 
-}  // namespace zonero::store
+}  // namespace zonero

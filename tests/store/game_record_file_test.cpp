@@ -17,7 +17,7 @@
 #include "tests/support/killed_writer.h"
 #include "tests/support/temporary_folder.h"
 
-namespace zonero::store {
+namespace zonero {
 namespace {
 
 using ::testing::HasSubstr;
@@ -243,4 +243,4 @@ TEST(GameRecordFile, SetsAsideEveryDamagedFormAndKeepsWhatCanBeRead) {
 }
 
 }  // namespace
-}  // namespace zonero::store
+}  // namespace zonero

@@ -113,7 +113,7 @@ TEST_F(HostileShapesTest, EveryShapeReadsAndAWriteKeepsAllOfIt) {
 }
 
 TEST_F(HostileShapesTest, AWriteNeverMakesAFileTheStoreWouldNotRead) {
-    const std::string filler(store::kMaxSettingsFileBytes - 64, 'f');
+    const std::string filler(kMaxSettingsFileBytes - 64, 'f');
     WriteFileBytes("[Settings]\nWidth=640\n[Filler]\nBig=" + filler + "\n");
     const std::string before = FileBytes();
     const SettingsStore store = Store();

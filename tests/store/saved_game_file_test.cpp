@@ -22,9 +22,6 @@ namespace zonero::test {
 namespace {
 
 namespace fs = std::filesystem;
-using store::ReadSavedGame;
-using store::RemoveSavedGame;
-using store::WriteSavedGame;
 using ::testing::HasSubstr;
 
 SavedGame GameOfSeed(unsigned seed, int clues) {
@@ -76,7 +73,7 @@ TEST_F(SavedGameFileTest, LivesInXdgStateHomeWhenAbsoluteElseInDotLocalState) {
     };
     for (const auto& c : cases) {
         const ScopedEnv xdg("XDG_STATE_HOME", c.xdg);
-        EXPECT_EQ(store::SavedGamePath().lexically_normal(), fs::path(c.expected))
+        EXPECT_EQ(SavedGamePath().lexically_normal(), fs::path(c.expected))
             << (c.xdg == nullptr ? "unset" : c.xdg);
     }
 }
@@ -88,7 +85,7 @@ TEST_F(SavedGameFileTest, AWriteMakesAPrivateFolderAndReadsBack) {
     EXPECT_EQ(ModeOf(m_folder.parent_path()), 0700U);
     EXPECT_EQ(ModeOf(m_file), 0600U);
     EXPECT_EQ(Bytes(m_file), EncodeSavedGame(saved));
-    const store::SavedGameRead read = ReadSavedGame(m_file);
+    const SavedGameRead read = ReadSavedGame(m_file);
     ASSERT_TRUE(read.game.has_value()) << read.problem;
     EXPECT_EQ(*read.game, saved);
     EXPECT_EQ(read.problem, "");
@@ -110,7 +107,7 @@ TEST_F(SavedGameFileTest, AWriteReplacesTheOldFileWhole) {
 
 TEST_F(SavedGameFileTest, AMissingFileOrFolderIsSilent) {
     for (const fs::path& file : {m_file, m_temporary / "unfinished-game"}) {
-        const store::SavedGameRead read = ReadSavedGame(file);
+        const SavedGameRead read = ReadSavedGame(file);
         EXPECT_FALSE(read.game.has_value());
         EXPECT_EQ(read.problem, "") << file;
         EXPECT_EQ(RemoveSavedGame(file), "");
@@ -145,7 +142,7 @@ TEST_F(SavedGameFileTest, LinksAndOtherThingsAreRefusedAndLeftAlone) {
         c.make();
         const auto status = fs::symlink_status(m_file);
 
-        const store::SavedGameRead read = ReadSavedGame(m_file);
+        const SavedGameRead read = ReadSavedGame(m_file);
         EXPECT_FALSE(read.game.has_value());
         EXPECT_THAT(read.problem, HasSubstr(c.problem));
         EXPECT_THAT(WriteSavedGame(m_file, GameOfSeed(6, 1), 0).problem, HasSubstr(c.problem));
@@ -175,7 +172,7 @@ TEST_F(SavedGameFileTest, AnOversizedOrDamagedFileIsRefusedWithItsReason) {
     fs::create_directories(m_folder);
     for (const auto& c : cases) {
         WriteBytes(m_file, c.bytes);
-        const store::SavedGameRead read = ReadSavedGame(m_file);
+        const SavedGameRead read = ReadSavedGame(m_file);
         EXPECT_FALSE(read.game.has_value()) << c.what;
         EXPECT_THAT(read.problem, HasSubstr(c.problem)) << c.what;
     }

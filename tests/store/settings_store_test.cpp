@@ -127,7 +127,7 @@ TEST(SettingsTextTest, NewEntryGoesAfterTheLastHeaderOrEntryOfItsSection) {
         SCOPED_TRACE(c.what);
         auto entries = SettingsEntries(std::make_shared<const std::string>(c.text));
         SetProfileInt(entries, c.section, "b", 2);
-        EXPECT_EQ(store::RewriteSettingsText(entries), c.expected);
+        EXPECT_EQ(RewriteSettingsText(entries), c.expected);
     }
 }
 

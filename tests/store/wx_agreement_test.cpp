@@ -23,7 +23,6 @@
 namespace zonero {
 namespace {
 
-using store::DecodeSettingsName;
 using test::AsMap;
 using test::SettingsMap;
 
@@ -173,7 +172,7 @@ TEST(WxAgreementTest, ReadsWhatWxFileConfigReads) {
             for (const auto& [name, value] : named) {
                 const auto e = gathered.Find(name);
                 ASSERT_TRUE(e.has_value()) << name << " in text:\n" << text;
-                EXPECT_EQ(store::UnescapeValue(gathered.entries[*e].value), value) << text;
+                EXPECT_EQ(UnescapeValue(gathered.entries[*e].value), value) << text;
             }
         }
     }
@@ -205,7 +204,7 @@ TEST(WxAgreementTest, RewrittenTextsReadThroughWxFileConfigAsAskedFor) {
                     }
             }
         }
-        const auto rewritten = store::RewriteSettingsText(wanted);
+        const auto rewritten = RewriteSettingsText(wanted);
         ASSERT_TRUE(rewritten.has_value()) << text;
         ASSERT_TRUE(SameEntries(ReadThroughWx(*rewritten), AsMap(wanted)))
             << "from:\n"

@@ -18,21 +18,21 @@ using SettingsMap = std::map<std::string, SettingsSectionMap, SettingsNameLess>;
 inline SettingsMap AsMap(const SettingsEntries& entries) {
     SettingsMap map;
     std::string section;
-    store::SettingsLines lines(entries.Reading().Text());
+    SettingsLines lines(entries.Reading().Text());
     std::string_view line;
     while (lines.Next(line)) {
         const std::size_t open = line.find_first_not_of(" \t\v\f");
         const std::size_t close = open != std::string_view::npos && line[open] == '['
-                                      ? store::HeaderClose(line, open)
+                                      ? HeaderClose(line, open)
                                       : std::string_view::npos;
         if (close != std::string_view::npos) {
             const std::string_view header = line.substr(open + 1, close - open - 1);
-            section = store::DecodedSection(header).value_or(std::string(header));
+            section = DecodedSection(header).value_or(std::string(header));
             continue;
         }
-        const store::SettingsLine read = store::ReadSettingsLine(line);
+        const SettingsLine read = ReadSettingsLine(line);
         if (!read.name.empty()) {
-            map[section][read.name] = store::UnescapeValue(read.text);
+            map[section][read.name] = UnescapeValue(read.text);
         }
     }
     for (const auto& change : entries.Changes()) {

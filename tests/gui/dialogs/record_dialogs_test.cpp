@@ -65,7 +65,7 @@ TEST(StatisticsDialogTest, ShowsTheRecordPlaysAListedBoardAndResetsOnlyWhenAsked
     test::TemporaryFolder folder;
     const auto file = folder / "games";
     for (std::uint32_t k = 1; k <= 25; ++k) {
-        store::AppendToGameRecord(file, Played(k, 10 + static_cast<int>(k % 3), k % 5 != 0));
+        AppendToGameRecord(file, Played(k, 10 + static_cast<int>(k % 3), k % 5 != 0));
     }
     StatisticsDialog dlg(nullptr, file);
     auto* list = dynamic_cast<wxListCtrl*>(dlg.FindWindow(StatisticsDialog::kListId));
@@ -83,7 +83,7 @@ TEST(StatisticsDialogTest, ShowsTheRecordPlaysAListedBoardAndResetsOnlyWhenAsked
             const ScopedModalHook no([](wxDialog&) { return wxID_NO; });
             test::ClickButton(d, StatisticsDialog::kResetId);
         }
-        EXPECT_EQ(store::ReadGameRecord(file).games.size(), 25U);
+        EXPECT_EQ(ReadGameRecord(file).games.size(), 25U);
         list->SetItemState(3, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         test::ClickButton(d, StatisticsDialog::kPlayAgainId);
     });
@@ -95,7 +95,7 @@ TEST(StatisticsDialogTest, ShowsTheRecordPlaysAListedBoardAndResetsOnlyWhenAsked
         const ScopedModalHook yes([](wxDialog&) { return wxID_YES; });
         test::ClickButton(d, StatisticsDialog::kResetId);
     });
-    EXPECT_TRUE(store::ReadGameRecord(file).games.empty());
+    EXPECT_TRUE(ReadGameRecord(file).games.empty());
     auto* emptied = dynamic_cast<wxListCtrl*>(again.FindWindow(StatisticsDialog::kListId));
     EXPECT_EQ(emptied->GetItemCount(), 0);
 }
@@ -106,8 +106,8 @@ TEST(StatisticsDialogTest, TheRowTheCursorMovesToIsReadInWords) {
     const auto file = folder / "games";
     RecordedGame parred = Played(8, 1, false);
     parred.par = 7;
-    store::AppendToGameRecord(file, Played(7, 12, true));
-    store::AppendToGameRecord(file, parred);
+    AppendToGameRecord(file, Played(7, 12, true));
+    AppendToGameRecord(file, parred);
     StatisticsDialog dlg(nullptr, file);
     auto* list = dynamic_cast<wxListCtrl*>(dlg.FindWindow(StatisticsDialog::kListId));
     ASSERT_NE(list, nullptr);

@@ -668,7 +668,7 @@ TEST_F(SubmitTest, AChosenBoardNeverReachesTheTable) {
     EXPECT_FALSE(seen[0].goodJob) << "no name is asked";
     EXPECT_EQ(ReadHighScores(Profile())[0].name, "Nobody");
     EXPECT_TRUE(Pane(0).StartsWith("A chosen board enters no high score table")) << Pane(0);
-    const auto games = store::ReadGameRecord(store::GameRecordPath()).games;
+    const auto games = ReadGameRecord(GameRecordPath()).games;
     ASSERT_FALSE(games.empty());
     EXPECT_EQ(games.back().number, 77U);
     EXPECT_EQ(games.back().origin, BoardOrigin::Chosen);
@@ -687,7 +687,7 @@ TEST_F(SubmitTest, TheRecordAndTheStatusBarSayWhenTheCluesFixedTheBoard) {
     Click(res::IDC_SUBMIT_GUESS);
     // Worked out on the par keeper's thread, so it comes a little after Submit.
     ASSERT_TRUE(PumpCallsUntil([&] { return Pane(0).Contains("fixed the board"); }, 60000));
-    const auto games = store::ReadGameRecord(store::GameRecordPath()).games;
+    const auto games = ReadGameRecord(GameRecordPath()).games;
     ASSERT_FALSE(games.empty());
     EXPECT_FALSE(games.back().right);
     EXPECT_EQ(games.back().hints, 49);
@@ -703,7 +703,7 @@ TEST_F(SubmitTest, AParThatArrivesAfterSubmitJoinsTheRecordedGame) {
     const Board secret = BoardOfNumber(kSlowBoard).board;
     const std::optional<ParResult> par = FindPar(secret);
     ASSERT_TRUE(par && par->exact);
-    const auto record = [] { return store::ReadGameRecord(store::GameRecordPath()).games; };
+    const auto record = [] { return ReadGameRecord(GameRecordPath()).games; };
     for (const bool closeAtOnce : {true, false}) {
         SetUp();
         frame->PlayBoard(kSlowBoard);
