@@ -68,10 +68,6 @@ SettingsDialog::SettingsDialog(wxWindow* parent, Preferences& preferences)
     CreateTemplateDialog(*this, parent, kLayout);
 }
 
-const res::DialogTemplate& SettingsDialog::Template() {
-    return kLayout;
-}
-
 bool SettingsDialog::TransferDataToWindow() {
     for (const SettingBox& row : kBoxes) {
         BoxOf(*this, row)->SetValue(m_preferences.*row.setting != row.shownInverted);

@@ -3,7 +3,6 @@
 #include <wx/dialog.h>
 
 #include "model/preferences.h"
-#include "res/dialog_template.h"
 
 namespace zonero {
 
@@ -13,8 +12,6 @@ namespace zonero {
 class SettingsDialog : public wxDialog {
 public:
     SettingsDialog(wxWindow* parent, Preferences& preferences);
-
-    static const res::DialogTemplate& Template();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

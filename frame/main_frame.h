@@ -45,9 +45,6 @@ public:
     // A new game on the board of `number`, chosen by the player.
     void PlayBoard(std::uint32_t number);
 
-    // The deduction aid's questions; its thread starts with the first one.
-    const ClueJudge& GetClueJudge() const { return m_clueJudge; }
-
 private:
     void OnGameChanged(GameChange change, int square) override;
     void BindOwnEvents();

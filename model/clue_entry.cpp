@@ -4,7 +4,7 @@
 
 namespace zonero {
 
-ClueEntry MakeClueEntry(const Clue& clue, bool hasUnpaintedSquare) {
+ClueEntry MakeClueEntry(const Clue& clue) {
     ClueEntry entry;
     auto& t = entry.text;
     const std::string area = AreaName({clue.column, clue.row});
@@ -15,7 +15,6 @@ ClueEntry MakeClueEntry(const Clue& clue, bool hasUnpaintedSquare) {
     for (std::size_t k = 0; k < clue.colours.size(); ++k) {
         t[7 + k] = static_cast<char>('0' + clue.colours[k]);
     }
-    t[ClueEntry::kFlagPos] = hasUnpaintedSquare ? '1' : '0';
     t[ClueEntry::kLength] = '\0';
     return entry;
 }

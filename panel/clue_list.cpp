@@ -71,7 +71,7 @@ void ClueList::OnGameChanged(GameChange change, int) {
             Refresh();
             return;
         case GameChange::GuessSquare:
-            // The unpainted flags follow the guess.
+            // The red of open clues follows the guess.
             Refresh(false);
             return;
         case GameChange::Submitted:
@@ -80,8 +80,7 @@ void ClueList::OnGameChanged(GameChange change, int) {
 }
 
 ClueEntry ClueList::GetEntry(std::size_t index) const {
-    const Clue& clue = m_game.Clues().at(index);
-    return MakeClueEntry(clue, m_game.HasUnpaintedSquare(clue));
+    return MakeClueEntry(m_game.Clues().at(index));
 }
 
 void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
@@ -98,7 +97,7 @@ void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
 
     if (m_preferences.textMode) {
         wxDCClipper clip(dc, inner);
-        dc.DrawText(wxString::FromAscii(GetEntry(n).Key().data(), ClueEntry::kKeyLength),
+        dc.DrawText(wxString::FromAscii(GetEntry(n).View().data(), ClueEntry::kLength),
                     inner.GetTopLeft());
         return;
     }

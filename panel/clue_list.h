@@ -22,7 +22,7 @@ public:
              const Preferences& preferences);
     ~ClueList() override;
 
-    // Row `index` as it is shown: the clue's text and its unpainted flag.
+    // Row `index` as text mode shows it.
     ClueEntry GetEntry(std::size_t index) const;
 
     // The caret row, or -1 when the list has none.

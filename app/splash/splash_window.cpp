@@ -76,10 +76,6 @@ void SplashWindow::SetSplashAllowed(bool allowed) {
     s_bSplashAllowed = allowed;
 }
 
-bool SplashWindow::IsShowing() {
-    return s_pSplash != nullptr;
-}
-
 void SplashWindow::SetTimerStarterForTesting(SplashWindow::TimerStarter starter) {
     InstalledTimerStarter() = std::move(starter);
 }

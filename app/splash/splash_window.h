@@ -36,8 +36,6 @@ public:
     // Closes the splash that shows, if any, and has its owner repainted at once.
     static void CloseSplash();
 
-    static bool IsShowing();
-
     // Starts a one-shot timer: `elapsed` is to run once, `milliseconds` after the call,
     // from the main loop.
     using TimerStarter = std::function<void(int milliseconds, std::function<void()> elapsed)>;

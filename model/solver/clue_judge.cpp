@@ -49,8 +49,4 @@ bool ClueJudge::IsCurrent(std::uint64_t generation) const {
     return generation == m_generation;
 }
 
-bool ClueJudge::HasThread() const {
-    return m_worker.HasThread();
-}
-
 }  // namespace zonero

@@ -41,8 +41,6 @@ public:
     void Forget();
     // Whether `generation` is still the newest question, for a report that travelled.
     bool IsCurrent(std::uint64_t generation) const;
-    // Whether a question ever started the thread.
-    bool HasThread() const;
 
 private:
     // With m_mutex held: the question under way, if any, is stale from now on.

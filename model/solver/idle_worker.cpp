@@ -44,11 +44,6 @@ void IdleWorker::Stop() {
     m_wake.notify_one();
 }
 
-bool IdleWorker::HasThread() const {
-    std::scoped_lock lock(m_mutex);
-    return m_thread.joinable();
-}
-
 void IdleWorker::Work() {
     // An answer a moment later is worth less than a caller that never stutters.
     LowerCurrentThreadPriority();

@@ -28,13 +28,11 @@ public:
     void Post(Job job, bool urgent = false);
     // Drops the jobs not begun and stops the one under way; no job runs from now on.
     void Stop();
-    // Whether a job ever started the thread.
-    bool HasThread() const;
 
 private:
     void Work();
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
     std::size_t m_urgent = 0;  // the first jobs of m_jobs, posted urgent

@@ -17,11 +17,12 @@ std::string Text(const ClueEntry& entry) {
     return std::string(entry.View());
 }
 
-// The rows of the clue list as the game's clues make them.
+// The rows of the clue list as the game's clues make them, each with '1' after it while
+// its area has an unpainted square (the list draws such a row red), else '0'.
 std::vector<std::string> Rows(const Game& game) {
     std::vector<std::string> rows;
     for (const Clue& clue : game.Clues()) {
-        rows.push_back(Text(MakeClueEntry(clue, game.HasUnpaintedSquare(clue))));
+        rows.push_back(Text(MakeClueEntry(clue)) + (game.HasUnpaintedSquare(clue) ? '1' : '0'));
     }
     return rows;
 }
@@ -48,8 +49,9 @@ Boards ExampleBoards() {
 
 TEST(ClueBuildingTest, TheExampleEntry) {
     const Boards b = ExampleBoards();
-    const ClueEntry entry = BuildClueEntry(b.secret, b.guess, 2, 4);
-    EXPECT_EQ(Text(entry), "CD56 : 11241");
+    const ClueEntry entry = BuildClueEntry(b.secret, 2, 4);
+    EXPECT_EQ(Text(entry), "CD56 : 1124");
+    EXPECT_EQ(UnpaintedFlag(b.guess, 2, 4), '1');
     EXPECT_EQ(entry.text[ClueEntry::kLength], '\0');
 }
 
@@ -61,15 +63,17 @@ TEST(ClueBuildingTest, CornersSolidAreasAndFlags) {
             secret[SquareIndex(i, j)] = 1 + (i + 2 * j) % 4;
         }
     }
-    EXPECT_EQ(Text(BuildClueEntry(secret, guess, 0, 0)), "AB12 : 12341");
-    EXPECT_EQ(Text(BuildClueEntry(secret, guess, 6, 6)), "GH78 : 12341");
+    EXPECT_EQ(Text(BuildClueEntry(secret, 0, 0)), "AB12 : 1234");
+    EXPECT_EQ(Text(BuildClueEntry(secret, 6, 6)), "GH78 : 1234");
+    EXPECT_EQ(UnpaintedFlag(guess, 0, 0), '1');
+    EXPECT_EQ(UnpaintedFlag(guess, 6, 6), '1');
 
     secret.fill(4);  // a solid area
-    EXPECT_EQ(Text(BuildClueEntry(secret, guess, 3, 2)), "DE34 : 44441");
+    EXPECT_EQ(Text(BuildClueEntry(secret, 3, 2)), "DE34 : 4444");
 
     // Painted, even wrongly, is painted: the flag tells painted from unpainted only.
     guess.fill(1);
-    EXPECT_EQ(Text(BuildClueEntry(secret, guess, 3, 2)), "DE34 : 44440");
+    EXPECT_EQ(UnpaintedFlag(guess, 3, 2), '0');
     for (const auto& [i, j] : {std::pair{3, 2}, {3, 3}, {4, 2}, {4, 3}}) {
         Board one = guess;
         one[SquareIndex(i, j)] = 0;

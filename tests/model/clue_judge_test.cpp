@@ -11,6 +11,7 @@
 
 #include "model/board_generator.h"
 #include "model/solver/par.h"
+#include "tests/support/thread_count.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -110,9 +111,10 @@ std::vector<Clue> SomeClues(std::size_t count) {
 }
 
 TEST(ClueJudge, StartsNoThreadUntilAsked) {
+    const std::size_t before = test::ThreadCount();
     Reports reports;
     const ClueJudge judge(reports.Sink());
-    EXPECT_FALSE(judge.HasThread());
+    EXPECT_EQ(test::ThreadCount(), before);
 }
 
 TEST(ClueJudge, AnswersWithTheRealSolverOffTheAskingThread) {
@@ -120,8 +122,9 @@ TEST(ClueJudge, AnswersWithTheRealSolverOffTheAskingThread) {
     const std::vector<Clue> clues = AllClues(secret);
     Reports reports;
     ClueJudge judge(reports.Sink());
+    const std::size_t before = test::ThreadCount();
     const std::uint64_t generation = judge.Ask(clues, secret);
-    EXPECT_TRUE(judge.HasThread());
+    EXPECT_EQ(test::ThreadCount(), before + 1);
     ASSERT_TRUE(reports.WaitFor(1));
     const auto received = reports.Received();
     ASSERT_EQ(received.size(), 1u);

@@ -15,10 +15,9 @@ inline char UnpaintedFlag(const Board& guess, int i, int j) {
 }
 
 // The clue of the area with left column i and top row j (both 0..6) as the clue list
-// shows it: its label, the four secret codes in ascending order and the unpainted flag
-// from the guess. What the tests expect of the list, worked out on their own.
-inline ClueEntry BuildClueEntry(const Board& secret, const Board& guess, int i, int j) {
-    return MakeClueEntry(MakeClue(secret, i, j), UnpaintedFlag(guess, i, j) == '1');
+// shows it in text mode: its label and the four secret codes in ascending order.
+inline ClueEntry BuildClueEntry(const Board& secret, int i, int j) {
+    return MakeClueEntry(MakeClue(secret, i, j));
 }
 
 }  // namespace zonero

@@ -35,6 +35,25 @@ const struct {
 };
 constexpr std::size_t kBoxCount = std::size(kBoxes);
 
+// Where the controls stand in dialog units, in creation (and so tab) order, in a dialog
+// of 175 by 102 units.
+const wxSize kDialogUnits(175, 102);
+const res::ControlTemplate kPlaces[] = {
+    {res::IDC_OK, res::ControlKind::DefaultPushButton, "OK", 118, 7, 50, 14},
+    {res::IDC_CANCEL, res::ControlKind::PushButton, "Cancel", 118, 24, 50, 14},
+    {res::IDC_GRAPHICAL_HINT_MODE, res::ControlKind::CheckBox, "Graphical Hint Mode", 16, 7, 89,
+     10},
+    {res::IDC_SWAP_MOUSE_BUTTONS, res::ControlKind::CheckBox, "Swap Mouse Buttons", 16, 19, 89, 10},
+    {res::IDC_ALWAYS_ON_TOP, res::ControlKind::CheckBox, "Alway On Top", 16, 43, 80, 9},
+    {res::IDC_HINT_HIGHLIGHTING, res::ControlKind::CheckBox, "Hint Highlighting Mode", 16, 31, 89,
+     10},
+    {res::IDC_CLUES_FIX_BOARD, res::ControlKind::CheckBox, "Tell me when the clues fix the board",
+     16, 57, 152, 10},
+    {res::IDC_COLOUR_SYMBOLS, res::ControlKind::CheckBox, "Colour Symbols", 16, 71, 89, 10},
+    {res::IDC_RESUME_GAME, res::ControlKind::CheckBox, "Resume the unfinished game", 16, 85, 152,
+     10},
+};
+
 // Preferences that leave every box unchecked, the window's size changed from its default.
 Preferences AllUnchecked() {
     Preferences preferences;
@@ -56,14 +75,13 @@ TEST(SettingsDlg, IsLaidOutFromItsTemplateInTheDialogFont) {
     SettingsDialog dlg(nullptr, preferences);
     EXPECT_EQ(dlg.GetTitle(), "Zonero Configuration");
     EXPECT_EQ(dlg.GetFont(), DialogFont());
-    const res::DialogTemplate& tmpl = SettingsDialog::Template();
-    EXPECT_EQ(dlg.GetClientSize(), dlg.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
+    EXPECT_EQ(dlg.GetClientSize(), dlg.ConvertDialogToPixels(kDialogUnits));
 
-    // Creation order is the template's (so is the tab order).
+    // Created in the order of the places (so is the tab order).
     const wxWindowList& children = dlg.GetChildren();
-    ASSERT_EQ(children.size(), tmpl.controls.size());
+    ASSERT_EQ(children.size(), std::size(kPlaces));
     auto child = children.begin();
-    for (const res::ControlTemplate& c : tmpl.controls) {
+    for (const res::ControlTemplate& c : kPlaces) {
         SCOPED_TRACE(c.text);
         wxWindow* w = *child++;
         EXPECT_EQ(w->GetId(), c.id);
@@ -129,10 +147,9 @@ TEST(SettingsDlg, ColourSymbolsBoxHasItsRow) {
     wxCheckBox* symbols = Box(dlg, res::IDC_COLOUR_SYMBOLS);
     ASSERT_NE(symbols, nullptr);
     EXPECT_EQ(symbols->GetLabel(), "Colour Symbols");
-    const res::ControlTemplate& c =
-        test::ControlOf(SettingsDialog::Template(), res::IDC_COLOUR_SYMBOLS);
-    EXPECT_EQ(c.x, 16);
-    EXPECT_EQ(c.y, 71);
+    const res::ControlTemplate& c = kPlaces[7];
+    ASSERT_EQ(c.id, res::IDC_COLOUR_SYMBOLS);
+    EXPECT_EQ(symbols->GetPosition().x, DialogUnitsToRect(&dlg, c).x);
     for (const auto& box : std::span(kBoxes).first(4)) {
         EXPECT_GT(symbols->GetPosition().y, Box(dlg, box.id)->GetRect().GetBottom()) << box.id;
     }

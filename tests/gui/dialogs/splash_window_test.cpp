@@ -34,6 +34,11 @@ SplashWindow* FindSplash() {
     return nullptr;
 }
 
+// Whether a splash is on the screen, as the player sees: a shown top-level window.
+bool SplashShows() {
+    return FindSplash() != nullptr;
+}
+
 // Splashes allowed, their timers driven by the test, and the owner a hidden frame, as at
 // start-up.
 class SplashTest : public ::testing::Test {
@@ -75,7 +80,7 @@ bool Filter(wxEventType type) {
 TEST_F(SplashTest, NothingShowsWhenNotAllowed) {
     SplashWindow::SetSplashAllowed(false);
     SplashWindow::ShowSplash(m_owner);
-    EXPECT_FALSE(SplashWindow::IsShowing());
+    EXPECT_FALSE(SplashShows());
     EXPECT_EQ(FindSplash(), nullptr);
     EXPECT_TRUE(m_timers.empty());
     EXPECT_FALSE(Filter(wxEVT_LEFT_DOWN));
@@ -84,7 +89,7 @@ TEST_F(SplashTest, NothingShowsWhenNotAllowed) {
 
 TEST_F(SplashTest, ShowsThePictureCentredInTheWorkAreaAtOnce) {
     SplashWindow::ShowSplash(m_owner);
-    ASSERT_TRUE(SplashWindow::IsShowing());
+    ASSERT_TRUE(SplashShows());
     SplashWindow* splash = FindSplash();
     ASSERT_NE(splash, nullptr);
     // Kept in front of every window rather than made transient for its still hidden owner.
@@ -115,9 +120,9 @@ TEST_F(SplashTest, ClosesWhenItsOneShotTimerOf1500MsFires) {
     SplashWindow::ShowSplash(m_owner);
     ASSERT_EQ(m_timers.size(), 1u);
     EXPECT_EQ(m_timers[0].ms, 1500);
-    EXPECT_TRUE(SplashWindow::IsShowing());
+    EXPECT_TRUE(SplashShows());
     m_timers[0].elapsed();
-    EXPECT_FALSE(SplashWindow::IsShowing());
+    EXPECT_FALSE(SplashShows());
     EXPECT_EQ(FindSplash(), nullptr);
     m_timers[0].elapsed();  // a late second firing is harmless
     EXPECT_FALSE(Filter(wxEVT_LEFT_DOWN));
@@ -130,9 +135,9 @@ TEST_F(SplashTest, AnEarlierSplashsTimerDoesNotCloseALaterOne) {
     SplashWindow::ShowSplash(m_owner);
     ASSERT_EQ(m_timers.size(), 2u);
     m_timers[0].elapsed();
-    EXPECT_TRUE(SplashWindow::IsShowing());
+    EXPECT_TRUE(SplashShows());
     m_timers[1].elapsed();
-    EXPECT_FALSE(SplashWindow::IsShowing());
+    EXPECT_FALSE(SplashShows());
 }
 
 TEST_F(SplashTest, APressClosesItAndIsSwallowedWithItsRelease) {
@@ -146,9 +151,9 @@ TEST_F(SplashTest, APressClosesItAndIsSwallowedWithItsRelease) {
     };
     for (const auto& button : buttons) {
         SplashWindow::ShowSplash(m_owner);
-        ASSERT_TRUE(SplashWindow::IsShowing());
+        ASSERT_TRUE(SplashShows());
         EXPECT_TRUE(Filter(button.press));
-        EXPECT_FALSE(SplashWindow::IsShowing());
+        EXPECT_FALSE(SplashShows());
         EXPECT_TRUE(Filter(button.release));
         // Only that one release: the next press and release are the user's again.
         EXPECT_FALSE(Filter(button.release));
@@ -161,9 +166,9 @@ TEST_F(SplashTest, AKeyPressClosesItAndIsSwallowed) {
     for (const wxEventType key :
          std::initializer_list<wxEventType>{wxEVT_CHAR_HOOK, wxEVT_KEY_DOWN}) {
         SplashWindow::ShowSplash(m_owner);
-        ASSERT_TRUE(SplashWindow::IsShowing());
+        ASSERT_TRUE(SplashShows());
         EXPECT_TRUE(Filter(key));
-        EXPECT_FALSE(SplashWindow::IsShowing());
+        EXPECT_FALSE(SplashShows());
         EXPECT_FALSE(Filter(wxEVT_KEY_UP));
         EXPECT_FALSE(Filter(key));
     }
@@ -179,7 +184,7 @@ TEST_F(SplashTest, OtherInputPassesAndLeavesItShowing) {
     }
     wxCommandEvent button(wxEVT_BUTTON, wxID_OK);
     EXPECT_FALSE(SplashWindow::FilterSplashInput(button));
-    EXPECT_TRUE(SplashWindow::IsShowing());
+    EXPECT_TRUE(SplashShows());
 }
 
 TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
@@ -200,7 +205,7 @@ TEST_F(SplashTest, ClosingRepaintsTheOwnerAtOnce) {
     for (const bool ownerLater : {false, true}) {
         SplashWindow::ShowSplash(ownerLater ? nullptr : m_owner);
         SplashWindow::ShowSplash(m_owner);
-        ASSERT_TRUE(SplashWindow::IsShowing());
+        ASSERT_TRUE(SplashShows());
         paints = 0;
         SplashWindow::CloseSplash();
         // Painted inside CloseSplash, before any event is handled.
@@ -250,15 +255,15 @@ TEST_F(SplashTest, TheRealTimerWaitsForTheMainLoop) {
     // loop runs, then it closes at once.
     SplashWindow::SetTimerStarterForTesting({});
     SplashWindow::ShowSplash(m_owner);
-    ASSERT_TRUE(SplashWindow::IsShowing());
+    ASSERT_TRUE(SplashShows());
     wxMilliSleep(SplashWindow::kCloseDelayMs + 200);
-    EXPECT_TRUE(SplashWindow::IsShowing());
+    EXPECT_TRUE(SplashShows());
     const wxStopWatch clock;
-    while (SplashWindow::IsShowing() && clock.Time() < 30000) {
+    while (SplashShows() && clock.Time() < 30000) {
         wxYield();
         wxMilliSleep(5);
     }
-    EXPECT_FALSE(SplashWindow::IsShowing());
+    EXPECT_FALSE(SplashShows());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "res/resource_ids.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
+#include "tests/support/thread_count.h"
 #include "view/board_view.h"
 #include "view/geometry/board_layout.h"
 
@@ -126,23 +127,25 @@ protected:
 
 TEST_F(ClueAidTest, OffByDefaultItSaysNothingAndStartsNoThread) {
     EXPECT_FALSE(frame->GetPreferences().cluesFixBoard);
+    const std::size_t threads = test::ThreadCount();
     AskAllHints();
     game.PaintSquare(0, 0, SharedBoard()[0] % 4 + 1);  // a colour the clues rule out
+    EXPECT_EQ(test::ThreadCount(), threads);
     const wxStopWatch watch;
     PumpUntil([&] { return watch.Time() > 300; });
     EXPECT_EQ(Message(), kReady);
-    EXPECT_FALSE(frame->GetClueJudge().HasThread());
     EXPECT_EQ(MarkedWrongSquares(), 0);
     EXPECT_EQ(MarkPixels(0, 0), 0);
 }
 
 TEST_F(ClueAidTest, AfterEachHintTheMessageSaysWhetherTheCluesFixTheBoard) {
     frame->GetPreferences().cluesFixBoard = true;
+    const std::size_t threads = test::ThreadCount();
     game.AskHint(3, 3);
+    EXPECT_EQ(test::ThreadCount(), threads + 1);  // the search's own
     // Until the answer comes, the pane rests: the window never waits for the search.
     EXPECT_EQ(Message(), kReady);
     ASSERT_TRUE(WaitForMessage(kSeveral)) << Message();
-    EXPECT_TRUE(frame->GetClueJudge().HasThread());
 
     AskAllHints();
     EXPECT_EQ(Message(), kReady);
@@ -248,9 +251,10 @@ TEST_F(ClueAidTest, TheMessagesFitTheirPaneAtTheSmallestWindow) {
 // The window closed while a search runs: the search stops, its answer goes nowhere.
 TEST_F(ClueAidTest, ClosingTheWindowWhileTheCluesAreJudgedIsSafe) {
     frame->GetPreferences().cluesFixBoard = true;
+    const std::size_t threads = test::ThreadCount();
     game.AskHint(1, 1);
     game.AskHint(4, 5);
-    EXPECT_TRUE(frame->GetClueJudge().HasThread());
+    EXPECT_EQ(test::ThreadCount(), threads + 1);  // one for both questions
     frame.reset();
     const wxStopWatch watch;
     PumpUntil([&] { return watch.Time() > 300; });

@@ -24,6 +24,7 @@
 #include "res/resource_ids.h"
 #include "tests/gui/frame/frame_test_support.h"
 #include "tests/support/clue_building.h"
+#include "tests/support/clue_row_drawing.h"
 #include "view/geometry/board_layout.h"
 
 namespace zonero {
@@ -237,11 +238,18 @@ private:
         std::set<std::string> keys;
         for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
             const ClueEntry entry = list.GetEntry(k);
-            ASSERT_TRUE(keys.emplace(entry.Key()).second) << "duplicate " << entry.View();
+            ASSERT_TRUE(keys.emplace(entry.View()).second) << "duplicate " << entry.View();
             const AreaCorner area = ParseAreaName(entry.View().substr(0, 4)).value();
-            const ClueEntry expected =
-                BuildClueEntry(m_game.Secret(), guess, area.column, area.row);
-            ASSERT_EQ(entry.View(), expected.View()) << "at step " << steps;
+            ASSERT_EQ(entry.View(), BuildClueEntry(m_game.Secret(), area.column, area.row).View())
+                << "at step " << steps;
+        }
+        // One row's red each step, in turn: drawing every row every step would take minutes.
+        if (list.GetItemCount() > 0) {
+            const std::size_t k = static_cast<std::size_t>(steps) % list.GetItemCount();
+            const AreaCorner area = ParseAreaName(list.GetEntry(k).View().substr(0, 4)).value();
+            ASSERT_EQ(test::ClueRowInk(list, k),
+                      UnpaintedFlag(guess, area.column, area.row) == '1' ? "red" : "dark")
+                << "row " << k << " at step " << steps;
         }
     }
 

@@ -19,14 +19,6 @@
 namespace zonero::test {
 namespace {
 
-bool IsReddish(const wxColour& c) {
-    return c.Red() > 200 && c.Green() < 90 && c.Blue() < 90;
-}
-
-bool IsDark(const wxColour& c) {
-    return c.Red() < 100 && c.Green() < 100 && c.Blue() < 100;
-}
-
 class CluePanelTest : public GuiFixture {
 protected:
     // A secret whose areas AB12 and CD56 hold 1234 and 1124; every other square is blue.
@@ -72,12 +64,6 @@ protected:
         }
         return count;
     }
-
-    int LabelWidth() {
-        wxClientDC dc(&List());
-        dc.SetFont(List().GetFont());
-        return dc.GetTextExtent("MMMM").x + dc.GetTextExtent("0").x;
-    }
 };
 
 TEST_F(CluePanelTest, RowHeightIsALineOfTheDefaultGuiFont) {
@@ -93,10 +79,10 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
     prefs.textMode = true;
     prefs.highlightMode = true;
     game.AskHint(2, 4);
-    ASSERT_EQ(Row(0), "CD56 : 11241");
+    ASSERT_EQ(Row(0), "CD56 : 1124");
     const wxImage open = DrawListRow(0);
     PaintArea(2, 4, 1);
-    ASSERT_EQ(Row(0), "CD56 : 11240");
+    ASSERT_FALSE(game.HasUnpaintedSquare(game.Clues()[0]));
     const wxImage done = DrawListRow(0);
     EXPECT_GT(CountPixels(open, IsReddish), 20);
     EXPECT_EQ(CountPixels(open, IsDark), 0);
@@ -109,12 +95,12 @@ TEST_F(CluePanelTest, TextModeDrawsTheKeyInRedWhileAreaIsOpen) {
             ASSERT_EQ(PixelAt(open, x, y), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
         }
     }
-    // Eleven characters: the flag is not drawn. The same row with another flag draws the
-    // same ink, only in another colour.
+    // Without highlighting, the row of an area with an unpainted square draws the same ink
+    // as when it had none.
     prefs.highlightMode = false;
     const wxImage plain = DrawListRow(0);
     game.PaintSquare(3, 5, 0);
-    ASSERT_EQ(Row(0), "CD56 : 11241");
+    ASSERT_TRUE(game.HasUnpaintedSquare(game.Clues()[0]));
     EXPECT_EQ(CountPixels(plain, IsReddish), 0);
     EXPECT_EQ(0, memcmp(plain.GetData(), DrawListRow(0).GetData(),
                         static_cast<std::size_t>(plain.GetWidth() * plain.GetHeight() * 3)));
@@ -124,9 +110,9 @@ TEST_F(CluePanelTest, GraphicalModeDrawsLabelAndFourOutlinedSquares) {
     prefs.textMode = false;
     prefs.highlightMode = true;
     game.AskHint(2, 4);
-    ASSERT_EQ(Row(0), "CD56 : 11241");
+    ASSERT_EQ(Row(0), "CD56 : 1124");
     const wxImage row = DrawListRow(0);
-    const int label = LabelWidth();
+    const int label = ClueLabelWidth(List());
     const int side = row.GetHeight() - 4;
     const wxColour expected[] = {{255, 0, 0}, {255, 0, 0}, {0, 255, 0}, {255, 255, 255}};
     for (int k = 0; k < 4; ++k) {
@@ -161,15 +147,15 @@ TEST_F(CluePanelTest, RowsAreTheGamesCluesNewestLastAsTheCaret) {
     game.AskHint(1, 0);
     game.AskHint(2, 4);
     EXPECT_EQ(List().GetItemCount(), 3u);
-    EXPECT_EQ(Row(0), "AB12 : 12341");
-    EXPECT_EQ(Row(1), "BC12 : 33341");
+    EXPECT_EQ(Row(0), "AB12 : 1234");
+    EXPECT_EQ(Row(1), "BC12 : 3334");
     EXPECT_EQ(List().GetCaretRow(), 2);
     PressKey(WXK_HOME);
     ASSERT_EQ(List().GetCaretRow(), 0);
     game.AskHint(1, 0);  // asked again: one row, moved to the end
     ASSERT_EQ(List().GetItemCount(), 3u);
-    EXPECT_EQ(Row(1), "CD56 : 11241");
-    EXPECT_EQ(Row(2), "BC12 : 33341");
+    EXPECT_EQ(Row(1), "CD56 : 1124");
+    EXPECT_EQ(Row(2), "BC12 : 3334");
     EXPECT_EQ(List().GetCaretRow(), 2);
     game.NewGame(secret);
     EXPECT_EQ(List().GetItemCount(), 0u);

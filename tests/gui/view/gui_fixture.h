@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -23,6 +24,7 @@
 #include "panel/clue_panel.h"
 #include "panel/colour_tally.h"
 #include "store/settings_store.h"
+#include "tests/support/clue_row_drawing.h"
 #include "tests/support/window_render.h"
 #include "view/board_view.h"
 
@@ -78,19 +80,11 @@ protected:
     ClueList& List() { return panel->List(); }
 
     // Clue row `n` drawn as a paint draws it, into an image of the list's width.
-    wxImage DrawListRow(std::size_t n) {
-        const int width = List().GetClientSize().x;
-        const int height = List().OnMeasureItem(n);
-        wxBitmap bitmap(width, height, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-            dc.Clear();
-            dc.SetFont(List().GetFont());
-            List().OnDrawItem(dc, wxRect(0, 0, width, height), n);
-        }
-        return bitmap.ConvertToImage();
-    }
+    wxImage DrawListRow(std::size_t n) { return DrawClueRow(List(), n); }
+
+    // The ink of clue row `n`'s label: "red" while its area has an unpainted square.
+    std::string RowInk(std::size_t n) { return ClueRowInk(List(), n); }
+
     int Count(ColourCode code) { return panel->Tally(code).GetCount(); }
 
     // Centre of square (i, j) in view coordinates.

@@ -113,14 +113,14 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
     Key('h');
     ASSERT_EQ(List().GetItemCount(), 1u);
     EXPECT_EQ(std::string(List().GetEntry(0).View()),
-              std::string(BuildClueEntry(game.Secret(), game.Guess(), 6, 6).View()));
+              std::string(BuildClueEntry(game.Secret(), 6, 6).View()));
     EXPECT_EQ(std::string(List().GetEntry(0).View()).substr(0, 4), "GH78");
     // Asked again, the area keeps one row; a mouse hint on the same area too.
     Key('H');
     Hint(6, 6);
     EXPECT_EQ(List().GetItemCount(), 1u);
-    // The flag follows key painting.
-    EXPECT_EQ(List().GetEntry(0).Flag(), '1');
+    // The row's red follows key painting.
+    EXPECT_EQ(RowInk(0), "red");
     for (const BoardSquare at :
          {BoardSquare{6, 6}, BoardSquare{6, 7}, BoardSquare{7, 6}, BoardSquare{7, 7}}) {
         Key(WXK_HOME);
@@ -133,7 +133,7 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
         }
         Key('4');
     }
-    EXPECT_EQ(List().GetEntry(0).Flag(), '0');
+    EXPECT_EQ(RowInk(0), "dark");
 }
 
 TEST_F(KeyboardPlayTest, SubmittedBoardTakesNoKey) {

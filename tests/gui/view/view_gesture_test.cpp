@@ -56,7 +56,7 @@ TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
     EXPECT_FALSE(view->HasCapture());
     EXPECT_TRUE(LitArea().IsNone());
     ASSERT_EQ(List().GetItemCount(), 1u);
-    EXPECT_EQ(Entry(0), BuildClueEntry(game.Secret(), game.Guess(), 3, 3).View());
+    EXPECT_EQ(Entry(0), BuildClueEntry(game.Secret(), 3, 3).View());
     EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
     EXPECT_EQ(List().GetCaretRow(), 0);
 }
@@ -161,19 +161,19 @@ TEST_F(ViewGestureTest, PaintingRefreshesTheClueFlags) {
     Hint(0, 0);  // AB12, all painted
     Hint(0, 1);  // AB23, A3 and B3 unpainted
     ASSERT_EQ(List().GetItemCount(), 2u);
-    EXPECT_EQ(List().GetEntry(0).Flag(), '0');
-    EXPECT_EQ(List().GetEntry(1).Flag(), '1');
+    EXPECT_EQ(RowInk(0), "dark");
+    EXPECT_EQ(RowInk(1), "red");
 
     PaintDrag(5, 5, 1, 1);  // unpainted onto B2
     EXPECT_EQ(game.Guess()[SquareIndex(1, 1)], 0);
-    EXPECT_EQ(List().GetEntry(0).Flag(), '1');
+    EXPECT_EQ(RowInk(0), "red");
     EXPECT_EQ(Tallies(), (std::array<int, 4>{3, 0, 0, 0}));
 
     PaintClick(0, 2);
     PaintClick(1, 2);
     PaintClick(1, 1);
-    EXPECT_EQ(List().GetEntry(0).Flag(), '0');
-    EXPECT_EQ(List().GetEntry(1).Flag(), '0');
+    EXPECT_EQ(RowInk(0), "dark");
+    EXPECT_EQ(RowInk(1), "dark");
 }
 
 TEST_F(ViewGestureTest, PaintingReleasesOffTheBoardOrBeforeAnyPress) {
@@ -312,10 +312,13 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
             for (std::size_t k = 0; k < List().GetItemCount(); ++k) {
                 const ClueEntry entry = List().GetEntry(k);
                 const AreaCorner area = ParseAreaName(entry.View().substr(0, 4)).value();
-                const ClueEntry fresh =
-                    BuildClueEntry(game.Secret(), game.Guess(), area.column, area.row);
-                ASSERT_EQ(entry.View(), fresh.View()) << step;
-                keys.insert(std::string(entry.Key()));
+                ASSERT_EQ(entry.View(), BuildClueEntry(game.Secret(), area.column, area.row).View())
+                    << step;
+                ASSERT_EQ(RowInk(k), UnpaintedFlag(game.Guess(), area.column, area.row) == '1'
+                                         ? "red"
+                                         : "dark")
+                    << step;
+                keys.insert(std::string(entry.View()));
             }
             ASSERT_EQ(keys.size(), List().GetItemCount());
         }
