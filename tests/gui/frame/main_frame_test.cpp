@@ -32,7 +32,6 @@
 #include "store/profile_keys.h"
 #include "tests/gui/dialogs/dialog_test_support.h"
 #include "tests/gui/frame/frame_test_support.h"
-#include "tests/support/clue_building.h"
 #include "tests/support/settings_writes.h"
 #include "view/board_view.h"
 #include "view/label_metrics.h"
