@@ -17,8 +17,6 @@ namespace zonero {
 
 namespace {
 
-using namespace zonero;
-
 // A transaction holds the lock; a write from inside it would wait for itself forever.
 thread_local bool t_bInTransaction = false;
 
