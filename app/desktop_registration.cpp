@@ -216,8 +216,7 @@ bool WriteAtomically(const fs::path& path, std::string_view contents) {
 
 DesktopPaths DesktopPaths::FromEnvironment() {
     DesktopPaths paths;
-    paths.home = HomeFolder();
-    if (paths.home.empty()) {
+    if (HomeFolder().empty()) {
         return paths;
     }
     paths.dataHome = XdgFolder("XDG_DATA_HOME", ".local/share");

@@ -18,7 +18,6 @@ namespace zonero {
 inline constexpr std::string_view kApplicationId = "net.feldane.Zonero";
 
 struct DesktopPaths {
-    std::filesystem::path home;
     std::filesystem::path dataHome;               // $XDG_DATA_HOME or ~/.local/share
     std::vector<std::filesystem::path> dataDirs;  // $XDG_DATA_DIRS or /usr/local/share:/usr/share
     std::filesystem::path stateHome;              // $XDG_STATE_HOME or ~/.local/state

@@ -47,7 +47,6 @@ class DesktopRegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_root = m_temporary.Path();
-        m_paths.home = m_root / "home";
         m_paths.dataHome = m_root / "home" / ".local" / "share";
         m_paths.dataDirs = {m_root / "usr" / "share"};
         m_paths.stateHome = m_root / "home" / ".local" / "state";
@@ -414,7 +413,6 @@ TEST_F(DesktopRegistrationTest, FoldersComeFromTheEnvironment) {
     env.Set("XDG_DATA_DIRS", "/opt/share::relative:/usr/share");
 
     const DesktopPaths fromEnvironment = DesktopPaths::FromEnvironment();
-    EXPECT_EQ(fromEnvironment.home, home);
     EXPECT_EQ(fromEnvironment.dataHome, home / ".local" / "share");
     EXPECT_EQ(fromEnvironment.dataDirs, (std::vector<fs::path>{"/opt/share", "/usr/share"}));
 
