@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <system_error>
 
 #include "app/desktop_data.h"
-#include "app/desktop_stamps.h"
 #include "base/atomic_file.h"
 #include "base/home_folder.h"
 #include "base/regular_file.h"
@@ -112,6 +113,54 @@ std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
 // Larger than any file the registration writes; a larger file is not one of its own.
 constexpr std::size_t kMaxManagedFileBytes = 1024 * 1024;
 
+// What the registration wrote, so that it replaces or removes only its own files: for
+// each file, by its path below the data home, a stamp of the bytes it wrote. A file whose
+// bytes no longer match its stamp was changed by the user and is the user's.
+using Stamps = std::map<std::string, std::string>;
+
+// Far more than one line for each file the registration writes.
+constexpr std::size_t kMaxStampFileBytes = 64 * 1024;
+
+// 16 hex digits of the bytes' 64-bit FNV-1a hash. It tells the program's own file from one
+// the user edited; it is no defence against a forged file.
+std::string ContentStamp(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string text(16, '0');
+    for (auto it = text.rbegin(); it != text.rend(); ++it, hash >>= 4U) {
+        *it = kHex[hash & 0xFU];
+    }
+    return text;
+}
+
+// One line per file: the stamp, a blank, the relative path.
+Stamps ParseStamps(std::string_view text) {
+    Stamps stamps;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.size() > 17 && line[16] == ' ') {
+            stamps[std::string(line.substr(17))] = std::string(line.substr(0, 16));
+        }
+    }
+    return stamps;
+}
+
+std::string StampsText(const Stamps& stamps) {
+    std::string text;
+    for (const auto& [relative, stamp] : stamps) {
+        // A path with a line break cannot be kept; the registration writes none.
+        if (relative.find('\n') == std::string::npos) {
+            text += stamp + ' ' + relative + '\n';
+        }
+    }
+    return text;
+}
+
 enum class Owner { Nobody, Program, User };
 
 // Whose file is at `target`: nobody's when nothing is there; the program's when it holds
@@ -119,7 +168,7 @@ enum class Owner { Nobody, Program, User };
 // the program it names (as written before stamps were kept); anyone else's otherwise,
 // a link or anything but a regular file included.
 Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFile& file,
-              const DesktopStamps& stamps) {
+              const Stamps& stamps) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(target, ec);
     if (status.type() == fs::file_type::not_found) {
@@ -128,7 +177,8 @@ Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFil
     if (status.type() != fs::file_type::regular || current.error != 0) {
         return Owner::User;
     }
-    if (stamps.Matches(file.relative, current.bytes)) {
+    if (const auto stamp = stamps.find(file.relative.string());
+        stamp != stamps.end() && stamp->second == ContentStamp(current.bytes)) {
         return Owner::Program;
     }
     if (file.relative.filename() == std::string(kApplicationId) + ".desktop") {
@@ -166,8 +216,7 @@ bool WriteAtomically(const fs::path& path, std::string_view contents) {
 
 DesktopPaths DesktopPaths::FromEnvironment() {
     DesktopPaths paths;
-    paths.home = HomeFolder();
-    if (paths.home.empty()) {
+    if (HomeFolder().empty()) {
         return paths;
     }
     paths.dataHome = XdgFolder("XDG_DATA_HOME", ".local/share");
@@ -262,24 +311,26 @@ std::vector<fs::path> RegisterDesktopFileType(const DesktopPaths& paths, const f
 
     // Only files the program wrote are replaced or removed; whatever the user put in
     // their place stays, whether an edited copy, a link or something else.
-    DesktopStamps stamps = DesktopStamps::Load(paths.StampFile());
+    const std::string stampsRead = ReadRegularFile(paths.StampFile(), kMaxStampFileBytes).bytes;
+    Stamps stamps = ParseStamps(stampsRead);
     bool mimeChanged = false;
     bool applicationsChanged = false;
     for (const auto& file : ManagedFiles(entry)) {
         const fs::path target = paths.dataHome / file.relative;
         const FileBytes current = ReadRegularFile(target, kMaxManagedFileBytes);
         const Owner owner = OwnerOf(target, current, file, stamps);
+        const std::string key = file.relative.string();
         bool changed = false;
         if (owner == Owner::User) {
-            stamps.Forget(file.relative);
+            stamps.erase(key);
         } else if (installed) {
             std::error_code ec;
             changed = owner == Owner::Program && fs::remove(target, ec);
-            stamps.Forget(file.relative);
+            stamps.erase(key);
         } else if (owner == Owner::Program && current.bytes == file.contents) {
-            stamps.Record(file.relative, file.contents);
+            stamps[key] = ContentStamp(file.contents);
         } else if (WriteAtomically(target, file.contents)) {
-            stamps.Record(file.relative, file.contents);
+            stamps[key] = ContentStamp(file.contents);
             changed = true;
         }
         if (!changed) {
@@ -290,7 +341,11 @@ std::vector<fs::path> RegisterDesktopFileType(const DesktopPaths& paths, const f
         mimeChanged = mimeChanged || top == "mime";
         applicationsChanged = applicationsChanged || top == "applications";
     }
-    stamps.SaveIfChanged(paths.StampFile());
+    const fs::path stampFile = paths.StampFile();
+    if (const std::string text = StampsText(stamps);
+        text != stampsRead && !stampFile.empty() && MakeFolder(stampFile.parent_path())) {
+        ReplaceFileAtomically(stampFile, text, 0600, FailureNotice::LeftToCaller);
+    }
 
     if (mimeChanged) {
         runTool({"update-mime-database", (paths.dataHome / "mime").string()});

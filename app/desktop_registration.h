@@ -18,7 +18,6 @@ namespace zonero {
 inline constexpr std::string_view kApplicationId = "net.feldane.Zonero";
 
 struct DesktopPaths {
-    std::filesystem::path home;
     std::filesystem::path dataHome;               // $XDG_DATA_HOME or ~/.local/share
     std::vector<std::filesystem::path> dataDirs;  // $XDG_DATA_DIRS or /usr/local/share:/usr/share
     std::filesystem::path stateHome;              // $XDG_STATE_HOME or ~/.local/state
@@ -39,10 +38,10 @@ void RunTool(const std::vector<std::string>& argv);
 // update-desktop-database only for a folder whose files changed; when every file is
 // current it writes nothing and runs nothing. Returns the files it wrote or removed. When
 // `executable` is installed with system-wide entries, it removes its own per-user files instead so
-// that those apply. A file is written only where none is or where the program's own is (see
-// desktop_stamps.h); a user's file, edited or put there by hand, is never replaced nor
-// removed. Does nothing when `executable` cannot be named in a desktop entry. Failures
-// are ignored.
+// that those apply. A file is written only where none is or where the program's own is (the
+// bytes it last wrote there, by the stamp it keeps of them); a user's file, edited or put there by
+// hand, is never replaced nor removed. Does nothing when `executable` cannot be named in a desktop
+// entry. Failures are ignored.
 std::vector<std::filesystem::path> RegisterDesktopFileType(const DesktopPaths& paths,
                                                            const std::filesystem::path& executable,
                                                            const ToolRunner& runTool);

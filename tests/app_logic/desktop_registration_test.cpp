@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "app/desktop_data.h"
-#include "app/desktop_stamps.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zonero {
@@ -48,7 +47,6 @@ class DesktopRegistrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_root = m_temporary.Path();
-        m_paths.home = m_root / "home";
         m_paths.dataHome = m_root / "home" / ".local" / "share";
         m_paths.dataDirs = {m_root / "usr" / "share"};
         m_paths.stateHome = m_root / "home" / ".local" / "state";
@@ -141,11 +139,21 @@ TEST_F(DesktopRegistrationTest, WhenCurrentWritesNothingAndRunsNothing) {
 // at one of its names is the user's and stays exactly as it is.
 TEST_F(DesktopRegistrationTest, ReplacesOnlyItsOwnFilesAndRunsOnlyTheirTools) {
     Register();
-    const auto programWrote = [&](const fs::path& file, const std::string& bytes) {
-        Write(file, bytes);
-        DesktopStamps stamps = DesktopStamps::Load(m_paths.StampFile());
-        stamps.Record(fs::relative(file, m_paths.dataHome), bytes);
-        stamps.SaveIfChanged(m_paths.StampFile());
+    // As an older version would have left `file`: holding other bytes, and their stamp in
+    // its line of the stamp file ("<16-digit stamp> <path below the data home>"). The
+    // bytes and their stamp are those of `source`, which the program wrote too.
+    const auto programWrote = [&](const fs::path& file, const fs::path& source) {
+        std::string stamps = Read(m_paths.StampFile());
+        const auto stampAt = [&](const fs::path& of) {
+            const auto end = stamps.find(" " + fs::relative(of, m_paths.dataHome).string() + "\n");
+            return end == std::string::npos || end < 16 ? std::string::npos : end - 16;
+        };
+        const auto at = stampAt(file);
+        const auto from = stampAt(source);
+        ASSERT_TRUE(at != std::string::npos && from != std::string::npos) << stamps;
+        stamps.replace(at, 16, stamps.substr(from, 16));
+        Write(m_paths.StampFile(), stamps);
+        Write(file, Read(source));
     };
     struct Case {
         const char* what;
@@ -162,12 +170,12 @@ TEST_F(DesktopRegistrationTest, ReplacesOnlyItsOwnFilesAndRunsOnlyTheirTools) {
          {UpdateDesktop()}},
         {"MIME type of an older version",
          MimePackage(),
-         [&] { programWrote(MimePackage(), "<mime-info/>\n"); },
+         [&] { programWrote(MimePackage(), AppIcon("48x48", "png")); },
          true,
          {UpdateMime()}},
         {"icon of an older version",
          AppIcon("16x16", "png"),
-         [&] { programWrote(AppIcon("16x16", "png"), "old icon"); },
+         [&] { programWrote(AppIcon("16x16", "png"), AppIcon("32x32", "png")); },
          true,
          {}},
         {"desktop entry edited by the user",
@@ -405,7 +413,6 @@ TEST_F(DesktopRegistrationTest, FoldersComeFromTheEnvironment) {
     env.Set("XDG_DATA_DIRS", "/opt/share::relative:/usr/share");
 
     const DesktopPaths fromEnvironment = DesktopPaths::FromEnvironment();
-    EXPECT_EQ(fromEnvironment.home, home);
     EXPECT_EQ(fromEnvironment.dataHome, home / ".local" / "share");
     EXPECT_EQ(fromEnvironment.dataDirs, (std::vector<fs::path>{"/opt/share", "/usr/share"}));
 
