@@ -59,7 +59,6 @@ public:
 
     const Board& Squares() const { return m_squares; }
     ColourCode At(std::size_t index) const { return m_squares[index]; }
-    SquareMask SquaresOf(ColourCode code) const { return m_masks[MaskSlot(code)]; }
     // Per code, its squares; code c at [c - 1].
     const std::array<SquareMask, kColourCount>& Masks() const { return m_masks; }
 
