@@ -12,10 +12,9 @@ bool IsValidSecretBoard(const Board& board) {
         return false;
     }
     const WorkingBoard working(board);
-    for (ColourCode code = 1; code <= kColourCount; ++code) {
+    for (const SquareMask squares : working.Masks()) {
         // With sixteen squares, a code is one group exactly when the group of one of its
         // squares holds all of them.
-        const SquareMask squares = working.SquaresOf(code);
         if (std::popcount(squares) != kSquaresPerColour ||
             GroupOf(squares, squares & (~squares + 1)) != squares) {
             return false;

@@ -59,7 +59,8 @@ public:
 
     const Board& Squares() const { return m_squares; }
     ColourCode At(std::size_t index) const { return m_squares[index]; }
-    SquareMask SquaresOf(ColourCode code) const { return m_masks[MaskSlot(code)]; }
+    // Per code, its squares; code c at [c - 1].
+    const std::array<SquareMask, kColourCount>& Masks() const { return m_masks; }
 
     void SwapSquares(std::size_t a, std::size_t b);
 
@@ -80,7 +81,7 @@ public:
     }
 
     // Whether, were the two squares (of different codes) swapped, the group of each
-    // would hold exactly 16 squares: SwapKeepsGroups's answer without making the swap.
+    // would hold exactly 16 squares, without making the swap.
     bool SwapWouldKeepGroups(std::size_t first, std::size_t second) const;
 
     int CountSolidAreas() const;

@@ -2,42 +2,7 @@
 
 #include <bit>
 
-#include "model/working_board.h"
-
 namespace zonero {
-
-namespace {
-
-std::size_t SlotAt(const ColourMasks& board, std::size_t index) {
-    for (std::size_t slot = 0; slot + 1 < board.size(); ++slot) {
-        if ((board[slot] & SquareBit(index)) != 0) {
-            return slot;
-        }
-    }
-    return board.size() - 1;
-}
-
-// Whether swapping `first` (colour slot a) and `second` (slot b) keeps both colours one
-// group; their counts do not change.
-bool KeepsGroups(const ColourMasks& board, std::size_t first, std::size_t a, std::size_t second,
-                 std::size_t b) {
-    const SquareMask both = SquareBit(first) | SquareBit(second);
-    const SquareMask aAfter = board[a] ^ both;
-    const SquareMask after = board[b] ^ both;
-    return (kNeighbours[second] & aAfter) != 0 && (kNeighbours[first] & after) != 0 &&
-           GroupOf(aAfter, SquareBit(second)) == aAfter &&
-           GroupOf(after, SquareBit(first)) == after;
-}
-
-ColourMasks Swapped(ColourMasks board, std::size_t first, std::size_t a, std::size_t second,
-                    std::size_t b) {
-    const SquareMask both = SquareBit(first) | SquareBit(second);
-    board[a] ^= both;
-    board[b] ^= both;
-    return board;
-}
-
-}  // namespace
 
 ClueKeepingSwaps::ClueKeepingSwaps(std::span<const Clue> clues, const Board& known) {
     std::uint64_t asked = 0;
@@ -56,13 +21,13 @@ ClueKeepingSwaps::ClueKeepingSwaps(std::span<const Clue> clues, const Board& kno
     }
 }
 
-std::optional<ColourMasks> ClueKeepingSwaps::AnyNeighbour(const ColourMasks& board) const {
+std::optional<ColourMasks> ClueKeepingSwaps::AnyNeighbour(const ColourMasks& masks) const {
+    WorkingBoard board(BoardFromMasks(masks));
     for (std::size_t first = 0; first < 64; ++first) {
-        const std::size_t a = SlotAt(board, first);
         for (std::size_t second = first + 1; second < 64; ++second) {
-            const std::size_t b = SlotAt(board, second);
-            if (a != b && MaySwap(first, second) && KeepsGroups(board, first, a, second, b)) {
-                return Swapped(board, first, a, second, b);
+            if (MayKeepRule(board, first, second)) {
+                board.SwapSquares(first, second);
+                return board.Masks();
             }
         }
     }
@@ -81,17 +46,19 @@ void ClueKeepingSwaps::Spread(std::vector<ColourMasks> boards, ColourMasks& show
     // Every board added shows at least one new square and colour, so there are at most
     // 64 * 4 of them.
     for (std::size_t k = 0; k < boards.size(); ++k) {
+        const WorkingBoard board(BoardFromMasks(boards[k]));
         for (std::size_t first = 0; first < 64; ++first) {
-            const std::size_t a = SlotAt(boards[k], first);
             for (std::size_t b = 0; b < shown.size(); ++b) {
-                if (b == a || (shown[b] & SquareBit(first)) != 0) {
+                // The board's own colour of `first` is shown already.
+                if ((shown[b] & SquareBit(first)) != 0) {
                     continue;
                 }
-                const ColourMasks board = boards[k];
-                for (SquareMask others = board[b]; others != 0; others &= others - 1) {
+                for (SquareMask others = board.Masks()[b]; others != 0; others &= others - 1) {
                     const auto second = static_cast<std::size_t>(std::countr_zero(others));
-                    if (MaySwap(first, second) && KeepsGroups(board, first, a, second, b)) {
-                        boards.push_back(Swapped(board, first, a, second, b));
+                    if (MayKeepRule(board, first, second)) {
+                        WorkingBoard swapped = board;
+                        swapped.SwapSquares(first, second);
+                        boards.push_back(swapped.Masks());
                         show(boards.back());
                         break;
                     }

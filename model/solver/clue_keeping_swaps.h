@@ -9,6 +9,7 @@
 #include "model/board.h"
 #include "model/clue.h"
 #include "model/solver/solver_search.h"
+#include "model/working_board.h"
 
 namespace zonero {
 
@@ -28,9 +29,11 @@ public:
     void Spread(std::vector<ColourMasks> boards, ColourMasks& shown) const;
 
 private:
-    bool MaySwap(std::size_t first, std::size_t second) const {
+    // Whether swapping the two squares of the consistent `board` gives another one.
+    bool MayKeepRule(const WorkingBoard& board, std::size_t first, std::size_t second) const {
         return m_areasOf[first] == m_areasOf[second] && ((m_known >> first) & 1u) == 0 &&
-               ((m_known >> second) & 1u) == 0;
+               ((m_known >> second) & 1u) == 0 && board.MaySwapKeepGroups(first, second) &&
+               board.SwapWouldKeepGroups(first, second);
     }
 
     // Per square, one bit for each clue area that holds it.

@@ -167,7 +167,7 @@ TEST(WorkingBoard, MasksFollowSwapsOfSquares) {
                 expected |= SquareBit(index);
             }
         }
-        EXPECT_EQ(board.SquaresOf(code), expected) << "code " << code;
+        EXPECT_EQ(board.Masks()[static_cast<std::size_t>(code - 1)], expected) << "code " << code;
     }
     EXPECT_EQ(board.At(SquareIndex(3, 3)), 3);
     EXPECT_EQ(board.At(SquareIndex(4, 3)), 1);
