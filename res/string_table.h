@@ -57,21 +57,19 @@ inline constexpr const char* kRulesSecond =
        "list.  If not, it will show which squares you guessed incorrectly.\n\n"
        "You can begin a new game at any time by clicking the \"New Game\" button.\n\n");
 
-// The text beside credit picture `pictureId` (an IDB_CREDIT_ number), empty for any other.
-constexpr const char* CreditText(int pictureId) {
-    switch (pictureId) {
-        case IDB_CREDIT_FIRST:
-            return N_("      With a little help\n      from my friends....");
-        case IDB_CREDIT_SECOND:
-            return N_(
-                "              The Zonero team\n     Much help with the\n          Windows API");
-        case IDB_CREDIT_THIRD:
-            return N_(
-                "              Zonero contributors\n     Much help with the\nBoard Generation "
-                "Algorythm");
-        default:
-            return "";
-    }
-}
+// The About box's credits in the order a right press steps through them: a picture (an
+// IDB_CREDIT_ number) and the text beside it.
+struct Credit {
+    int pictureId;
+    const char* text;
+};
+
+inline constexpr Credit kCredits[] = {
+    {IDB_CREDIT_FIRST, N_("      With a little help\n      from my friends....")},
+    {IDB_CREDIT_SECOND,
+     N_("              The Zonero team\n     Much help with the\n          Windows API")},
+    {IDB_CREDIT_THIRD, N_("              Zonero contributors\n     Much help with the\nBoard "
+                          "Generation Algorythm")},
+};
 
 }  // namespace zonero::res
