@@ -114,9 +114,8 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         return false;
     }
     static thread_local bool t_bGaveUpWaiting = false;
-    const LockBeside locked =
+    const StoreLock lock =
         LockBesideFile(m_path, t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
-    const StoreLock& lock = locked.lock;
     t_bGaveUpWaiting = lock.timedOut;
     if (!lock.fd.IsOpen()) {
         if (lock.timedOut) {
