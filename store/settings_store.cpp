@@ -154,22 +154,19 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         SayOnce(m_path, "is read-only; changed settings are not saved.");
         return false;
     }
-    auto newBytes = RewriteSettingsText(after);
-    if (!newBytes) {
-        return false;
-    }
-    if (newBytes->size() > kMaxSettingsFileBytes) {
+    std::string newBytes = RewriteSettingsText(after);
+    if (newBytes.size() > kMaxSettingsFileBytes) {
         SayOnce(m_path,
                 "would grow larger than a settings file can be; changed settings are not saved.");
         return false;
     }
     RemoveStaleTemporaries(target);
-    if (ReplaceFileAtomically(target, *newBytes, 0600) != 0) {
+    if (ReplaceFileAtomically(target, newBytes, 0600) != 0) {
         return false;
     }
     const FileBytes written = StatFile(target);
     m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
-    m_cache->bytes = std::make_shared<const std::string>(std::move(*newBytes));
+    m_cache->bytes = std::make_shared<const std::string>(std::move(newBytes));
     m_cache->entries = nullptr;
     return true;
 }
