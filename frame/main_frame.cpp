@@ -262,7 +262,7 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();
     const int hints = m_game.HintCount();
-    const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
+    const SubmissionOutcome outcome = m_game.Submit(ReadHighScores(store).back().score);
     m_record.Record(m_game, outcome != SubmissionOutcome::Wrong);
     switch (outcome) {
         case SubmissionOutcome::Wrong:

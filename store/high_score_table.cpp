@@ -37,10 +37,6 @@ HighScoreRows ReadHighScores(const SettingsStore& store) {
     return ReadRows(store.Snapshot());
 }
 
-int LastRowScore(const SettingsStore& store) {
-    return store.GetProfileInt(kScoresSection, HighScoreKey(kHighScoreRowCount - 1), kDefaultScore);
-}
-
 bool EnterHighScore(const SettingsStore& store, std::string name, int hints) {
     return store.Transact([&](SettingsStore::Entries& entries) {
         entries.Set(kSettingsSection, kLastUserKey, name);
