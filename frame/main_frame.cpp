@@ -4,7 +4,6 @@
 #include <future>
 #include <utility>
 
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -267,12 +266,9 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     switch (outcome) {
         case SubmissionOutcome::Wrong:
             return;
-        case SubmissionOutcome::RightNotQualifying: {
-            wxMessageDialog box(this, GoodJobMessage(hints) + ".", _("Good Job"),
-                                wxOK | wxICON_NONE);
-            RunModal(box);
+        case SubmissionOutcome::RightNotQualifying:
+            ShowMessageBox(GoodJobMessage(hints) + ".", _("Good Job"), wxOK | wxICON_NONE, this);
             return;
-        }
         case SubmissionOutcome::RightQualifying:
             break;
     }
