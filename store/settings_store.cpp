@@ -60,11 +60,11 @@ struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
     std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
-    std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
+    std::shared_ptr<const SettingsEntries> entries = std::make_shared<const SettingsEntries>();
 
-    const Entries& Parsed() {
+    const SettingsEntries& Parsed() {
         if (!entries) {
-            entries = std::make_shared<const Entries>(bytes);
+            entries = std::make_shared<const SettingsEntries>(bytes);
         }
         return *entries;
     }
@@ -73,11 +73,11 @@ struct SettingsStore::Cache {
 SettingsStore::SettingsStore(std::filesystem::path file)
     : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
 
-std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() const {
+std::shared_ptr<const SettingsEntries> SettingsStore::CurrentEntries() const {
     const std::lock_guard lock(m_cache->mutex);
     const FileBytes now = StatFile(m_path);
     if (now.error == ENOENT) {
-        return std::make_shared<const Entries>();
+        return std::make_shared<const SettingsEntries>();
     }
     if (now.error == 0 && m_cache->identity == now.identity) {
         m_cache->Parsed();
@@ -88,19 +88,19 @@ std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() co
         if (read.error != ENOENT) {
             SayUnreadable(m_path, read.error);
         }
-        return std::make_shared<const Entries>();
+        return std::make_shared<const SettingsEntries>();
     }
     m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
-    m_cache->entries = std::make_shared<const Entries>(m_cache->bytes);
+    m_cache->entries = std::make_shared<const SettingsEntries>(m_cache->bytes);
     m_cache->identity = read.identity;
     return m_cache->entries;
 }
 
-SettingsStore::Entries SettingsStore::Snapshot() const {
+SettingsEntries SettingsStore::Snapshot() const {
     return *CurrentEntries();
 }
 
-bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const {
+bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change) const {
     if (t_bInTransaction) {
         return false;
     }
@@ -142,7 +142,7 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
         m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
     }
-    Entries after = m_cache->Parsed();
+    SettingsEntries after = m_cache->Parsed();
     change(after);
     if (!CanStore(after)) {
         return false;
