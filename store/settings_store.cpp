@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/atomic_file.h"
+#include "base/home_folder.h"
 #include "base/regular_file.h"
 #include "base/said_once.h"
 #include "store/settings_file_format.h"
@@ -72,6 +73,16 @@ struct SettingsStore::Cache {
 
 SettingsStore::SettingsStore(std::filesystem::path file)
     : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
+
+std::filesystem::path SettingsStore::DefaultPath() {
+    std::filesystem::path configHome = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (configHome.empty()) {
+        // No home at all: a path that cannot be written by an ordinary user, so the
+        // program runs on defaults instead of scattering files into the working folder.
+        configHome = "/.config";
+    }
+    return configHome / "Feldane Software" / "Zonero.conf";
+}
 
 std::shared_ptr<const SettingsEntries> SettingsStore::CurrentEntries() const {
     const std::lock_guard lock(m_cache->mutex);
