@@ -86,7 +86,7 @@ void UnfinishedGameKeeper::OnGameChanged(GameChange change, int) {
 
 void UnfinishedGameKeeper::Keep() {
     const auto locked = LockSavedGame(m_file);
-    if (!locked.lock.fd.IsOpen()) {
+    if (!locked.fd.IsOpen()) {
         if (!locked.problem.empty()) {
             Say(m_file, "could not be kept: " + locked.problem);
         }
@@ -141,7 +141,7 @@ void UnfinishedGameKeeper::RemoveOwn() {
         return;
     }
     const auto locked = LockSavedGame(m_file);
-    if (!locked.lock.fd.IsOpen()) {
+    if (!locked.fd.IsOpen()) {
         if (!locked.problem.empty()) {
             Say(m_file, "could not be removed: " + locked.problem);
         }

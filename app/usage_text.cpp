@@ -12,8 +12,6 @@ namespace zonero {
 
 namespace {
 
-using res::N_;
-
 struct Row {
     std::string left;
     std::string right;

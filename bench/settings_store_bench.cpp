@@ -115,7 +115,7 @@ void BM_WriteOneSetting(benchmark::State& state) {
     const SettingsStore store(file.Path());
     int value = 0;
     for (auto _ : state) {
-        store.Transact([&](SettingsStore::Entries& entries) {
+        store.Transact([&](SettingsEntries& entries) {
             SetProfileInt(entries, kSettingsSection, "Width", 600 + (++value % 2));
         });
     }

@@ -1,5 +1,7 @@
 #include "dialogs/about_dialog.h"
 
+#include <iterator>
+
 #include <wx/button.h>
 
 #include "dialogs/dialog_builder.h"
@@ -14,18 +16,7 @@
 
 namespace zonero {
 
-int NextCreditId(int creditId) {
-    switch (creditId) {
-        case res::IDB_CREDIT_FIRST:
-            return res::IDB_CREDIT_SECOND;
-        case res::IDB_CREDIT_SECOND:
-            return res::IDB_CREDIT_THIRD;
-        default:
-            return res::IDB_CREDIT_FIRST;
-    }
-}
-
-AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
+AboutDialog::AboutDialog(wxWindow* parent) {
     CreateTemplateDialog(*this, parent, res::kAboutBoxTemplate);
     SetControlText(this, res::IDC_VERSION_TEXT,
                    WxFromUtf8(FormatVersionText(res::kProductVersion)));
@@ -48,12 +39,13 @@ AboutDialog::AboutDialog(wxWindow* parent) : m_creditId(res::IDB_CREDIT_FIRST) {
 }
 
 void AboutDialog::ShowCredit() {
-    m_picture->LoadBitmapResource(m_creditId);
-    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(res::CreditText(m_creditId)));
+    const res::Credit& credit = res::kCredits[m_credit];
+    m_picture->LoadBitmapResource(credit.pictureId);
+    SetControlText(this, res::IDC_CREDIT_TEXT, TranslatedText(credit.text));
 }
 
 void AboutDialog::OnRightPress(wxMouseEvent& event) {
-    m_creditId = NextCreditId(m_creditId);
+    m_credit = (m_credit + 1) % std::size(res::kCredits);
     ShowCredit();
     event.Skip();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <wx/dialog.h>
 
 class wxMouseEvent;
@@ -22,11 +24,8 @@ private:
     void OnRightPress(wxMouseEvent& event);
     void OnShowWindow(wxShowEvent& event);
 
-    int m_creditId = 141;
+    std::size_t m_credit = 0;                  // into res::kCredits
     PaletteBitmapWindow* m_picture = nullptr;  // a child window: the box owns it
 };
-
-// The credit after `creditId`: 141 -> 148 -> 149 -> 141; anything else -> 141.
-int NextCreditId(int creditId);
 
 }  // namespace zonero

@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/clipbrd.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -66,9 +65,8 @@ void BoardNumberDialog::OnCopy(wxCommandEvent&) {
 void BoardNumberDialog::OnPlay(wxCommandEvent&) {
     m_chosen = ParseBoardNumber(Utf8FromWx(m_typed->GetValue()));
     if (!m_chosen) {
-        wxMessageDialog box(this, _("A board number is a whole number from 0 to 4294967295."),
-                            _("Board Number"), wxOK | wxICON_WARNING);
-        RunModal(box);
+        ShowMessageBox(_("A board number is a whole number from 0 to 4294967295."),
+                       _("Board Number"), wxOK | wxICON_WARNING, this);
         m_typed->SetFocus();
         m_typed->SelectAll();
         return;

@@ -78,10 +78,6 @@ wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control) 
     return {pos, size};
 }
 
-wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl) {
-    return dialog->ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy));
-}
-
 void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
     using K = res::ControlKind;
     std::vector<wxCheckBox*> checkBoxes;
@@ -136,7 +132,7 @@ bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogT
         return false;
     }
     dialog.SetOwnFont(DialogFont());
-    dialog.SetClientSize(DialogClientSize(&dialog, tmpl));
+    dialog.SetClientSize(dialog.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
     CreateTemplateControls(&dialog, tmpl);
     FocusFirstTemplateControl(dialog, tmpl);
     dialog.Centre();

@@ -17,9 +17,6 @@ wxFont DialogFont();
 // Pixel rectangle, in `parent`'s client coordinates, of a control given in dialog units.
 wxRect DialogUnitsToRect(wxWindow* parent, const res::ControlTemplate& control);
 
-// Client size in pixels of a dialog laid out in dialog units.
-wxSize DialogClientSize(wxWindow* dialog, const res::DialogTemplate& tmpl);
-
 // Creates every control of the template but the custom ones in `parent`, in template
 // order (so the tab order follows it); the owner places custom controls with
 // DialogUnitsToRect.

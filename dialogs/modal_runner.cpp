@@ -67,14 +67,13 @@ int RunModal(wxDialog& dialog) {
     return dialog.ShowModal();
 }
 
-void ShowMessageBox(const wxString& message, const wxString& caption, long style,
-                    wxWindow* parent) {
+int ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent) {
     // The icon wxMessageBox adds when the style names none.
     if ((style & (wxICON_NONE | wxICON_MASK)) == 0) {
         style |= (style & wxYES) != 0 ? wxICON_QUESTION : wxICON_INFORMATION;
     }
     wxMessageDialog box(parent, message, caption, style);
-    RunModal(box);
+    return RunModal(box);
 }
 
 ScopedModalHook::ScopedModalHook(ModalHook hook)

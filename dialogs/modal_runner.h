@@ -17,8 +17,8 @@ using ModalHook = std::function<int(wxDialog&)>;
 
 int RunModal(wxDialog& dialog);
 
-// wxMessageBox, run through RunModal as a wxMessageDialog.
-void ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent);
+// wxMessageBox, run through RunModal as a wxMessageDialog; the id of the button pressed.
+int ShowMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent);
 
 // Installs `hook` for its own lifetime, restoring the previous one afterwards.
 class ScopedModalHook {

@@ -11,6 +11,8 @@
 #include <wx/graphics.h>
 #include <wx/translation.h>
 
+#include "dialogs/logic/palette_picture.h"
+#include "dialogs/logic/palette_rule.h"
 #include "dialogs/modal_runner.h"
 #include "res/bitmaps.h"
 #include "res/string_table.h"
@@ -93,7 +95,6 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
     m_resourceId = id;
     m_pictureBytes = {};
     m_palette = wxPalette();
-    m_paletteChoice = {};
 
     const std::span<const unsigned char> bytes = res::BitmapBytes(id);
     const std::optional<DibHeader> header = DrawableHeader(bytes);
@@ -102,13 +103,13 @@ void PaletteBitmapWindow::LoadBitmapResource(int id) {
         return;
     }
 
-    m_paletteChoice = ChoosePalette(IsPaletteDisplay(), header->bitCount, header->coloursUsed);
-    if (m_paletteChoice.kind != PaletteKind::None) {
-        m_palette =
-            PaletteOf(m_paletteChoice.kind == PaletteKind::Halftone
-                          ? HalftoneColours()
-                          : ReadColourTable(bytes, *header,
-                                            static_cast<std::size_t>(m_paletteChoice.entryCount)));
+    const PaletteChoice choice =
+        ChoosePalette(IsPaletteDisplay(), header->bitCount, header->coloursUsed);
+    if (choice.kind != PaletteKind::None) {
+        m_palette = PaletteOf(
+            choice.kind == PaletteKind::Halftone
+                ? HalftoneColours()
+                : ReadColourTable(bytes, *header, static_cast<std::size_t>(choice.entryCount)));
     }
 
     m_pictureBytes = bytes;

@@ -6,9 +6,6 @@
 #include <wx/palette.h>
 #include <wx/window.h>
 
-#include "dialogs/logic/palette_picture.h"
-#include "dialogs/logic/palette_rule.h"
-
 namespace zonero {
 
 // A child window that shows one of the program's pictures (res/bitmaps.h) at its
@@ -33,7 +30,6 @@ public:
 
     int GetResourceId() const { return m_resourceId; }
     bool HasBitmap() const { return !m_pictureBytes.empty(); }
-    const PaletteChoice& GetPaletteChoice() const { return m_paletteChoice; }
     const wxPalette& GetPicturePalette() const { return m_palette; }
 
     // Whether the display shows only 256 colours at a time. Tests may pretend either
@@ -52,7 +48,6 @@ private:
     // memory for as long as the window lives.
     std::span<const unsigned char> m_pictureBytes;
     wxPalette m_palette;
-    PaletteChoice m_paletteChoice;
     int m_resourceId = 0;
 };
 

@@ -6,7 +6,6 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/translation.h>
@@ -153,9 +152,8 @@ void StatisticsDialog::OnPlayAgain(wxCommandEvent&) {
 }
 
 void StatisticsDialog::OnReset(wxCommandEvent&) {
-    wxMessageDialog ask(this, _("Forget every game played so far?"), _("Reset Statistics"),
-                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-    if (RunModal(ask) != wxID_YES) {
+    if (ShowMessageBox(_("Forget every game played so far?"), _("Reset Statistics"),
+                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxID_YES) {
         return;
     }
     Fill(ResetGameRecord(m_recordFile).games);

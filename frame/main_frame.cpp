@@ -4,7 +4,6 @@
 #include <future>
 #include <utility>
 
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -262,17 +261,14 @@ void MainFrame::OnSubmitGuess(wxCommandEvent&) {
     // shows the wrong squares before anything else happens.
     const SettingsStore& store = Profile();
     const int hints = m_game.HintCount();
-    const SubmissionOutcome outcome = m_game.Submit(LastRowScore(store));
+    const SubmissionOutcome outcome = m_game.Submit(ReadHighScores(store).back().score);
     m_record.Record(m_game, outcome != SubmissionOutcome::Wrong);
     switch (outcome) {
         case SubmissionOutcome::Wrong:
             return;
-        case SubmissionOutcome::RightNotQualifying: {
-            wxMessageDialog box(this, GoodJobMessage(hints) + ".", _("Good Job"),
-                                wxOK | wxICON_NONE);
-            RunModal(box);
+        case SubmissionOutcome::RightNotQualifying:
+            ShowMessageBox(GoodJobMessage(hints) + ".", _("Good Job"), wxOK | wxICON_NONE, this);
             return;
-        }
         case SubmissionOutcome::RightQualifying:
             break;
     }

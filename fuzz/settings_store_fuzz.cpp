@@ -83,9 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = store.GetProfileString(kNamesSection, "0", kDefaultName);
     EntryMap expected = AllEntries(store);
     expected[{Lower(kSettingsSection), Lower(kLastUserKey)}] = name;
-    if (!store.Transact([&](SettingsStore::Entries& entries) {
-            entries.Set(kSettingsSection, kLastUserKey, name);
-        })) {
+    if (!store.Transact(
+            [&](SettingsEntries& entries) { entries.Set(kSettingsSection, kLastUserKey, name); })) {
         Fail("a write to a readable file failed");
     }
     if (store.GetProfileString(kSettingsSection, kLastUserKey, "") != name) {

@@ -25,7 +25,7 @@ CluePanel::CluePanel(wxWindow* parent, Game& game, const Preferences& preference
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     // Children made from now on draw their text in the dialog font.
     SetFont(DialogFont());
-    SetSize(DialogClientSize(this, tmpl));
+    SetSize(ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
 
     // The buttons come first in the template: creation order is tab order.
     CreateTemplateControls(this, tmpl);

@@ -74,13 +74,13 @@ void SetAside(const std::filesystem::path& file, const std::string& damage) {
 }
 
 GameRecordResult Transact(const std::filesystem::path& file, const Change& change) {
-    const LockBeside lock = LockBesideFile(file, kLockWait);
+    const StoreLock lock = LockBesideFile(file, kLockWait);
     if (!lock.problem.empty()) {
         return {{}, lock.problem};
     }
     // Without the lock (a failed lock file is said on stderr) the change is still made:
     // a game recorded with a small risk beats a game dropped for sure.
-    if (lock.lock.fd.Get() >= 0) {
+    if (lock.fd.IsOpen()) {
         RemoveStaleTemporaries(file);
     }
     Loaded loaded = Load(file);

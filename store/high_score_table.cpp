@@ -13,7 +13,7 @@ std::string HighScoreKey(std::size_t row) {
     return std::string(1, static_cast<char>('0' + row));
 }
 
-HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
+HighScoreRows ReadRows(const SettingsEntries& entries) {
     HighScoreRows rows;
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
@@ -23,7 +23,7 @@ HighScoreRows ReadRows(const SettingsStore::Entries& entries) {
     return rows;
 }
 
-void WriteRows(SettingsStore::Entries& entries, const HighScoreRows& rows) {
+void WriteRows(SettingsEntries& entries, const HighScoreRows& rows) {
     for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
         const std::string key = HighScoreKey(r);
         entries.Set(kNamesSection, key, rows[r].name);
@@ -37,12 +37,8 @@ HighScoreRows ReadHighScores(const SettingsStore& store) {
     return ReadRows(store.Snapshot());
 }
 
-int LastRowScore(const SettingsStore& store) {
-    return store.GetProfileInt(kScoresSection, HighScoreKey(kHighScoreRowCount - 1), kDefaultScore);
-}
-
 bool EnterHighScore(const SettingsStore& store, std::string name, int hints) {
-    return store.Transact([&](SettingsStore::Entries& entries) {
+    return store.Transact([&](SettingsEntries& entries) {
         entries.Set(kSettingsSection, kLastUserKey, name);
         WriteRows(entries, InsertIntoHighScores(ReadRows(entries), std::move(name), hints));
     });
@@ -51,7 +47,7 @@ bool EnterHighScore(const SettingsStore& store, std::string name, int hints) {
 bool ResetHighScores(const SettingsStore& store) {
     HighScoreRows empty;
     empty.fill(HighScoreRow{std::string(kDefaultName), kDefaultScore});
-    return store.Transact([&](SettingsStore::Entries& entries) { WriteRows(entries, empty); });
+    return store.Transact([&](SettingsEntries& entries) { WriteRows(entries, empty); });
 }
 
 }  // namespace zonero

@@ -13,9 +13,6 @@ namespace zonero {
 // The ten rows as stored, each name and score with its own default.
 HighScoreRows ReadHighScores(const SettingsStore& store);
 
-// The score of row 9, the one a game must beat.
-int LastRowScore(const SettingsStore& store);
-
 // Enters a finished game and stores `name` as "LastUser", the name the next "Good Job!"
 // dialog offers. Reading the rows, placing the new one and writing all ten back is one
 // transaction under the store's lock, so two copies of the program ending games at once

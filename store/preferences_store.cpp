@@ -44,14 +44,14 @@ constexpr std::pair<std::string_view, int Preferences::*> kSize[] = {
     {"Height", &Preferences::height},
 };
 
-bool Missing(const SettingsStore::Entries& entries, std::string_view key) {
+bool Missing(const SettingsEntries& entries, std::string_view key) {
     return !entries.Find(kSettingsSection, key);
 }
 
 }  // namespace
 
 Preferences LoadPreferences(const SettingsStore& store) {
-    const SettingsStore::Entries entries = store.Snapshot();
+    const SettingsEntries entries = store.Snapshot();
     const Preferences defaults;
     Preferences preferences;
     for (const auto& [key, member, written] : kFlags) {
@@ -65,14 +65,14 @@ Preferences LoadPreferences(const SettingsStore& store) {
 }
 
 bool HasStoredSize(const SettingsStore& store) {
-    const SettingsStore::Entries entries = store.Snapshot();
+    const SettingsEntries entries = store.Snapshot();
     return std::ranges::any_of(kSize,
                                [&](const auto& row) { return !Missing(entries, row.first); });
 }
 
 bool SavePreferences(const SettingsStore& store, const Preferences& asRead,
                      const Preferences& now) {
-    return store.Transact([&](SettingsStore::Entries& entries) {
+    return store.Transact([&](SettingsEntries& entries) {
         for (const auto& [key, member] : kSize) {
             SetProfileInt(entries, kSettingsSection, key, now.*member);
         }

@@ -95,11 +95,11 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
             SavedGameVersion{read.identity, std::move(read.bytes)}};
 }
 
-LockBeside LockSavedGame(const std::filesystem::path& file) {
+StoreLock LockSavedGame(const std::filesystem::path& file) {
     // A close waits this long at most for another copy that is saving its own game.
     constexpr std::chrono::milliseconds kLockWait{3000};
-    LockBeside locked = LockBesideFile(file, kLockWait);
-    if (locked.lock.timedOut) {
+    StoreLock locked = LockBesideFile(file, kLockWait);
+    if (locked.timedOut) {
         locked.problem = "another copy of Zonero holds its lock";
     }
     return locked;

@@ -40,7 +40,7 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file);
 
 // The lock that every copy of the program holds while it looks at `file` and changes it,
 // beside the file; makes the file's folder (mode 0700) when missing.
-LockBeside LockSavedGame(const std::filesystem::path& file);
+StoreLock LockSavedGame(const std::filesystem::path& file);
 
 struct SavedGameWrite {
     std::string problem;       // why nothing was written, or empty

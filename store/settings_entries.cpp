@@ -24,6 +24,14 @@ auto FindChange(Changes& changes, std::string_view section, std::string_view nam
     return found == changes.end() ? nullptr : &*found;
 }
 
+// The value the file held for an entry, unescaped; nullopt when it held none.
+std::optional<std::string> ValueRead(const SettingsReading& reading, std::string_view section,
+                                     std::string_view name) {
+    const SettingsReading::Section& read = reading.SectionNamed(section);
+    const auto e = read.Find(name);
+    return e ? std::optional(UnescapeValue(read.entries[*e].value)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> ParseProfileInt(std::string_view text) {
@@ -61,9 +69,7 @@ std::optional<std::string> SettingsEntries::Find(std::string_view section,
     if (const Change* change = FindChange(m_changes, section, name)) {
         return change->value;
     }
-    const SettingsReading::Section& read = m_reading->SectionNamed(section);
-    const auto e = read.Find(name);
-    return e ? std::optional(UnescapeValue(read.entries[*e].value)) : std::nullopt;
+    return ValueRead(*m_reading, section, name);
 }
 
 void SettingsEntries::Set(std::string_view section, std::string_view name, std::string_view value) {
@@ -81,9 +87,7 @@ void SettingsEntries::Set(std::string_view section, std::string_view name, std::
 
 bool SettingsEntries::Changed() const {
     return std::any_of(m_changes.begin(), m_changes.end(), [&](const Change& change) {
-        const SettingsReading::Section& read = m_reading->SectionNamed(change.section);
-        const auto e = read.Find(change.name);
-        return !e || UnescapeValue(read.entries[*e].value) != change.value;
+        return ValueRead(*m_reading, change.section, change.name) != change.value;
     });
 }
 

@@ -225,10 +225,7 @@ bool SettingsLines::Next(std::string_view& line) {
     return true;
 }
 
-std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries) {
-    if (!CanStore(entries)) {
-        return std::nullopt;
-    }
+std::string RewriteSettingsText(const SettingsEntries& entries) {
     const SettingsReading& old = entries.Reading();
     // New entries are written in the order of their sections and names.
     std::vector<const SettingsEntries::Change*> changes;

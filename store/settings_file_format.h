@@ -54,9 +54,8 @@ std::optional<std::string> DecodedSection(std::string_view header);
 // New text for the file that holds exactly `entries`, edited from the text they were read
 // from line by line: comments, blank lines, order and the spelling of names stay; a
 // changed value is written on its entry's lines, a new entry goes after the last line of
-// its section and a new section at the end. nullopt when `entries` cannot be stored (see
-// CanStore).
-std::optional<std::string> RewriteSettingsText(const SettingsEntries& entries);
+// its section and a new section at the end. Only for `entries` that CanStore.
+std::string RewriteSettingsText(const SettingsEntries& entries);
 
 // True when every name and value set in `entries` can be stored: entry names are not
 // empty, values are UTF-8 without NUL. What was read can always be stored.

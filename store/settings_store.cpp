@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/atomic_file.h"
+#include "base/home_folder.h"
 #include "base/regular_file.h"
 #include "base/said_once.h"
 #include "store/settings_file_format.h"
@@ -60,11 +61,11 @@ struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
     std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
-    std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
+    std::shared_ptr<const SettingsEntries> entries = std::make_shared<const SettingsEntries>();
 
-    const Entries& Parsed() {
+    const SettingsEntries& Parsed() {
         if (!entries) {
-            entries = std::make_shared<const Entries>(bytes);
+            entries = std::make_shared<const SettingsEntries>(bytes);
         }
         return *entries;
     }
@@ -73,11 +74,21 @@ struct SettingsStore::Cache {
 SettingsStore::SettingsStore(std::filesystem::path file)
     : m_path(std::move(file)), m_cache(std::make_shared<Cache>()) {}
 
-std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() const {
+std::filesystem::path SettingsStore::DefaultPath() {
+    std::filesystem::path configHome = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (configHome.empty()) {
+        // No home at all: a path that cannot be written by an ordinary user, so the
+        // program runs on defaults instead of scattering files into the working folder.
+        configHome = "/.config";
+    }
+    return configHome / "Feldane Software" / "Zonero.conf";
+}
+
+std::shared_ptr<const SettingsEntries> SettingsStore::CurrentEntries() const {
     const std::lock_guard lock(m_cache->mutex);
     const FileBytes now = StatFile(m_path);
     if (now.error == ENOENT) {
-        return std::make_shared<const Entries>();
+        return std::make_shared<const SettingsEntries>();
     }
     if (now.error == 0 && m_cache->identity == now.identity) {
         m_cache->Parsed();
@@ -88,19 +99,19 @@ std::shared_ptr<const SettingsStore::Entries> SettingsStore::CurrentEntries() co
         if (read.error != ENOENT) {
             SayUnreadable(m_path, read.error);
         }
-        return std::make_shared<const Entries>();
+        return std::make_shared<const SettingsEntries>();
     }
     m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
-    m_cache->entries = std::make_shared<const Entries>(m_cache->bytes);
+    m_cache->entries = std::make_shared<const SettingsEntries>(m_cache->bytes);
     m_cache->identity = read.identity;
     return m_cache->entries;
 }
 
-SettingsStore::Entries SettingsStore::Snapshot() const {
+SettingsEntries SettingsStore::Snapshot() const {
     return *CurrentEntries();
 }
 
-bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const {
+bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change) const {
     if (t_bInTransaction) {
         return false;
     }
@@ -114,9 +125,8 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         return false;
     }
     static thread_local bool t_bGaveUpWaiting = false;
-    const LockBeside locked =
+    const StoreLock lock =
         LockBesideFile(m_path, t_bGaveUpWaiting ? kLockWaitAfterGiveUp : kLockWait);
-    const StoreLock& lock = locked.lock;
     t_bGaveUpWaiting = lock.timedOut;
     if (!lock.fd.IsOpen()) {
         if (lock.timedOut) {
@@ -143,7 +153,7 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
         m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
     }
-    Entries after = m_cache->Parsed();
+    SettingsEntries after = m_cache->Parsed();
     change(after);
     if (!CanStore(after)) {
         return false;
@@ -155,22 +165,19 @@ bool SettingsStore::Transact(const std::function<void(Entries&)>& change) const 
         SayOnce(m_path, "is read-only; changed settings are not saved.");
         return false;
     }
-    auto newBytes = RewriteSettingsText(after);
-    if (!newBytes) {
-        return false;
-    }
-    if (newBytes->size() > kMaxSettingsFileBytes) {
+    std::string newBytes = RewriteSettingsText(after);
+    if (newBytes.size() > kMaxSettingsFileBytes) {
         SayOnce(m_path,
                 "would grow larger than a settings file can be; changed settings are not saved.");
         return false;
     }
     RemoveStaleTemporaries(target);
-    if (ReplaceFileAtomically(target, *newBytes, 0600) != 0) {
+    if (ReplaceFileAtomically(target, newBytes, 0600) != 0) {
         return false;
     }
     const FileBytes written = StatFile(target);
     m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
-    m_cache->bytes = std::make_shared<const std::string>(std::move(*newBytes));
+    m_cache->bytes = std::make_shared<const std::string>(std::move(newBytes));
     m_cache->entries = nullptr;
     return true;
 }

@@ -35,9 +35,6 @@ namespace zonero {
 // callers ignore it, as a failed write must never stop the game.
 class SettingsStore {
 public:
-    // The entries as one reading of the file sees them.
-    using Entries = SettingsEntries;
-
     explicit SettingsStore(std::filesystem::path file);
 
     // How long a write waits for another process's lock before it gives up; after one
@@ -62,16 +59,16 @@ public:
     // then unchanged. Read entries
     // with ReadProfileInt/ReadProfileString so that defaults apply as in single reads.
     // `change` must not write to the store itself (that write fails).
-    bool Transact(const std::function<void(Entries&)>& change) const;
+    bool Transact(const std::function<void(SettingsEntries&)>& change) const;
 
     // Reads the whole content once. Writers replace the file by renaming a complete
     // one over it, so this is always one consistent state without taking the lock.
-    Entries Snapshot() const;
+    SettingsEntries Snapshot() const;
 
 private:
     struct Cache;
 
-    std::shared_ptr<const Entries> CurrentEntries() const;
+    std::shared_ptr<const SettingsEntries> CurrentEntries() const;
 
     std::filesystem::path m_path;
     std::shared_ptr<Cache> m_cache;

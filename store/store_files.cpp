@@ -27,7 +27,9 @@ void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
 
 StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
     StoreLock lock{
-        FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600))};
+        FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600)),
+        false,
+        {}};
     if (!lock.fd.IsOpen()) {
         SayLockFailedOnce(lockFile, errno);
         return lock;
@@ -90,16 +92,16 @@ bool IsReadOnly(const std::filesystem::path& file) {
     return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
 }
 
-LockBeside LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait) {
+StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait) {
     if (file.empty()) {
-        return {{}, "there is no home folder"};
+        return {{}, false, "there is no home folder"};
     }
     if (!MakeFolder(file.parent_path())) {
-        return {{}, "its folder cannot be made"};
+        return {{}, false, "its folder cannot be made"};
     }
     auto lockFile = file;
     lockFile += ".lock";
-    return {LockExclusively(lockFile, wait), {}};
+    return LockExclusively(lockFile, wait);
 }
 
 }  // namespace zonero

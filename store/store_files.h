@@ -17,10 +17,6 @@ bool MakeFolder(const std::filesystem::path& folder);
 struct StoreLock {
     FileDescriptor fd;  // holds the lock until it closes; empty when there is no lock
     bool timedOut = false;
-};
-
-struct LockBeside {
-    StoreLock lock;
     // Why there is no lock; empty when there is one or the lock file failed.
     std::string problem;
 };
@@ -28,7 +24,7 @@ struct LockBeside {
 // An exclusive flock on `file`.lock beside `file` (made when missing, in its folder made
 // first), waited for at most `wait`. A lock file that cannot be opened or locked is said
 // once per run on stderr.
-LockBeside LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
+StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 
 // Where the settings file really is: `file` with every symbolic link on the way followed
 // (the last target need not exist). A loop of links ends the walk where it is.

@@ -35,7 +35,7 @@ using HighScoreTableTest = StoreTest;
 
 // Whether a game with `hints` hints earns a row of the stored table.
 bool Qualifies(const SettingsStore& store, int hints) {
-    return QualifiesAgainst(LastRowScore(store), hints);
+    return QualifiesAgainst(ReadHighScores(store).back().score, hints);
 }
 
 TEST_F(HighScoreTableTest, EmptyTableReadsTenEmptyRowsAndEveryGameQualifies) {

@@ -134,7 +134,7 @@ TEST(SettingsTextTest, NewEntryGoesAfterTheLastHeaderOrEntryOfItsSection) {
 TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
     const SettingsStore store = Store();
     WriteSetting(store, "Scores", "0", 5);
-    ASSERT_TRUE(store.Transact([](SettingsStore::Entries& entries) {
+    ASSERT_TRUE(store.Transact([](SettingsEntries& entries) {
         const int n = ReadProfileInt(entries, "Scores", "0", 1000);
         SetProfileInt(entries, "Scores", "0", n + 1);
         entries.Set("Names", "0", "Carol");
@@ -146,7 +146,7 @@ TEST_F(StoreTest, TransactionSeesAndReplacesTheWholeContent) {
 TEST_F(StoreTest, WriteInsideATransactionFailsInsteadOfDeadlocking) {
     const SettingsStore store = Store();
     bool nestedResult = true;
-    ASSERT_TRUE(store.Transact([&](SettingsStore::Entries& entries) {
+    ASSERT_TRUE(store.Transact([&](SettingsEntries& entries) {
         nestedResult = WriteSetting(store, "Settings", "Width", 1);
         SetProfileInt(entries, "Settings", "Height", 2);
     }));

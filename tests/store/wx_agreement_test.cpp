@@ -204,14 +204,13 @@ TEST(WxAgreementTest, RewrittenTextsReadThroughWxFileConfigAsAskedFor) {
                     }
             }
         }
-        const auto rewritten = RewriteSettingsText(wanted);
-        ASSERT_TRUE(rewritten.has_value()) << text;
-        ASSERT_TRUE(SameEntries(ReadThroughWx(*rewritten), AsMap(wanted)))
+        ASSERT_TRUE(CanStore(wanted)) << text;
+        const std::string rewritten = RewriteSettingsText(wanted);
+        ASSERT_TRUE(SameEntries(ReadThroughWx(rewritten), AsMap(wanted)))
             << "from:\n"
             << text << "to:\n"
-            << *rewritten
-            << "\nwxFileConfig: " << testing::PrintToString(ReadThroughWx(*rewritten));
-        EXPECT_EQ(rewritten->rfind("; kept comment\n", 0), 0U) << *rewritten;
+            << rewritten << "\nwxFileConfig: " << testing::PrintToString(ReadThroughWx(rewritten));
+        EXPECT_EQ(rewritten.rfind("; kept comment\n", 0), 0U) << rewritten;
     }
 }
 

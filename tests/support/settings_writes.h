@@ -11,14 +11,13 @@ namespace zonero::test {
 // tests that start from a file that holds it.
 inline bool WriteSetting(const SettingsStore& store, std::string_view section,
                          std::string_view entry, std::string_view value) {
-    return store.Transact(
-        [&](SettingsStore::Entries& entries) { entries.Set(section, entry, value); });
+    return store.Transact([&](SettingsEntries& entries) { entries.Set(section, entry, value); });
 }
 
 inline bool WriteSetting(const SettingsStore& store, std::string_view section,
                          std::string_view entry, int value) {
     return store.Transact(
-        [&](SettingsStore::Entries& entries) { SetProfileInt(entries, section, entry, value); });
+        [&](SettingsEntries& entries) { SetProfileInt(entries, section, entry, value); });
 }
 
 }  // namespace zonero::test

@@ -1,5 +1,8 @@
 #include "dialogs/about_dialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -45,6 +48,13 @@ PaletteBitmapWindow* Picture(wxWindow& dlg) {
     return nullptr;
 }
 
+// Where credit `pictureId` stands in the order the box steps through.
+std::size_t CreditIndex(int pictureId) {
+    const auto found = std::ranges::find(res::kCredits, pictureId, &res::Credit::pictureId);
+    EXPECT_NE(found, std::end(res::kCredits)) << pictureId;
+    return static_cast<std::size_t>(found - std::begin(res::kCredits));
+}
+
 // The credit shown: the picture loaded and the text beside it agree.
 int ShownCredit(AboutDialog& dlg) {
     const PaletteBitmapWindow* picture = Picture(dlg);
@@ -54,8 +64,11 @@ int ShownCredit(AboutDialog& dlg) {
     }
     const int id = picture->GetResourceId();
     EXPECT_TRUE(picture->HasBitmap());
-    EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
-              wxString::FromUTF8(res::CreditText(id)));
+    const std::size_t index = CreditIndex(id);
+    if (index < std::size(res::kCredits)) {
+        EXPECT_EQ(test::GetControlText(dlg, res::IDC_CREDIT_TEXT),
+                  wxString::FromUTF8(res::kCredits[index].text));
+    }
     return id;
 }
 
@@ -129,7 +142,8 @@ TEST(AboutDlg, ADoubleClickAdvancesTwoCredits) {
         const int before = ShownCredit(dlg);
         SendMouse(*target, wxEVT_RIGHT_DOWN);
         SendMouse(*target, wxEVT_RIGHT_DCLICK);
-        EXPECT_EQ(ShownCredit(dlg), NextCreditId(NextCreditId(before)));
+        const std::size_t twoOn = (CreditIndex(before) + 2) % std::size(res::kCredits);
+        EXPECT_EQ(ShownCredit(dlg), res::kCredits[twoOn].pictureId);
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(HighScoreDlgTest, ResetScoresEmptiesTheStoreAtOnceAndShowsIt) {
     EXPECT_EQ(afterNames, Repeat("Nobody\n", 10));
     EXPECT_EQ(afterScores, Repeat("1000\n", 10));
     // Written, all twenty values, and kept after Escape.
-    const SettingsStore::Entries entries = Profile().Snapshot();
+    const SettingsEntries entries = Profile().Snapshot();
     for (int r = 0; r < 10; ++r) {
         const std::string key = std::to_string(r);
         EXPECT_EQ(Profile().GetProfileString("Names", key, "missing"), "Nobody");

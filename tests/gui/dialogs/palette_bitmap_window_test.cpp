@@ -143,12 +143,10 @@ TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay)
     // This platform's displays show any colour.
     EXPECT_FALSE(PaletteBitmapWindow::IsPaletteDisplay());
     picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
-    EXPECT_EQ(picture->GetPaletteChoice().kind, PaletteKind::None);
     EXPECT_FALSE(picture->GetPicturePalette().IsOk());
 
     PaletteBitmapWindow::SetPaletteDisplayForTesting(true);
     picture->LoadBitmapResource(res::IDB_CREDIT_THIRD);
-    EXPECT_EQ(picture->GetPaletteChoice(), (PaletteChoice{PaletteKind::ColourTable, 256}));
     const wxPalette& palette = picture->GetPicturePalette();
     ASSERT_TRUE(palette.IsOk());
     EXPECT_EQ(palette.GetColoursCount(), 256);
