@@ -79,7 +79,7 @@ void BoardView::UpdateLayout() {
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
                                   m_labelMetrics.widestChar);
     if (m_accessible) {
-        m_accessible->SetGeometry(client, m_layout);
+        m_accessible->SetLayout(m_layout);
     }
 }
 
