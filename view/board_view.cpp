@@ -1,5 +1,7 @@
 #include "view/board_view.h"
 
+#include <utility>
+
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
@@ -286,17 +288,15 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
             MoveCursorTo(MoveBoardCursor(m_cursor, key), true);
             return;
         case BoardKeyAction::Paint:
+        case BoardKeyAction::Step: {
             MoveCursorTo(m_cursor, true);
-            m_game.PaintSquare(m_cursor.column, m_cursor.row, key.colour);
-            AnnounceCursorSquare();
-            return;
-        case BoardKeyAction::Step:
-            MoveCursorTo(m_cursor, true);
+            const ColourCode now = m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)];
             m_game.PaintSquare(
                 m_cursor.column, m_cursor.row,
-                NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
+                key.action == BoardKeyAction::Step ? NextColourCode(now) : key.colour);
             AnnounceCursorSquare();
             return;
+        }
         case BoardKeyAction::Hint:
             MoveCursorTo(m_cursor, true);
             AskHintByKey();
@@ -333,11 +333,9 @@ void BoardView::AskHintByKey() {
         return;
     }
     const BoardSquare corner = HintCornerAt(m_cursor);
-    InvertArea(m_selection);
-    m_selection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
+    SelectArea({corner.column, corner.row, corner.column + 1, corner.row + 1});
     m_game.AskHint(corner.column, corner.row);
     m_hintFlashing = true;
-    InvertArea(m_selection);
     m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
 }
 
@@ -350,25 +348,16 @@ void BoardView::BeginHintSelection(int x, int y) {
     if (!IsOnBoard(m_layout, x, y)) {
         return;
     }
-    const HintArea old = m_selection;
-    const bool wasSelecting = m_selecting;
-    m_selection = SnapToArea(m_layout, x, y);
     m_selecting = true;
-    if (wasSelecting) {
-        InvertArea(old);
-    }
-    InvertArea(m_selection);
+    SelectArea(SnapToArea(m_layout, x, y));
     if (!HasCapture()) {
         CaptureMouse();
     }
 }
 
 void BoardView::TrackHintSelection(int x, int y) {
-    const HintArea old = m_selection;
-    m_selection = SnapToArea(m_layout, x, y);
-    if (m_selection != old) {
-        InvertArea(old);
-        InvertArea(m_selection);
+    if (const HintArea area = SnapToArea(m_layout, x, y); area != m_selection) {
+        SelectArea(area);
     }
 }
 
@@ -399,6 +388,11 @@ void BoardView::PaintSquare(int x, int y) {
     const BoardSquare target = SquareFromPoint(m_layout, x, y);
     m_game.PaintSquare(target.column, target.row,
                        PaintedColour(m_game.Guess(), target, *m_pressedPoint));
+}
+
+void BoardView::SelectArea(const HintArea& area) {
+    InvertArea(std::exchange(m_selection, area));
+    InvertArea(area);
 }
 
 void BoardView::InvertArea(const HintArea& area) {
