@@ -132,7 +132,7 @@ void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture
         return;
     }
     PaintSquares(dc, layout, picture, Plain);
-    if (picture.highlight.IsNone()) {
+    if (!picture.highlight) {
         return;
     }
     const PixelRect block = HintAreaRect(layout, picture.highlight);

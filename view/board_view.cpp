@@ -333,7 +333,7 @@ void BoardView::AskHintByKey() {
         return;
     }
     const BoardSquare corner = HintCornerAt(m_cursor);
-    SelectArea({corner.column, corner.row, corner.column + 1, corner.row + 1});
+    SelectArea(corner);
     m_game.AskHint(corner.column, corner.row);
     m_hintFlashing = true;
     m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
@@ -366,8 +366,8 @@ void BoardView::EndHintSelection() {
         return;
     }
     // After a lost capture the gesture is over: its release asks nothing.
-    if (m_selecting && !m_selection.IsNone()) {
-        m_game.AskHint(m_selection.left, m_selection.top);
+    if (m_selecting && m_selection) {
+        m_game.AskHint(m_selection->column, m_selection->row);
     }
     m_selecting = false;
     InvertArea(m_selection);
@@ -396,7 +396,7 @@ void BoardView::SelectArea(const HintArea& area) {
 }
 
 void BoardView::InvertArea(const HintArea& area) {
-    if (!area.IsNone()) {
+    if (area) {
         RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
     }
 }

@@ -82,7 +82,7 @@ TEST(BoardLayoutTest, TooLowForABoardLeavesNothingOnIt) {
         for (int x = -50; x < 100; x += 3) {
             for (int y = -50; y < 100; y += 3) {
                 ASSERT_FALSE(IsOnBoard(layout, x, y)) << height << " " << x << "," << y;
-                ASSERT_TRUE(SnapToArea(layout, x, y).IsNone()) << height << " " << x << "," << y;
+                ASSERT_FALSE(SnapToArea(layout, x, y)) << height << " " << x << "," << y;
             }
         }
     }
@@ -92,7 +92,7 @@ TEST(BoardLayoutTest, EmptyLayoutHasNothingOnBoard) {
     const BoardLayout layout;
     EXPECT_FALSE(IsOnBoard(layout, 0, 0));
     EXPECT_FALSE(IsOnBoard(layout, 1, 1));
-    EXPECT_TRUE(SnapToArea(layout, 0, 0).IsNone());
+    EXPECT_FALSE(SnapToArea(layout, 0, 0));
 }
 
 TEST(BoardLayoutTest, OnBoardIsStrict) {
@@ -131,22 +131,22 @@ TEST(SnapToAreaTest, NearestInnerCornerWithClampingAndHalfway) {
     };
     const Case cases[] = {
         // The board's own top-left pixel counts (unlike IsOnBoard) and holds back to A1.
-        {24, 28, {0, 0, 1, 1}},
+        {24, 28, BoardSquare{0, 0}},
         // Anywhere in the first square and a half goes to the first inner corner.
-        {24 + 44 + 21, 28 + 44 + 21, {0, 0, 1, 1}},
+        {24 + 44 + 21, 28 + 44 + 21, BoardSquare{0, 0}},
         // Exactly halfway between grid lines 1 and 2 goes to line 2.
-        {24 + 44 + 22, 28 + 44 + 22, {1, 1, 2, 2}},
+        {24 + 44 + 22, 28 + 44 + 22, BoardSquare{1, 1}},
         // Just short of halfway still goes to line 1, in one direction only.
-        {24 + 44 + 21, 28 + 44 + 22, {0, 1, 1, 2}},
+        {24 + 44 + 21, 28 + 44 + 22, BoardSquare{0, 1}},
         // The centre of the board is grid corner (4, 4): columns D, E and rows 4, 5.
-        {24 + 176, 28 + 176, {3, 3, 4, 4}},
-        {24 + 176 - 22, 28 + 176 + 21, {3, 3, 4, 4}},
-        {24 + 176 - 23, 28 + 176, {2, 3, 3, 4}},
+        {24 + 176, 28 + 176, BoardSquare{3, 3}},
+        {24 + 176 - 22, 28 + 176 + 21, BoardSquare{3, 3}},
+        {24 + 176 - 23, 28 + 176, BoardSquare{2, 3}},
         // The last square holds back to the last inner corner: G, H and 7, 8.
-        {375, 379, {6, 6, 7, 7}},
-        {24 + 6 * 44 + 22, 28 + 6 * 44 + 22, {6, 6, 7, 7}},
+        {375, 379, BoardSquare{6, 6}},
+        {24 + 6 * 44 + 22, 28 + 6 * 44 + 22, BoardSquare{6, 6}},
         // Mixed: near the right edge, near the top.
-        {370, 30, {6, 0, 7, 1}},
+        {370, 30, BoardSquare{6, 0}},
         // Off the board: none.
         {23, 100, {}},
         {100, 27, {}},
@@ -161,8 +161,8 @@ TEST(SnapToAreaTest, NearestInnerCornerWithClampingAndHalfway) {
 
 TEST(SnapToAreaTest, AreaRectangleIsTheTwoByTwoBlock) {
     const BoardLayout layout = Example();
-    EXPECT_EQ(HintAreaRect(layout, {0, 0, 1, 1}), (PixelRect{24, 28, 112, 116}));
-    EXPECT_EQ(HintAreaRect(layout, {6, 6, 7, 7}), (PixelRect{288, 292, 376, 380}));
+    EXPECT_EQ(HintAreaRect(layout, BoardSquare{0, 0}), (PixelRect{24, 28, 112, 116}));
+    EXPECT_EQ(HintAreaRect(layout, BoardSquare{6, 6}), (PixelRect{288, 292, 376, 380}));
     EXPECT_EQ(HintAreaRect(layout, {}), (PixelRect{}));
 }
 

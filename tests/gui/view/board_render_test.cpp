@@ -222,7 +222,7 @@ TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
     ASSERT_TRUE(view->HasCapture());
     const wxImage lit = test::RenderWindow(*view);
 
-    const PixelRect block = HintAreaRect(view->GetLayout(), HintArea{3, 3, 4, 4});
+    const PixelRect block = HintAreaRect(view->GetLayout(), BoardSquare{3, 3});
     EXPECT_EQ(block.Width(), 2 * view->GetLayout().squareSize);
     int differing = 0;
     for (int x = 0; x < lit.GetWidth(); ++x) {
