@@ -78,8 +78,7 @@ bool BoardView::SetFont(const wxFont& font) {
 
 void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
-    m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
-                                  m_labelMetrics.widestChar);
+    m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics);
     if (m_accessible) {
         m_accessible->SetLayout(m_layout);
     }

@@ -13,7 +13,7 @@ namespace {
 // The worked example: a 16-pixel font whose widest character is 14 pixels, in a view
 // 380 pixels high and as wide as the width rule makes it.
 BoardLayout Example() {
-    return ComputeBoardLayout(376, 380, 16, 14);
+    return ComputeBoardLayout(376, 380, {16, 14});
 }
 
 TEST(BoardLayoutTest, WorkedExample) {
@@ -25,10 +25,10 @@ TEST(BoardLayoutTest, WorkedExample) {
 }
 
 TEST(BoardLayoutTest, SquareSizeFollowsHeightWhereTheViewIsWideEnough) {
-    EXPECT_EQ(ComputeBoardLayout(2000, 380, 16, 14).squareSize, 44);
-    EXPECT_EQ(ComputeBoardLayout(376, 380, 16, 14).squareSize, 44);
+    EXPECT_EQ(ComputeBoardLayout(2000, 380, {16, 14}).squareSize, 44);
+    EXPECT_EQ(ComputeBoardLayout(376, 380, {16, 14}).squareSize, 44);
     // 1 pixel less than the example's 8 squares loses one pixel of every square.
-    EXPECT_EQ(ComputeBoardLayout(368, 379, 16, 14).squareSize, 43);
+    EXPECT_EQ(ComputeBoardLayout(368, 379, {16, 14}).squareSize, 43);
 }
 
 // Nothing beside the view (the clue panel) ever covers a part of the board: a view too
@@ -42,7 +42,7 @@ TEST(BoardLayoutTest, NarrowViewShrinksTheSquaresToFit) {
         {375, 43}, {368, 43}, {367, 42}, {100, 9}, {31, 0}, {24, 0}, {0, -3},
     };
     for (const auto& c : cases) {
-        const BoardLayout layout = ComputeBoardLayout(c.width, 380, 16, 14);
+        const BoardLayout layout = ComputeBoardLayout(c.width, 380, {16, 14});
         EXPECT_EQ(layout.squareSize, c.squareSize) << c.width;
         EXPECT_LE(layout.board.right, std::max(c.width, layout.board.left)) << c.width;
         EXPECT_EQ(layout.board.top, 28) << c.width;
@@ -58,7 +58,7 @@ TEST(BoardLayoutTest, WideViewCentresTheBoardWithItsLabels) {
     };
     const Case cases[] = {{376, 24}, {377, 24}, {378, 25}, {1000, 336}, {1001, 336}};
     for (const auto& c : cases) {
-        const BoardLayout layout = ComputeBoardLayout(c.width, 380, 16, 14);
+        const BoardLayout layout = ComputeBoardLayout(c.width, 380, {16, 14});
         EXPECT_EQ(layout.squareSize, 44) << c.width;
         EXPECT_EQ(layout.board.left, c.left) << c.width;
         EXPECT_EQ(layout.board.right, c.left + 352) << c.width;
@@ -77,7 +77,7 @@ TEST(BoardLayoutTest, WideViewCentresTheBoardWithItsLabels) {
 TEST(BoardLayoutTest, TooLowForABoardLeavesNothingOnIt) {
     // Top margin 28: 35 pixels leave 7 (S = 0), 20 pixels leave -8 (S = -1).
     for (const int height : {35, 28, 20, 0}) {
-        const BoardLayout layout = ComputeBoardLayout(500, height, 16, 14);
+        const BoardLayout layout = ComputeBoardLayout(500, height, {16, 14});
         EXPECT_LE(layout.squareSize, 0) << height;
         for (int x = -50; x < 100; x += 3) {
             for (int y = -50; y < 100; y += 3) {
