@@ -5,6 +5,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 #include "drawing/pixel_drawing.h"
 #include "model/solver/solver.h"
@@ -182,23 +183,35 @@ void BoardView::Render(wxDC& dc) {
     PaintLabels(dc, m_layout);
 }
 
+// Speaks what a move shows only in pictures: a new game, a hint's clue with the hint count,
+// and a submission's verdict.
 void BoardView::OnGameChanged(GameChange change, int square) {
     switch (change) {
         case GameChange::NewGame:
             MoveCursorTo({}, false);
             UpdateAccessibleNames();
             RefreshBoard();
+            Announce(_("New game"));
             return;
         case GameChange::GuessSquare:
             UpdateAccessibleNames();
             RefreshSquare({square / kBoardSide, square % kBoardSide});
             return;
-        case GameChange::Submitted:
+        case GameChange::Submitted: {
             UpdateAccessibleNames();
             RefreshBoard();
+            int wrong = 0;
+            for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
+                wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
+            }
+            Announce(SubmissionAnnouncement(wrong, m_game.HintCount()));
             return;
-        case GameChange::ClueAdded:
+        }
+        case GameChange::ClueAdded: {
+            const Clue& clue = m_game.Clues().back();
+            Announce(HintAnnouncement(clue, m_game.HasUnpaintedSquare(clue), m_game.HintCount()));
             return;
+        }
     }
 }
 
