@@ -5,6 +5,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
+#include <wx/translation.h>
 
 #include "accessible/accessible_text.h"
 #include "drawing/colour_codes.h"
