@@ -1,21 +1,12 @@
 #include "accessible/accessible_list.h"
 
-#include <wx/nativewin.h>
-
 #include "accessible/accessible_text.h"
 #include "accessible/hidden_widget.h"
 
 namespace zonero {
 
-AccessibleList::AccessibleList(wxWindow& host, const wxString& name) {
-    wxNativeWindow* proxy = AttachHiddenWidget(host, zonero_items_get_type());
-    proxy->SetSize(host.GetClientSize());
-    // The proxy is the host's child, so it lives as long as the handler can run.
-    host.Bind(wxEVT_SIZE, [proxy](wxSizeEvent& event) {
-        proxy->SetSize(proxy->GetParent()->GetClientSize());
-        event.Skip();
-    });
-    m_list = RefAccessible(*proxy);
+AccessibleList::AccessibleList(wxWindow& host, const wxString& name)
+    : m_list(AttachHiddenWidget(host, zonero_items_get_type())) {
     atk_object_set_role(m_list, ATK_ROLE_LIST);
     atk_object_set_name(m_list, name.utf8_str().data());
 }

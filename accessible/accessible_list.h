@@ -5,7 +5,6 @@
 #include <wx/string.h>
 
 class wxWindow;
-class wxNativeWindow;
 struct _AtkObject;
 
 namespace zonero {

@@ -34,18 +34,20 @@ GType WidgetTypeFor(GType accessibleType) {
 
 }  // namespace
 
-wxNativeWindow* AttachHiddenWidget(wxWindow& host, GType accessibleType) {
+AtkObject* AttachHiddenWidget(wxWindow& host, GType accessibleType) {
     GtkWidget* widget = GTK_WIDGET(g_object_new(WidgetTypeFor(accessibleType), nullptr));
     // No window of its own: the pointer and the paint stay with the host beneath.
     gtk_widget_set_has_window(widget, FALSE);
     auto* proxy = new wxNativeWindow(&host, wxID_ANY, widget);
     proxy->Hide();
     gtk_widget_show(widget);
-    return proxy;
-}
-
-AtkObject* RefAccessible(wxNativeWindow& proxy) {
-    return ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(proxy.GetHandle())));
+    proxy->SetSize(wxRect(host.GetClientSize()));
+    // The proxy is the host's child, so it lives as long as the handler can run.
+    host.Bind(wxEVT_SIZE, [proxy](wxSizeEvent& event) {
+        proxy->SetSize(wxRect(proxy->GetParent()->GetClientSize()));
+        event.Skip();
+    });
+    return ATK_OBJECT(g_object_ref(gtk_widget_get_accessible(widget)));
 }
 
 ZoneroItem* AsItem(gpointer object) {

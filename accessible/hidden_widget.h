@@ -3,7 +3,6 @@
 #include <gtk/gtk-a11y.h>
 
 class wxWindow;
-class wxNativeWindow;
 
 // An item of a hidden widget's list or table, as a GObject type: enabled, sensitive and
 // visible, showing while its container shows, and defunct once removed, as an item may
@@ -41,14 +40,12 @@ ZoneroItem* AddItem(AtkObject* container, GType itemType, AtkRole role);
 void Orphan(gpointer item);
 
 // Puts a GTK widget that draws nothing and takes no input, there only for the screen
-// reader with an accessible of `accessibleType`, inside `host`, and returns the wx window
-// that wraps it (a child of `host`, which owns it). wx windows cannot take another
-// accessible type, so this widget carries what `host` draws. wx does not see it as a
-// window for the pointer: wx hands a click to a child window under it, and `host` must
-// keep every click. The GTK widget stays shown, so that its accessible stays in the tree.
-wxNativeWindow* AttachHiddenWidget(wxWindow& host, GType accessibleType);
-
-// The accessible of the widget that `proxy` wraps, with one reference for the caller.
-AtkObject* RefAccessible(wxNativeWindow& proxy);
+// reader with an accessible of `accessibleType`, over the whole client area of `host`,
+// and returns that accessible with one reference for the caller. The widget's wx window
+// is a child of `host`, which owns it. wx windows cannot take another accessible type,
+// so this widget carries what `host` draws. wx does not see it as a window for the
+// pointer: wx hands a click to a child window under it, and `host` must keep every
+// click. The GTK widget stays shown, so that its accessible stays in the tree.
+AtkObject* AttachHiddenWidget(wxWindow& host, GType accessibleType);
 
 }  // namespace zonero

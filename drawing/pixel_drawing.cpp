@@ -14,19 +14,6 @@ void FillPixels(wxDC& dc, int left, int top, int right, int bottom, const wxColo
     dc.DrawRectangle(left, top, right - left, bottom - top);
 }
 
-void DrawPixelLine(wxDC& dc, int x1, int y1, int x2, int y2, const wxColour& colour) {
-    if (y1 == y2) {
-        // Rightwards the line covers x1..x2-1, leftwards x2+1..x1.
-        const int left = x1 <= x2 ? x1 : x2 + 1;
-        const int right = x1 <= x2 ? x2 : x1 + 1;
-        FillPixels(dc, left, y1, right, y1 + 1, colour);
-    } else if (x1 == x2) {
-        const int top = y1 <= y2 ? y1 : y2 + 1;
-        const int bottom = y1 <= y2 ? y2 : y1 + 1;
-        FillPixels(dc, x1, top, x1 + 1, bottom, colour);
-    }
-}
-
 void DrawOutlinedRect(wxDC& dc, int left, int top, int right, int bottom, const wxColour& fill) {
     FillPixels(dc, left, top, right, bottom, *wxBLACK);
     FillPixels(dc, left + 1, top + 1, right - 1, bottom - 1, fill);

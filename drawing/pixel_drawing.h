@@ -14,10 +14,6 @@ namespace zonero {
 // Fills left <= x < right, top <= y < bottom; nothing when empty.
 void FillPixels(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour);
 
-// A 1-pixel horizontal or vertical line from (x1, y1) towards (x2, y2), covering the
-// first point and every pixel up to the second, but not the second itself.
-void DrawPixelLine(wxDC& dc, int x1, int y1, int x2, int y2, const wxColour& colour);
-
 // A filled rectangle whose 1-pixel black outline lies on its own edge pixels.
 void DrawOutlinedRect(wxDC& dc, int left, int top, int right, int bottom, const wxColour& fill);
 

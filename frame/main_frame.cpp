@@ -107,7 +107,6 @@ MainFrame::MainFrame(Game& game, SecretSource nextSecret)
 
     m_panel = new CluePanel(this, m_game, m_preferences);
     m_view = new BoardView(this, m_game, m_preferences);
-    m_speech = std::make_unique<GameSpeech>(m_game, *m_view, *m_panel);
     m_panel->SetMinSize(wxSize(m_panel->GetPanelWidth(), -1));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_view, 1, wxEXPAND);

@@ -2,12 +2,10 @@
 
 #include <functional>
 #include <future>
-#include <memory>
 #include <optional>
 
 #include <wx/frame.h>
 
-#include "frame/game_speech.h"
 #include "frame/keyboard_after_dialogs.h"
 #include "frame/status_panes.h"
 #include "frame/submission_record.h"
@@ -72,7 +70,6 @@ private:
     BoardView* m_view = nullptr;
     std::optional<KeyboardAfterDialogs> m_keyboardAfterDialogs;  // set once the view exists
     std::optional<WindowSizing> m_sizing;                        // set once the panel exists
-    std::unique_ptr<GameSpeech> m_speech;
     SubmissionRecord m_record;
     // Last: destroyed first, so that its thread has ended before anything it reports to.
     ClueJudge m_clueJudge;

@@ -5,11 +5,14 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
+#include <wx/translation.h>
 
+#include "accessible/accessible_text.h"
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
 #include "panel/geometry/clue_list_geometry.h"
+#include "view/board_speech.h"
 
 namespace zonero {
 
@@ -42,8 +45,25 @@ ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     const wxFontMetrics metrics = dc.GetFontMetrics();
     m_rowHeight = std::max(metrics.ascent + metrics.descent, 1);
+    m_rows.emplace(*this, _("Clues"));
     m_game.AddListener(*this);
     SetItemCount(m_game.Clues().size());
+    NameRows();
+}
+
+void ClueList::NameRows() {
+    // The list draws its rows; its name carries the count and the newest clue in words, and
+    // its items each row in words.
+    std::vector<wxString> rows;
+    for (const Clue& clue : m_game.Clues()) {
+        rows.push_back(ClueWords(clue, m_game.HasUnpaintedSquare(clue)));
+    }
+    wxString name = wxString::Format(_("Clues: %d"), static_cast<int>(rows.size()));
+    if (!rows.empty()) {
+        name += ", " + rows.back();
+    }
+    SetAccessibleName(*this, name);
+    m_rows->SetRows(rows);
 }
 
 ClueList::~ClueList() {
@@ -51,6 +71,7 @@ ClueList::~ClueList() {
 }
 
 void ClueList::OnGameChanged(GameChange change, int) {
+    NameRows();
     switch (change) {
         case GameChange::NewGame:
             // A new game has no clues; a game continued from the last run comes with its

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <wx/vlbox.h>
 
+#include "accessible/accessible_list.h"
 #include "model/clue_entry.h"
 #include "model/game.h"
 #include "model/preferences.h"
@@ -42,12 +44,15 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnFocusChange(wxFocusEvent& event);
     void MoveCaret(int row);
+    // The list's accessible name and its rows as items, in words.
+    void NameRows();
     wxRect FocusFrameRect() const;
 
     Game& m_game;
     const Preferences& m_preferences;
     int m_caretRow = -1;
     wxCoord m_rowHeight = 0;
+    std::optional<AccessibleList> m_rows;  // made once the window is
 };
 
 }  // namespace zonero

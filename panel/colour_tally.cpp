@@ -3,9 +3,11 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "accessible/accessible_text.h"
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
+#include "view/board_speech.h"
 
 namespace zonero {
 
@@ -17,6 +19,7 @@ ColourTally::ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const
     Create(parent, id, pos, size, wxBORDER_NONE);
     Bind(wxEVT_PAINT, &ColourTally::OnPaint, this);
     m_game.AddListener(*this);
+    SetAccessibleName(*this, TallyName(m_code, GetCount()));
 }
 
 ColourTally::~ColourTally() {
@@ -25,6 +28,7 @@ ColourTally::~ColourTally() {
 
 void ColourTally::OnGameChanged(GameChange change, int) {
     if (change == GameChange::NewGame || change == GameChange::GuessSquare) {
+        SetAccessibleName(*this, TallyName(m_code, GetCount()));
         Refresh();
     }
 }

@@ -4,7 +4,6 @@
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
-#include <wx/nativewin.h>
 #include <wx/translation.h>
 #include <wx/window.h>
 
@@ -33,7 +32,7 @@ struct ZoneroBoardCellClass {
 // Its items are the cells.
 struct ZoneroBoardAccessible {
     ZoneroItems parent;
-    GdkRectangle squares[kCells];  // in the widget's own coordinates
+    zonero::BoardLayout layout;  // in the widget's own coordinates
     int cursor;
     gboolean focused;
 };
@@ -63,11 +62,16 @@ void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint
     gint tableY = 0;
     atk_component_get_extents(ATK_COMPONENT(cell->container), &tableX, &tableY, nullptr, nullptr,
                               coordType);
-    const GdkRectangle& square = AsBoard(cell->container)->squares[cell->index];
-    *x = tableX + square.x;
-    *y = tableY + square.y;
-    *width = square.width;
-    *height = square.height;
+    // Before the view has a size no square is on the board.
+    const zonero::BoardLayout& layout = AsBoard(cell->container)->layout;
+    const zonero::PixelRect square =
+        layout.squareSize > 0 ? zonero::GetSquareRect(layout, cell->index % zonero::kBoardSide,
+                                                      cell->index / zonero::kBoardSide)
+                              : zonero::PixelRect{};
+    *x = tableX + square.left;
+    *y = tableY + square.top;
+    *width = square.Width();
+    *height = square.Height();
 }
 
 gboolean CellGrabFocus(AtkComponent*) {
@@ -230,9 +234,8 @@ int CellIndex(zonero::BoardSquare square) {
 
 namespace zonero {
 
-AccessibleBoard::AccessibleBoard(wxWindow& board) {
-    m_proxy = AttachHiddenWidget(board, zonero_board_accessible_get_type());
-    m_table = RefAccessible(*m_proxy);
+AccessibleBoard::AccessibleBoard(wxWindow& board)
+    : m_table(AttachHiddenWidget(board, zonero_board_accessible_get_type())) {
     atk_object_set_name(m_table, _("Board").utf8_str().data());
 }
 
@@ -240,17 +243,8 @@ AccessibleBoard::~AccessibleBoard() {
     g_object_unref(m_table);
 }
 
-void AccessibleBoard::SetGeometry(wxSize client, const BoardLayout& layout) {
-    m_proxy->SetSize(0, 0, client.x, client.y);
-    ZoneroBoardAccessible* board = AsBoard(m_table);
-    for (int column = 0; column < kBoardSide; ++column) {
-        for (int row = 0; row < kBoardSide; ++row) {
-            // Before the view has a size no square is on the board.
-            const PixelRect r =
-                layout.squareSize > 0 ? GetSquareRect(layout, column, row) : PixelRect{};
-            board->squares[CellIndex({column, row})] = {r.left, r.top, r.Width(), r.Height()};
-        }
-    }
+void AccessibleBoard::SetLayout(const BoardLayout& layout) {
+    AsBoard(m_table)->layout = layout;
 }
 
 void AccessibleBoard::SetSquareName(BoardSquare square, const wxString& name) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "view/geometry/board_layout.h"
 
 class wxWindow;
-class wxNativeWindow;
 struct _AtkObject;
 
 namespace zonero {
@@ -21,8 +19,8 @@ public:
     AccessibleBoard(const AccessibleBoard&) = delete;
     AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
-    // The board window's client size and the squares' places in it.
-    void SetGeometry(wxSize client, const BoardLayout& layout);
+    // The squares' places in the board window.
+    void SetLayout(const BoardLayout& layout);
     void SetSquareName(BoardSquare square, const wxString& name);
     // Moves the focus and selection to the square's cell, with the events of a focus move
     // while the board has the keyboard.
@@ -32,8 +30,7 @@ public:
     void Announce(const wxString& text);
 
 private:
-    wxNativeWindow* m_proxy = nullptr;  // a child of the board window, which owns it
-    _AtkObject* m_table = nullptr;      // one reference held
+    _AtkObject* m_table = nullptr;  // one reference held
 };
 
 }  // namespace zonero

@@ -41,11 +41,13 @@ void FillFrame(wxDC& dc, const PixelRect& r, int width, const wxColour& colour) 
     FillPixels(dc, r.right - width, r.top + width, r.right, r.bottom - width, colour);
 }
 
+// Light along the left and top edges, dark along the bottom and right ones; the corner
+// pixels at the bottom left and the top right stay as they were.
 void DrawBevel(wxDC& dc, const PixelRect& r, const wxColour& light, const wxColour& dark) {
-    DrawPixelLine(dc, r.left, r.bottom, r.left, r.top, light);
-    DrawPixelLine(dc, r.left, r.top, r.right, r.top, light);
-    DrawPixelLine(dc, r.left, r.bottom, r.right, r.bottom, dark);
-    DrawPixelLine(dc, r.right, r.bottom, r.right, r.top, dark);
+    FillPixels(dc, r.left, r.top + 1, r.left + 1, r.bottom + 1, light);
+    FillPixels(dc, r.left, r.top, r.right, r.top + 1, light);
+    FillPixels(dc, r.left, r.bottom, r.right, r.bottom + 1, dark);
+    FillPixels(dc, r.right, r.top + 1, r.right + 1, r.bottom + 1, dark);
 }
 
 // A symbol names the colour it stands on: on a wrong square's disc, the disc's.
@@ -130,7 +132,7 @@ void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture
         return;
     }
     PaintSquares(dc, layout, picture, Plain);
-    if (picture.highlight.IsNone()) {
+    if (!picture.highlight) {
         return;
     }
     const PixelRect block = HintAreaRect(layout, picture.highlight);

@@ -1,8 +1,11 @@
 #include "view/board_view.h"
 
+#include <utility>
+
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 #include "drawing/pixel_drawing.h"
 #include "model/solver/solver.h"
@@ -76,10 +79,9 @@ bool BoardView::SetFont(const wxFont& font) {
 
 void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
-    m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics.lineHeight,
-                                  m_labelMetrics.widestChar);
+    m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics);
     if (m_accessible) {
-        m_accessible->SetGeometry(client, m_layout);
+        m_accessible->SetLayout(m_layout);
     }
 }
 
@@ -181,23 +183,35 @@ void BoardView::Render(wxDC& dc) {
     PaintLabels(dc, m_layout);
 }
 
+// Speaks what a move shows only in pictures: a new game, a hint's clue with the hint count,
+// and a submission's verdict.
 void BoardView::OnGameChanged(GameChange change, int square) {
     switch (change) {
         case GameChange::NewGame:
             MoveCursorTo({}, false);
             UpdateAccessibleNames();
             RefreshBoard();
+            Announce(_("New game"));
             return;
         case GameChange::GuessSquare:
             UpdateAccessibleNames();
             RefreshSquare({square / kBoardSide, square % kBoardSide});
             return;
-        case GameChange::Submitted:
+        case GameChange::Submitted: {
             UpdateAccessibleNames();
             RefreshBoard();
+            int wrong = 0;
+            for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
+                wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
+            }
+            Announce(SubmissionAnnouncement(wrong, m_game.HintCount()));
             return;
-        case GameChange::ClueAdded:
+        }
+        case GameChange::ClueAdded: {
+            const Clue& clue = m_game.Clues().back();
+            Announce(HintAnnouncement(clue, m_game.HasUnpaintedSquare(clue), m_game.HintCount()));
             return;
+        }
     }
 }
 
@@ -286,17 +300,15 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
             MoveCursorTo(MoveBoardCursor(m_cursor, key), true);
             return;
         case BoardKeyAction::Paint:
+        case BoardKeyAction::Step: {
             MoveCursorTo(m_cursor, true);
-            m_game.PaintSquare(m_cursor.column, m_cursor.row, key.colour);
-            AnnounceCursorSquare();
-            return;
-        case BoardKeyAction::Step:
-            MoveCursorTo(m_cursor, true);
+            const ColourCode now = m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)];
             m_game.PaintSquare(
                 m_cursor.column, m_cursor.row,
-                NextColourCode(m_game.Guess()[SquareIndex(m_cursor.column, m_cursor.row)]));
+                key.action == BoardKeyAction::Step ? NextColourCode(now) : key.colour);
             AnnounceCursorSquare();
             return;
+        }
         case BoardKeyAction::Hint:
             MoveCursorTo(m_cursor, true);
             AskHintByKey();
@@ -333,11 +345,9 @@ void BoardView::AskHintByKey() {
         return;
     }
     const BoardSquare corner = HintCornerAt(m_cursor);
-    InvertArea(m_selection);
-    m_selection = {corner.column, corner.row, corner.column + 1, corner.row + 1};
+    SelectArea(corner);
     m_game.AskHint(corner.column, corner.row);
     m_hintFlashing = true;
-    InvertArea(m_selection);
     m_hintFlashTimer.StartOnce(kHintFlashMilliseconds);
 }
 
@@ -350,25 +360,16 @@ void BoardView::BeginHintSelection(int x, int y) {
     if (!IsOnBoard(m_layout, x, y)) {
         return;
     }
-    const HintArea old = m_selection;
-    const bool wasSelecting = m_selecting;
-    m_selection = SnapToArea(m_layout, x, y);
     m_selecting = true;
-    if (wasSelecting) {
-        InvertArea(old);
-    }
-    InvertArea(m_selection);
+    SelectArea(SnapToArea(m_layout, x, y));
     if (!HasCapture()) {
         CaptureMouse();
     }
 }
 
 void BoardView::TrackHintSelection(int x, int y) {
-    const HintArea old = m_selection;
-    m_selection = SnapToArea(m_layout, x, y);
-    if (m_selection != old) {
-        InvertArea(old);
-        InvertArea(m_selection);
+    if (const HintArea area = SnapToArea(m_layout, x, y); area != m_selection) {
+        SelectArea(area);
     }
 }
 
@@ -377,8 +378,8 @@ void BoardView::EndHintSelection() {
         return;
     }
     // After a lost capture the gesture is over: its release asks nothing.
-    if (m_selecting && !m_selection.IsNone()) {
-        m_game.AskHint(m_selection.left, m_selection.top);
+    if (m_selecting && m_selection) {
+        m_game.AskHint(m_selection->column, m_selection->row);
     }
     m_selecting = false;
     InvertArea(m_selection);
@@ -401,8 +402,13 @@ void BoardView::PaintSquare(int x, int y) {
                        PaintedColour(m_game.Guess(), target, *m_pressedPoint));
 }
 
+void BoardView::SelectArea(const HintArea& area) {
+    InvertArea(std::exchange(m_selection, area));
+    InvertArea(area);
+}
+
 void BoardView::InvertArea(const HintArea& area) {
-    if (!area.IsNone()) {
+    if (area) {
         RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
     }
 }

@@ -77,6 +77,8 @@ private:
     void RefreshSquare(BoardSquare square);
     void RefreshBoard();
     void UpdateLayout();
+    // The highlight moves to `area` (shown while a gesture or a key's flash lasts).
+    void SelectArea(const HintArea& area);
     // Repaints the area's squares; the highlight itself is drawn by the paint.
     void InvertArea(const HintArea& area);
 

@@ -7,8 +7,7 @@ namespace zonero {
 namespace {
 
 int SquareSize(const ClientLayout& area) {
-    return ComputeBoardLayout(area.client.width - area.panelWidth, area.client.height,
-                              area.font.lineHeight, area.font.widestChar)
+    return ComputeBoardLayout(area.client.width - area.panelWidth, area.client.height, area.font)
         .squareSize;
 }
 
@@ -30,7 +29,7 @@ int MoveInside(int start, int extent, int areaStart, int areaExtent) {
 }  // namespace
 
 int RuleClientWidth(int clientBottom, LabelMetrics font, int panelWidth) {
-    return NarrowestViewWidth(clientBottom, font.lineHeight, font.widestChar) + panelWidth;
+    return NarrowestViewWidth(clientBottom, font) + panelWidth;
 }
 
 PixelRect SettleUserResize(const PixelRect& settled, const PixelRect& proposed, PixelSize nonClient,

@@ -13,7 +13,7 @@ namespace {
 // The worked example: a 16-pixel font whose widest character is 14 pixels, in a view
 // 380 pixels high and as wide as the width rule makes it.
 BoardLayout Example() {
-    return ComputeBoardLayout(376, 380, 16, 14);
+    return ComputeBoardLayout(376, 380, {16, 14});
 }
 
 TEST(BoardLayoutTest, WorkedExample) {
@@ -25,10 +25,10 @@ TEST(BoardLayoutTest, WorkedExample) {
 }
 
 TEST(BoardLayoutTest, SquareSizeFollowsHeightWhereTheViewIsWideEnough) {
-    EXPECT_EQ(ComputeBoardLayout(2000, 380, 16, 14).squareSize, 44);
-    EXPECT_EQ(ComputeBoardLayout(376, 380, 16, 14).squareSize, 44);
+    EXPECT_EQ(ComputeBoardLayout(2000, 380, {16, 14}).squareSize, 44);
+    EXPECT_EQ(ComputeBoardLayout(376, 380, {16, 14}).squareSize, 44);
     // 1 pixel less than the example's 8 squares loses one pixel of every square.
-    EXPECT_EQ(ComputeBoardLayout(368, 379, 16, 14).squareSize, 43);
+    EXPECT_EQ(ComputeBoardLayout(368, 379, {16, 14}).squareSize, 43);
 }
 
 // Nothing beside the view (the clue panel) ever covers a part of the board: a view too
@@ -42,7 +42,7 @@ TEST(BoardLayoutTest, NarrowViewShrinksTheSquaresToFit) {
         {375, 43}, {368, 43}, {367, 42}, {100, 9}, {31, 0}, {24, 0}, {0, -3},
     };
     for (const auto& c : cases) {
-        const BoardLayout layout = ComputeBoardLayout(c.width, 380, 16, 14);
+        const BoardLayout layout = ComputeBoardLayout(c.width, 380, {16, 14});
         EXPECT_EQ(layout.squareSize, c.squareSize) << c.width;
         EXPECT_LE(layout.board.right, std::max(c.width, layout.board.left)) << c.width;
         EXPECT_EQ(layout.board.top, 28) << c.width;
@@ -58,7 +58,7 @@ TEST(BoardLayoutTest, WideViewCentresTheBoardWithItsLabels) {
     };
     const Case cases[] = {{376, 24}, {377, 24}, {378, 25}, {1000, 336}, {1001, 336}};
     for (const auto& c : cases) {
-        const BoardLayout layout = ComputeBoardLayout(c.width, 380, 16, 14);
+        const BoardLayout layout = ComputeBoardLayout(c.width, 380, {16, 14});
         EXPECT_EQ(layout.squareSize, 44) << c.width;
         EXPECT_EQ(layout.board.left, c.left) << c.width;
         EXPECT_EQ(layout.board.right, c.left + 352) << c.width;
@@ -77,12 +77,12 @@ TEST(BoardLayoutTest, WideViewCentresTheBoardWithItsLabels) {
 TEST(BoardLayoutTest, TooLowForABoardLeavesNothingOnIt) {
     // Top margin 28: 35 pixels leave 7 (S = 0), 20 pixels leave -8 (S = -1).
     for (const int height : {35, 28, 20, 0}) {
-        const BoardLayout layout = ComputeBoardLayout(500, height, 16, 14);
+        const BoardLayout layout = ComputeBoardLayout(500, height, {16, 14});
         EXPECT_LE(layout.squareSize, 0) << height;
         for (int x = -50; x < 100; x += 3) {
             for (int y = -50; y < 100; y += 3) {
                 ASSERT_FALSE(IsOnBoard(layout, x, y)) << height << " " << x << "," << y;
-                ASSERT_TRUE(SnapToArea(layout, x, y).IsNone()) << height << " " << x << "," << y;
+                ASSERT_FALSE(SnapToArea(layout, x, y)) << height << " " << x << "," << y;
             }
         }
     }
@@ -92,7 +92,7 @@ TEST(BoardLayoutTest, EmptyLayoutHasNothingOnBoard) {
     const BoardLayout layout;
     EXPECT_FALSE(IsOnBoard(layout, 0, 0));
     EXPECT_FALSE(IsOnBoard(layout, 1, 1));
-    EXPECT_TRUE(SnapToArea(layout, 0, 0).IsNone());
+    EXPECT_FALSE(SnapToArea(layout, 0, 0));
 }
 
 TEST(BoardLayoutTest, OnBoardIsStrict) {
@@ -131,22 +131,22 @@ TEST(SnapToAreaTest, NearestInnerCornerWithClampingAndHalfway) {
     };
     const Case cases[] = {
         // The board's own top-left pixel counts (unlike IsOnBoard) and holds back to A1.
-        {24, 28, {0, 0, 1, 1}},
+        {24, 28, BoardSquare{0, 0}},
         // Anywhere in the first square and a half goes to the first inner corner.
-        {24 + 44 + 21, 28 + 44 + 21, {0, 0, 1, 1}},
+        {24 + 44 + 21, 28 + 44 + 21, BoardSquare{0, 0}},
         // Exactly halfway between grid lines 1 and 2 goes to line 2.
-        {24 + 44 + 22, 28 + 44 + 22, {1, 1, 2, 2}},
+        {24 + 44 + 22, 28 + 44 + 22, BoardSquare{1, 1}},
         // Just short of halfway still goes to line 1, in one direction only.
-        {24 + 44 + 21, 28 + 44 + 22, {0, 1, 1, 2}},
+        {24 + 44 + 21, 28 + 44 + 22, BoardSquare{0, 1}},
         // The centre of the board is grid corner (4, 4): columns D, E and rows 4, 5.
-        {24 + 176, 28 + 176, {3, 3, 4, 4}},
-        {24 + 176 - 22, 28 + 176 + 21, {3, 3, 4, 4}},
-        {24 + 176 - 23, 28 + 176, {2, 3, 3, 4}},
+        {24 + 176, 28 + 176, BoardSquare{3, 3}},
+        {24 + 176 - 22, 28 + 176 + 21, BoardSquare{3, 3}},
+        {24 + 176 - 23, 28 + 176, BoardSquare{2, 3}},
         // The last square holds back to the last inner corner: G, H and 7, 8.
-        {375, 379, {6, 6, 7, 7}},
-        {24 + 6 * 44 + 22, 28 + 6 * 44 + 22, {6, 6, 7, 7}},
+        {375, 379, BoardSquare{6, 6}},
+        {24 + 6 * 44 + 22, 28 + 6 * 44 + 22, BoardSquare{6, 6}},
         // Mixed: near the right edge, near the top.
-        {370, 30, {6, 0, 7, 1}},
+        {370, 30, BoardSquare{6, 0}},
         // Off the board: none.
         {23, 100, {}},
         {100, 27, {}},
@@ -161,8 +161,8 @@ TEST(SnapToAreaTest, NearestInnerCornerWithClampingAndHalfway) {
 
 TEST(SnapToAreaTest, AreaRectangleIsTheTwoByTwoBlock) {
     const BoardLayout layout = Example();
-    EXPECT_EQ(HintAreaRect(layout, {0, 0, 1, 1}), (PixelRect{24, 28, 112, 116}));
-    EXPECT_EQ(HintAreaRect(layout, {6, 6, 7, 7}), (PixelRect{288, 292, 376, 380}));
+    EXPECT_EQ(HintAreaRect(layout, BoardSquare{0, 0}), (PixelRect{24, 28, 112, 116}));
+    EXPECT_EQ(HintAreaRect(layout, BoardSquare{6, 6}), (PixelRect{288, 292, 376, 380}));
     EXPECT_EQ(HintAreaRect(layout, {}), (PixelRect{}));
 }
 

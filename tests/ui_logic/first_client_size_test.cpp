@@ -8,9 +8,7 @@ namespace zonero {
 namespace {
 
 int SquareAt(PixelSize client, LabelMetrics font, int panelWidth) {
-    return ComputeBoardLayout(client.width - panelWidth, client.height, font.lineHeight,
-                              font.widestChar)
-        .squareSize;
+    return ComputeBoardLayout(client.width - panelWidth, client.height, font).squareSize;
 }
 
 // The default client area 582 x 408 with the label font 17 x 13 and a panel 183 wide gives
@@ -43,8 +41,7 @@ TEST(FirstClientSize, LargerTextGrowsTheAreaSoThatTheSquaresStay) {
             << c.what;
         // The board ends where the panel begins.
         const BoardLayout layout =
-            ComputeBoardLayout(client.width - c.scaled.panelWidth, client.height,
-                               c.scaled.font.lineHeight, c.scaled.font.widestChar);
+            ComputeBoardLayout(client.width - c.scaled.panelWidth, client.height, c.scaled.font);
         EXPECT_EQ(layout.board.right, client.width - c.scaled.panelWidth) << c.what;
     }
 }

@@ -39,8 +39,7 @@ TEST(WidthRule, BoardExactlyFillsTheViewAtTheRuleWidth) {
     for (const auto& font : fonts) {
         for (int height = 60; height <= 1200; ++height) {
             const int viewWidth = RuleClientWidth(height, font, kPanel) - kPanel;
-            const BoardLayout layout =
-                ComputeBoardLayout(viewWidth, height, font.lineHeight, font.widestChar);
+            const BoardLayout layout = ComputeBoardLayout(viewWidth, height, font);
             ASSERT_EQ(layout.board.right, viewWidth) << "height " << height;
         }
     }

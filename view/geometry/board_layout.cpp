@@ -2,12 +2,12 @@
 
 namespace zonero {
 
-BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar) {
+BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, LabelMetrics font) {
     BoardLayout layout;
     layout.client = {0, 0, clientWidth, clientHeight};
     layout.board = layout.client;
-    layout.board.top += lineHeight * 7 / 4;
-    const int labelWidth = widestChar * 7 / 4;
+    layout.board.top += font.lineHeight * 7 / 4;
+    const int labelWidth = font.widestChar * 7 / 4;
     layout.board.left += labelWidth;
     layout.squareSize = (layout.client.bottom - layout.board.top) / 8;
     const int widthSquare = (layout.client.right - layout.board.left) / 8;
@@ -24,11 +24,10 @@ BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight
     return layout;
 }
 
-int NarrowestViewWidth(int clientHeight, int lineHeight, int widestChar) {
+int NarrowestViewWidth(int clientHeight, LabelMetrics font) {
     // Wide enough that the height alone sets the square size, far from overflowing.
     constexpr int kUnboundedWidth = 1 << 24;
-    const BoardLayout layout =
-        ComputeBoardLayout(kUnboundedWidth, clientHeight, lineHeight, widestChar);
+    const BoardLayout layout = ComputeBoardLayout(kUnboundedWidth, clientHeight, font);
     return layout.board.right - layout.rowLabelLeft;
 }
 

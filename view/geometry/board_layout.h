@@ -29,17 +29,16 @@ struct BoardLayout {
     bool operator==(const BoardLayout&) const = default;
 };
 
-// lineHeight is the label font's character height plus external leading, widestChar the
-// width of its widest character. The board starts 7/4 of each below the top and right of
-// the row labels; the square size follows the client height, and the width too where the
-// view is narrower than that board, so that nothing beside the view ever covers a part of
-// the board. In a view wider than the board with its labels (maximised, full screen),
+// The board starts 7/4 of the label font's line height below the top and 7/4 of its
+// widest character right of the row labels; the square size follows the client height, and the
+// width too where the view is narrower than that board, so that nothing beside the view ever covers
+// a part of the board. In a view wider than the board with its labels (maximised, full screen),
 // both stand centred across the view's width.
-BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, int lineHeight, int widestChar);
+BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, LabelMetrics font);
 
 // The narrowest view that shows the whole board of a view `clientHeight` high, with its
 // row labels: what the main window's width rule gives the board.
-int NarrowestViewWidth(int clientHeight, int lineHeight, int widestChar);
+int NarrowestViewWidth(int clientHeight, LabelMetrics font);
 
 // Strictly inside the board: a point on its outermost left column or top row, or on its
 // right or bottom edge, is not on it.

@@ -20,15 +20,15 @@ HintArea SnapToArea(const BoardLayout& layout, int x, int y) {
     }
     const int gx = NearestInnerLine(x - b.left, layout.squareSize);
     const int gy = NearestInnerLine(y - b.top, layout.squareSize);
-    return {gx - 1, gy - 1, gx, gy};
+    return BoardSquare{gx - 1, gy - 1};
 }
 
 PixelRect HintAreaRect(const BoardLayout& layout, const HintArea& area) {
-    if (area.IsNone()) {
+    if (!area) {
         return {};
     }
-    const PixelRect topLeft = GetSquareRect(layout, area.left, area.top);
-    const PixelRect bottomRight = GetSquareRect(layout, area.right, area.bottom);
+    const PixelRect topLeft = GetSquareRect(layout, area->column, area->row);
+    const PixelRect bottomRight = GetSquareRect(layout, area->column + 1, area->row + 1);
     return {topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom};
 }
 

@@ -1,20 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "view/geometry/board_layout.h"
 
 namespace zonero {
 
-// A 2x2 hint area as square indices (right = left + 1, bottom = top + 1), or none with
-// all four at -1.
-struct HintArea {
-    int left = -1;
-    int top = -1;
-    int right = -1;
-    int bottom = -1;
-
-    bool IsNone() const { return left == -1; }
-    bool operator==(const HintArea&) const = default;
-};
+// A 2x2 hint area by its top-left square, or none.
+using HintArea = std::optional<BoardSquare>;
 
 // The area around the inner grid corner nearest to the point; none off the board
 // (here the board's own edge pixels count as on it). A point halfway between two grid

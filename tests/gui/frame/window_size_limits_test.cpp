@@ -45,8 +45,8 @@ TEST(WindowSizeLimits, MinimumClientShowsBoardAtSixteenAndTheWholePanel) {
         const PixelSize client = MinimumClientSize(c.font, c.panel);
         EXPECT_EQ(client, c.expected) << c.font.lineHeight;
         // The view's own layout at that size shows all eight columns at 16 pixels or more.
-        const BoardLayout layout = ComputeBoardLayout(client.width - c.panel.width, client.height,
-                                                      c.font.lineHeight, c.font.widestChar);
+        const BoardLayout layout =
+            ComputeBoardLayout(client.width - c.panel.width, client.height, c.font);
         EXPECT_GE(layout.squareSize, kMinimumSquareSize);
         EXPECT_LT(layout.board.right, client.width - c.panel.width);
         EXPECT_LT(layout.board.bottom, client.height);

@@ -34,8 +34,7 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
     EXPECT_GT(metrics.lineHeight, 0);
     EXPECT_GT(metrics.widestChar, 0);
     EXPECT_GE(metrics.widestChar, dc.GetTextExtent("M").x);
-    EXPECT_EQ(view->GetLayout(),
-              ComputeBoardLayout(kViewWidth, kViewHeight, metrics.lineHeight, metrics.widestChar));
+    EXPECT_EQ(view->GetLayout(), ComputeBoardLayout(kViewWidth, kViewHeight, metrics));
     EXPECT_GT(view->GetLayout().squareSize, 30);
 
     // Another font gives other margins at once, with no paint in between.
@@ -43,9 +42,7 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
     const LabelMetrics largerMetrics = MeasureLabelMetrics(larger);
     ASSERT_GT(largerMetrics.lineHeight, metrics.lineHeight);
     view->SetOwnFont(larger);
-    EXPECT_EQ(view->GetLayout(),
-              ComputeBoardLayout(kViewWidth, kViewHeight, largerMetrics.lineHeight,
-                                 largerMetrics.widestChar));
+    EXPECT_EQ(view->GetLayout(), ComputeBoardLayout(kViewWidth, kViewHeight, largerMetrics));
 }
 
 // Every pixel of square (i, j) that the bevel rule fixes, for an unpainted square or one
@@ -222,7 +219,7 @@ TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
     ASSERT_TRUE(view->HasCapture());
     const wxImage lit = test::RenderWindow(*view);
 
-    const PixelRect block = HintAreaRect(view->GetLayout(), HintArea{3, 3, 4, 4});
+    const PixelRect block = HintAreaRect(view->GetLayout(), BoardSquare{3, 3});
     EXPECT_EQ(block.Width(), 2 * view->GetLayout().squareSize);
     int differing = 0;
     for (int x = 0; x < lit.GetWidth(); ++x) {

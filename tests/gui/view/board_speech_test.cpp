@@ -218,9 +218,11 @@ TEST_F(AccessibleBoardTest, RuledOutSquaresSaySo) {
 TEST_F(AccessibleBoardTest, HintsAndReadingKeysAreAnnounced) {
     Key(WXK_RIGHT);
     Key('h');
-    ASSERT_EQ(announced.size(), 0u) << "the view speaks what the frame tells it";
-    view->Announce("said");
     ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced.back(),
+              "B1 to C2: two red, two green, some squares not painted. 1 hint used");
+    view->Announce("said");
+    ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced.back(), "said");
     Key('1');
     Key('r');

@@ -317,7 +317,7 @@ TEST_F(BoardSymbolsTest, HighlightStillInvertsExactly) {
     SendMouse(view, wxEVT_LEFT_DOWN, corner.left, corner.top);  // the corner of D4/E5
     const wxImage lit = test::RenderWindow(*view);
     SendMouse(view, wxEVT_LEFT_UP, corner.left, corner.top);
-    const PixelRect block = HintAreaRect(view->GetLayout(), HintArea{3, 3, 4, 4});
+    const PixelRect block = HintAreaRect(view->GetLayout(), BoardSquare{3, 3});
     int differing = 0;
     for (int x = block.left; x < block.right; ++x) {
         for (int y = block.top; y < block.bottom; ++y) {

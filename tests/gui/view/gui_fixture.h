@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -97,23 +98,24 @@ protected:
     // the hint area they make; none while none is. Colour symbols off.
     HintArea LitArea() {
         const wxImage image = RenderWindow(*view);
-        HintArea lit;
-        int squares = 0;
+        std::vector<BoardSquare> lit;  // column by column, each from the top
         for (int i = 0; i < kBoardSide; ++i) {
             for (int j = 0; j < kBoardSide; ++j) {
                 const wxPoint at = Centre(i, j);
-                if (PixelAt(image, at.x, at.y) !=
+                if (PixelAt(image, at.x, at.y) ==
                     Inverted(ColourOfCode(game.Guess()[SquareIndex(i, j)]))) {
-                    continue;
+                    lit.push_back({i, j});
                 }
-                lit = lit.IsNone() ? HintArea{i, j, i, j}
-                                   : HintArea{std::min(lit.left, i), std::min(lit.top, j),
-                                              std::max(lit.right, i), std::max(lit.bottom, j)};
-                ++squares;
             }
         }
-        EXPECT_TRUE(squares == 0 || squares == 4) << squares << " squares highlighted";
-        return lit;
+        if (lit.empty()) {
+            return {};
+        }
+        // Exactly one 2x2 block, found from its top-left square.
+        const auto [c, r] = lit.front();
+        const std::vector<BoardSquare> block = {{c, r}, {c, r + 1}, {c + 1, r}, {c + 1, r + 1}};
+        EXPECT_TRUE(lit == block) << lit.size() << " squares highlighted";
+        return lit.front();
     }
 
     void Click(wxEventType down, wxEventType up, wxPoint at) {

@@ -48,13 +48,13 @@ TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
     const int x = (b.left + b.right) / 2;
     const int y = (b.top + b.bottom) / 2;
     SendMouse(view, wxEVT_LEFT_DOWN, x, y);
-    EXPECT_EQ(LitArea(), (HintArea{3, 3, 4, 4}));
+    EXPECT_EQ(LitArea(), (BoardSquare{3, 3}));
     EXPECT_TRUE(view->HasCapture());
     EXPECT_EQ(List().GetItemCount(), 0u);
 
     SendMouse(view, wxEVT_LEFT_UP, x, y);
     EXPECT_FALSE(view->HasCapture());
-    EXPECT_TRUE(LitArea().IsNone());
+    EXPECT_FALSE(LitArea());
     ASSERT_EQ(List().GetItemCount(), 1u);
     EXPECT_EQ(Entry(0), BuildClueEntry(game.Secret(), 3, 3).View());
     EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
@@ -83,21 +83,21 @@ TEST_F(ViewGestureTest, DragTracksCornersAndAReleaseOffTheBoardAsksNothing) {
     const PixelRect& b = view->GetLayout().board;
     const int s = view->GetLayout().squareSize;
     SendMouse(view, wxEVT_LEFT_DOWN, b.left + 2, b.top + 2);
-    EXPECT_EQ(LitArea(), (HintArea{0, 0, 1, 1}));
+    EXPECT_EQ(LitArea(), (BoardSquare{0, 0}));
     for (int g = 1; g <= 7; ++g) {
         SendMouse(view, wxEVT_MOTION, b.left + g * s, b.top + g * s);
-        EXPECT_EQ(LitArea(), (HintArea{g - 1, g - 1, g, g})) << g;
+        EXPECT_EQ(LitArea(), (BoardSquare{g - 1, g - 1})) << g;
     }
     // Off the board and back: none, then the area again.
     SendMouse(view, wxEVT_MOTION, b.right + 10, b.top + 3 * s);
-    EXPECT_TRUE(LitArea().IsNone());
+    EXPECT_FALSE(LitArea());
     SendMouse(view, wxEVT_MOTION, b.left + 2 * s, b.top + 5 * s);
-    EXPECT_EQ(LitArea(), (HintArea{1, 4, 2, 5}));
+    EXPECT_EQ(LitArea(), (BoardSquare{1, 4}));
     SendMouse(view, wxEVT_MOTION, b.right + 10, b.bottom + 10);
     SendMouse(view, wxEVT_LEFT_UP, b.right + 10, b.bottom + 10);
     EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_FALSE(view->HasCapture());
-    EXPECT_TRUE(LitArea().IsNone());
+    EXPECT_FALSE(LitArea());
 }
 
 TEST_F(ViewGestureTest, TheSameAreaTwiceKeepsOneEntry) {
@@ -115,13 +115,13 @@ TEST_F(ViewGestureTest, LostCaptureEndsTheGestureWithoutAClue) {
     const wxImage before = test::RenderWindow(*view);
     SendMouse(view, wxEVT_LEFT_DOWN, at.x, at.y);
     ASSERT_TRUE(view->HasCapture());
-    ASSERT_FALSE(LitArea().IsNone());
+    ASSERT_TRUE(LitArea());
     LoseCapture(view);
     const wxImage after = test::RenderWindow(*view);  // no highlight left behind
     EXPECT_EQ(0, memcmp(before.GetData(), after.GetData(),
                         static_cast<std::size_t>(before.GetWidth() * before.GetHeight() * 3)));
     SendMouse(view, wxEVT_MOTION, at.x + 50, at.y);
-    EXPECT_TRUE(LitArea().IsNone());  // no tracking either
+    EXPECT_FALSE(LitArea());  // no tracking either
     SendMouse(view, wxEVT_LEFT_UP, at.x, at.y);
     EXPECT_EQ(List().GetItemCount(), 0u);
     EXPECT_FALSE(view->HasCapture());
