@@ -30,6 +30,14 @@ Clue MakeClue(const Board& secret, int column, int row) {
     return clue;
 }
 
+std::string ClueText(const Clue& clue) {
+    std::string text = AreaName({clue.column, clue.row}) + " : ";
+    for (const ColourCode code : clue.colours) {
+        text += static_cast<char>('0' + code);
+    }
+    return text;
+}
+
 bool IsAreaOnBoard(int column, int row) {
     return column >= 0 && column < kAreasPerSide && row >= 0 && row < kAreasPerSide;
 }

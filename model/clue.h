@@ -45,6 +45,10 @@ struct Clue {
 
 Clue MakeClue(const Board& secret, int column, int row);
 
+// The clue as the clue list shows it in text mode: "CD56 : 1124", the area's name and
+// its four codes as digits.
+std::string ClueText(const Clue& clue);
+
 bool IsAreaOnBoard(int column, int row);
 
 // The clue's area lies on the board and `board` holds the clue's colours there.

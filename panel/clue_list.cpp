@@ -100,8 +100,8 @@ void ClueList::OnGameChanged(GameChange change, int) {
     }
 }
 
-ClueEntry ClueList::GetEntry(std::size_t index) const {
-    return MakeClueEntry(m_game.Clues().at(index));
+std::string ClueList::GetEntry(std::size_t index) const {
+    return ClueText(m_game.Clues().at(index));
 }
 
 void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
@@ -118,8 +118,7 @@ void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
 
     if (m_preferences.textMode) {
         wxDCClipper clip(dc, inner);
-        dc.DrawText(wxString::FromAscii(GetEntry(n).View().data(), ClueEntry::kLength),
-                    inner.GetTopLeft());
+        dc.DrawText(ClueText(clue), inner.GetTopLeft());
         return;
     }
 

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/vlbox.h>
 
 #include "accessible/accessible_list.h"
-#include "model/clue_entry.h"
 #include "model/game.h"
 #include "model/preferences.h"
 
@@ -25,7 +25,7 @@ public:
     ~ClueList() override;
 
     // Row `index` as text mode shows it.
-    ClueEntry GetEntry(std::size_t index) const;
+    std::string GetEntry(std::size_t index) const;
 
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_caretRow; }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "model/board.h"
 #include "model/clue.h"
-#include "model/clue_entry.h"
 
 namespace zonero {
 
@@ -16,8 +17,8 @@ inline char UnpaintedFlag(const Board& guess, int i, int j) {
 
 // The clue of the area with left column i and top row j (both 0..6) as the clue list
 // shows it in text mode: its label and the four secret codes in ascending order.
-inline ClueEntry BuildClueEntry(const Board& secret, int i, int j) {
-    return MakeClueEntry(MakeClue(secret, i, j));
+inline std::string BuildClueText(const Board& secret, int i, int j) {
+    return ClueText(MakeClue(secret, i, j));
 }
 
 }  // namespace zonero

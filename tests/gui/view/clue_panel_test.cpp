@@ -44,7 +44,7 @@ protected:
         }
     }
 
-    std::string Row(std::size_t k) { return std::string(List().GetEntry(k).View()); }
+    std::string Row(std::size_t k) { return List().GetEntry(k); }
 
     void PressKey(int code) {
         wxKeyEvent key(wxEVT_KEY_DOWN);

@@ -112,9 +112,8 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
     Key(WXK_PAGEDOWN);
     Key('h');
     ASSERT_EQ(List().GetItemCount(), 1u);
-    EXPECT_EQ(std::string(List().GetEntry(0).View()),
-              std::string(BuildClueEntry(game.Secret(), 6, 6).View()));
-    EXPECT_EQ(std::string(List().GetEntry(0).View()).substr(0, 4), "GH78");
+    EXPECT_EQ(List().GetEntry(0), BuildClueText(game.Secret(), 6, 6));
+    EXPECT_EQ(List().GetEntry(0).substr(0, 4), "GH78");
     // Asked again, the area keeps one row; a mouse hint on the same area too.
     Key('H');
     Hint(6, 6);

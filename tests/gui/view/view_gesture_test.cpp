@@ -39,7 +39,7 @@ protected:
         game.NewGame(secret);
     }
 
-    std::string Entry(std::size_t k) { return std::string(List().GetEntry(k).View()); }
+    std::string Entry(std::size_t k) { return List().GetEntry(k); }
     std::array<int, 4> Tallies() { return {Count(1), Count(2), Count(3), Count(4)}; }
 };
 
@@ -56,7 +56,7 @@ TEST_F(ViewGestureTest, HintAtTheCentreAsksDE45) {
     EXPECT_FALSE(view->HasCapture());
     EXPECT_FALSE(LitArea());
     ASSERT_EQ(List().GetItemCount(), 1u);
-    EXPECT_EQ(Entry(0), BuildClueEntry(game.Secret(), 3, 3).View());
+    EXPECT_EQ(Entry(0), BuildClueText(game.Secret(), 3, 3));
     EXPECT_EQ(Entry(0).substr(0, 7), "DE45 : ");
     EXPECT_EQ(List().GetCaretRow(), 0);
 }
@@ -310,15 +310,14 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
             ASSERT_EQ(Tallies(), counted) << step;
             std::set<std::string> keys;
             for (std::size_t k = 0; k < List().GetItemCount(); ++k) {
-                const ClueEntry entry = List().GetEntry(k);
-                const AreaCorner area = ParseAreaName(entry.View().substr(0, 4)).value();
-                ASSERT_EQ(entry.View(), BuildClueEntry(game.Secret(), area.column, area.row).View())
-                    << step;
+                const std::string entry = List().GetEntry(k);
+                const AreaCorner area = ParseAreaName(entry.substr(0, 4)).value();
+                ASSERT_EQ(entry, BuildClueText(game.Secret(), area.column, area.row)) << step;
                 ASSERT_EQ(RowInk(k), UnpaintedFlag(game.Guess(), area.column, area.row) == '1'
                                          ? "red"
                                          : "dark")
                     << step;
-                keys.insert(std::string(entry.View()));
+                keys.insert(entry);
             }
             ASSERT_EQ(keys.size(), List().GetItemCount());
         }

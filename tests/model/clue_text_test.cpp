@@ -1,4 +1,4 @@
-// Building clue entries, the game's merging of clues into its list, and the unpainted
+// The clue list's text of a clue, the game's merging of clues into its list, and the unpainted
 // flags following the guess.
 #include <gtest/gtest.h>
 
@@ -13,16 +13,12 @@ namespace zonero {
 
 namespace {
 
-std::string Text(const ClueEntry& entry) {
-    return std::string(entry.View());
-}
-
 // The rows of the clue list as the game's clues make them, each with '1' after it while
 // its area has an unpainted square (the list draws such a row red), else '0'.
 std::vector<std::string> Rows(const Game& game) {
     std::vector<std::string> rows;
     for (const Clue& clue : game.Clues()) {
-        rows.push_back(Text(MakeClueEntry(clue)) + (game.HasUnpaintedSquare(clue) ? '1' : '0'));
+        rows.push_back(ClueText(clue) + (game.HasUnpaintedSquare(clue) ? '1' : '0'));
     }
     return rows;
 }
@@ -49,10 +45,8 @@ Boards ExampleBoards() {
 
 TEST(ClueBuildingTest, TheExampleEntry) {
     const Boards b = ExampleBoards();
-    const ClueEntry entry = BuildClueEntry(b.secret, 2, 4);
-    EXPECT_EQ(Text(entry), "CD56 : 1124");
+    EXPECT_EQ(BuildClueText(b.secret, 2, 4), "CD56 : 1124");
     EXPECT_EQ(UnpaintedFlag(b.guess, 2, 4), '1');
-    EXPECT_EQ(entry.text[ClueEntry::kLength], '\0');
 }
 
 TEST(ClueBuildingTest, CornersSolidAreasAndFlags) {
@@ -63,13 +57,13 @@ TEST(ClueBuildingTest, CornersSolidAreasAndFlags) {
             secret[SquareIndex(i, j)] = 1 + (i + 2 * j) % 4;
         }
     }
-    EXPECT_EQ(Text(BuildClueEntry(secret, 0, 0)), "AB12 : 1234");
-    EXPECT_EQ(Text(BuildClueEntry(secret, 6, 6)), "GH78 : 1234");
+    EXPECT_EQ(BuildClueText(secret, 0, 0), "AB12 : 1234");
+    EXPECT_EQ(BuildClueText(secret, 6, 6), "GH78 : 1234");
     EXPECT_EQ(UnpaintedFlag(guess, 0, 0), '1');
     EXPECT_EQ(UnpaintedFlag(guess, 6, 6), '1');
 
     secret.fill(4);  // a solid area
-    EXPECT_EQ(Text(BuildClueEntry(secret, 3, 2)), "DE34 : 4444");
+    EXPECT_EQ(BuildClueText(secret, 3, 2), "DE34 : 4444");
 
     // Painted, even wrongly, is painted: the flag tells painted from unpainted only.
     guess.fill(1);
