@@ -56,9 +56,6 @@ std::string Failure(Command command, const std::filesystem::path& path, int erro
 }  // namespace
 
 std::string OpenDocumentFile(const std::filesystem::path& path) {
-    if (path.empty()) {
-        return Failure(Command::Open, path, ENOENT);
-    }
     // O_NONBLOCK: a FIFO without a writer would otherwise block the open.
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.IsOpen()) {

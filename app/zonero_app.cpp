@@ -15,7 +15,6 @@
 #include "dialogs/rules_dialog.h"
 #include "frame/main_frame.h"
 #include "res/resource_ids.h"
-#include "store/profile_keys.h"
 #include "store/saved_game_file.h"
 #include "store/settings_store.h"
 
@@ -46,8 +45,6 @@ ZoneroApp::ZoneroApp() {
         wxEVT_MENU, [this](wxCommandEvent&) { SaveDocumentWithDialog(m_mainFrame.get()); },
         res::ID_FILE_SAVE);
 }
-
-ZoneroApp::~ZoneroApp() = default;
 
 // The toolkit's own option parsing (wxApp::OnInit) is not used: its options are not
 // the program's, and it would refuse "-p".
@@ -97,7 +94,7 @@ bool ZoneroApp::OnInit() {
     }
     // Exit and the termination signals close the window the same way.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, &ZoneroApp::OnMainWindowClose, this);
-    ShowMainWindow(m_mainFrame->GetPreferences().maximized);
+    ShowMainWindow();
 
     m_mainFrame->DragAcceptFiles(true);
     m_mainFrame->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
@@ -121,10 +118,7 @@ int ZoneroApp::FilterEvent(wxEvent& event) {
     return SplashWindow::FilterSplashInput(event) ? Event_Processed : Event_Skip;
 }
 
-void ZoneroApp::ShowMainWindow(bool maximized) {
-    if (maximized) {
-        m_mainFrame->Maximize();
-    }
+void ZoneroApp::ShowMainWindow() {
     // Under a window manager the toolkit first lays a new window out in a 2 x 1 placeholder
     // while it learns the size of the window's frame, and a menu bar squeezed into that
     // makes GTK complain. A hidden menu bar takes no part in that layout; it shows as soon

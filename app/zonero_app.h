@@ -23,14 +23,13 @@ namespace zonero {
 class ZoneroApp : public wxApp {
 public:
     ZoneroApp();
-    ~ZoneroApp() override;
 
     bool OnInit() override;
     int OnRun() override;
     int FilterEvent(wxEvent& event) override;
 
 private:
-    void ShowMainWindow(bool maximized);
+    void ShowMainWindow();
     void OnMainWindowClose(wxCloseEvent& event);
     // A termination signal: ends every dialog and box, then closes as Exit does.
     void EndOnRequest();

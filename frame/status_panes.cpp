@@ -28,7 +28,7 @@ constexpr std::array kPaneStyles = {wxSB_FLAT, wxSB_NORMAL};
 class StatusBar : public wxStatusBar {
 public:
     explicit StatusBar(wxFrame& frame)
-        : wxStatusBar(&frame, wxID_ANY, wxSTB_DEFAULT_STYLE, wxStatusLineNameStr), m_frame(frame) {}
+        : wxStatusBar(&frame, wxID_ANY, wxSTB_DEFAULT_STYLE, wxStatusLineNameStr) {}
 
     bool SetFont(const wxFont& font) override {
         if (!wxStatusBar::SetFont(font)) {
@@ -37,7 +37,7 @@ public:
         InvalidateBestSize();
         SetSize(wxDefaultCoord, wxDefaultCoord, wxDefaultCoord, GetBestSize().y);
         // The frame lays the bar out below its client area only on a size event.
-        m_frame.SendSizeEvent();
+        GetParent()->SendSizeEvent();
         return true;
     }
 
@@ -60,9 +60,6 @@ protected:
         best.y = std::max(best.y, GetCharHeight() + 1 + 2 * GetBorderY());
         return best;
     }
-
-private:
-    wxFrame& m_frame;
 };
 
 // Read when shown: the language is chosen after static initialisation.
@@ -133,11 +130,9 @@ void StatusPanes::SetHintsPane(const wxString& text) {
     wxStatusBar* bar = m_frame.GetStatusBar();
     wxClientDC dc(bar);
     dc.SetFont(bar->GetFont());
-    int textWidth = dc.GetTextExtent(text).x + 2 * (bar->GetBorderX() + kPaneTextMargin);
-    if (bar->HasFlag(wxSTB_SIZEGRIP)) {
-        // The size grip lies over the last field's right end.
-        textWidth += bar->GetClientSize().y;
-    }
+    // The size grip, as wide as the bar is high, lies over the last field's right end.
+    const int textWidth = dc.GetTextExtent(text).x + 2 * (bar->GetBorderX() + kPaneTextMargin) +
+                          bar->GetClientSize().y;
     const std::array widths = {-1, textWidth};
     bar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
     bar->SetStatusText(text, kHintsPane);
@@ -194,7 +189,7 @@ void StatusPanes::OnIdle(wxIdleEvent& event) {
 
 void StatusPanes::OnMenuOpen(wxMenuEvent& event) {
     wxStatusBar* bar = m_frame.GetStatusBar();
-    if (!m_menuWidened && bar->GetFieldsCount() == 2) {
+    if (!m_menuWidened) {
         m_savedPaneWidths = {bar->GetStatusWidth(0), bar->GetStatusWidth(kHintsPane)};
         m_savedHintsPane = bar->GetStatusText(kHintsPane);
         const int style = wxSB_FLAT;
