@@ -234,16 +234,17 @@ void BoardView::OnPaint(wxPaintEvent&) {
 
 void BoardView::OnButtonDown(const wxMouseEvent& event, bool paints) {
     SetFocus();
-    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
-        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
+    const std::optional<BoardSquare> square = SquareAt(m_layout, event.GetX(), event.GetY());
+    if (square) {
+        MoveCursorTo(*square, false);
     }
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (paints) {
-        PressSquare(event.GetX(), event.GetY());
-    } else {
+    if (!paints) {
         BeginHintSelection(event.GetX(), event.GetY());
+    } else if (square) {
+        m_pressedPoint = square;
     }
 }
 
@@ -357,7 +358,7 @@ void BoardView::OnHintFlashTimer(wxTimerEvent&) {
 }
 
 void BoardView::BeginHintSelection(int x, int y) {
-    if (!IsOnBoard(m_layout, x, y)) {
+    if (!SquareAt(m_layout, x, y)) {
         return;
     }
     m_selecting = true;
@@ -386,20 +387,14 @@ void BoardView::EndHintSelection() {
     ReleaseMouse();
 }
 
-void BoardView::PressSquare(int x, int y) {
-    if (IsOnBoard(m_layout, x, y)) {
-        m_pressedPoint = SquareFromPoint(m_layout, x, y);
-    }
-}
-
 void BoardView::PaintSquare(int x, int y) {
     // Before any painting press on the board there is no square to step or copy from.
-    if (!IsOnBoard(m_layout, x, y) || !m_pressedPoint) {
+    const std::optional<BoardSquare> target = SquareAt(m_layout, x, y);
+    if (!target || !m_pressedPoint) {
         return;
     }
-    const BoardSquare target = SquareFromPoint(m_layout, x, y);
-    m_game.PaintSquare(target.column, target.row,
-                       PaintedColour(m_game.Guess(), target, *m_pressedPoint));
+    m_game.PaintSquare(target->column, target->row,
+                       PaintedColour(m_game.Guess(), *target, *m_pressedPoint));
 }
 
 void BoardView::SelectArea(const HintArea& area) {

@@ -70,7 +70,6 @@ private:
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
     void EndHintSelection();
-    void PressSquare(int x, int y);
     void PaintSquare(int x, int y);
     void AskHintByKey();
     void MoveCursorTo(BoardSquare square, bool shown);

@@ -31,14 +31,13 @@ int NarrowestViewWidth(int clientHeight, LabelMetrics font) {
     return layout.board.right - layout.rowLabelLeft;
 }
 
-bool IsOnBoard(const BoardLayout& layout, int x, int y) {
+std::optional<BoardSquare> SquareAt(const BoardLayout& layout, int x, int y) {
     const PixelRect& b = layout.board;
-    return b.left < x && x < b.right && b.top < y && y < b.bottom;
-}
-
-BoardSquare SquareFromPoint(const BoardLayout& layout, int x, int y) {
+    if (!(b.left < x && x < b.right && b.top < y && y < b.bottom)) {
+        return std::nullopt;
+    }
     const int s = layout.squareSize;
-    return {(x - layout.board.left) / s, (y - layout.board.top) / s};
+    return BoardSquare{(x - b.left) / s, (y - b.top) / s};
 }
 
 PixelRect GetSquareRect(const BoardLayout& layout, int column, int row) {
