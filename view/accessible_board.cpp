@@ -74,13 +74,9 @@ void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint
     *height = square.Height();
 }
 
-gboolean CellGrabFocus(AtkComponent*) {
-    return FALSE;
-}
-
+// A cell takes no focus of its own (ATK's default): the board moves it with the cursor.
 void CellComponentInit(AtkComponentIface* iface) {
     iface->get_extents = CellGetExtents;
-    iface->grab_focus = CellGrabFocus;
 }
 
 gboolean CellGetPosition(AtkTableCell* tableCell, gint* row, gint* column) {
