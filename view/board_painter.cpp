@@ -125,16 +125,7 @@ void PaintSquares(wxDC& dc, const BoardLayout& layout, const BoardPicture& pictu
     }
 }
 
-}  // namespace
-
-void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture) {
-    if (layout.squareSize <= 0) {
-        return;
-    }
-    PaintSquares(dc, layout, picture, Plain);
-    if (!picture.highlight) {
-        return;
-    }
+void PaintHighlight(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture) {
     const PixelRect block = HintAreaRect(layout, picture.highlight);
     wxDCClipper clip(dc, wxRect(block.left, block.top, block.Width(), block.Height()));
     FillPixels(dc, block.left, block.top, block.right, block.bottom,
@@ -142,10 +133,7 @@ void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture
     PaintSquares(dc, layout, picture, InvertColour);
 }
 
-void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
-    if (layout.squareSize <= 0) {
-        return;
-    }
+void PaintCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
     // Black outside and white inside: one of the two stands out on every square colour,
     // the grey of an unpainted square included.
     const PixelRect area = ColourArea(GetSquareRect(layout, square.column, square.row));
@@ -157,9 +145,6 @@ void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
 }
 
 void PaintLabels(wxDC& dc, const BoardLayout& layout) {
-    if (layout.squareSize <= 0) {
-        return;
-    }
     const int s = layout.squareSize;
     const PixelRect& board = layout.board;
     const PixelRect& client = layout.client;
@@ -175,6 +160,22 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
                           s);
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
+}
+
+}  // namespace
+
+void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture) {
+    if (layout.squareSize <= 0) {
+        return;
+    }
+    PaintSquares(dc, layout, picture, Plain);
+    if (picture.highlight) {
+        PaintHighlight(dc, layout, picture);
+    }
+    if (picture.cursor) {
+        PaintCursor(dc, layout, *picture.cursor);
+    }
+    PaintLabels(dc, layout);
 }
 
 }  // namespace zonero

@@ -176,11 +176,8 @@ void BoardView::Render(wxDC& dc) {
     const bool revealed = m_game.IsSubmitted();
     PaintBoard(dc, m_layout,
                {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight,
-                m_preferences.colourSymbols, m_ruledOut});
-    if (m_cursorShown) {
-        PaintBoardCursor(dc, m_layout, m_cursor);
-    }
-    PaintLabels(dc, m_layout);
+                m_preferences.colourSymbols, m_ruledOut,
+                m_cursorShown ? std::optional(m_cursor) : std::nullopt});
 }
 
 // Speaks what a move shows only in pictures: a new game, a hint's clue with the hint count,
