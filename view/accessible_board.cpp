@@ -171,7 +171,6 @@ void BoardTableInit(AtkTableIface* iface) {
 }
 
 AtkStateSet* BoardRefStateSet(AtkObject* object);
-void BoardInitialize(AtkObject* object, gpointer data);
 
 }  // namespace
 
@@ -192,28 +191,16 @@ static void zonero_board_cell_class_init(ZoneroBoardCellClass* klass) {
 G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, zonero_items_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE, BoardTableInit))
 
-static void zonero_board_accessible_init(ZoneroBoardAccessible* board) {
-    board->cursor = 0;
-    board->focused = FALSE;
-}
+// GObject zeroes a new instance: the cursor on A1, no focus, no layout.
+static void zonero_board_accessible_init(ZoneroBoardAccessible*) {}
 
 static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass) {
-    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-    atk->initialize = BoardInitialize;
-    atk->ref_state_set = BoardRefStateSet;
+    ATK_OBJECT_CLASS(klass)->ref_state_set = BoardRefStateSet;
 }
 
 #pragma GCC diagnostic pop
 
 namespace {
-
-void BoardInitialize(AtkObject* object, gpointer data) {
-    ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->initialize(object, data);
-    atk_object_set_role(object, ATK_ROLE_TABLE);
-    for (int i = 0; i < kCells; ++i) {
-        zonero::AddItem(object, zonero_board_cell_get_type(), ATK_ROLE_TABLE_CELL);
-    }
-}
 
 AtkStateSet* BoardRefStateSet(AtkObject* object) {
     AtkStateSet* states =
@@ -232,7 +219,11 @@ namespace zonero {
 
 AccessibleBoard::AccessibleBoard(wxWindow& board)
     : m_table(AttachHiddenWidget(board, zonero_board_accessible_get_type())) {
+    atk_object_set_role(m_table, ATK_ROLE_TABLE);
     atk_object_set_name(m_table, _("Board").utf8_str().data());
+    for (int i = 0; i < kCells; ++i) {
+        AddItem(m_table, zonero_board_cell_get_type(), ATK_ROLE_TABLE_CELL);
+    }
 }
 
 AccessibleBoard::~AccessibleBoard() {
