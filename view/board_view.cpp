@@ -187,16 +187,16 @@ void BoardView::OnGameChanged(GameChange change, int square) {
         case GameChange::NewGame:
             MoveCursorTo({}, false);
             UpdateAccessibleNames();
-            RefreshBoard();
+            Repaint(m_layout.board);
             Announce(_("New game"));
             return;
         case GameChange::GuessSquare:
             UpdateAccessibleNames();
-            RefreshSquare({square / kBoardSide, square % kBoardSide});
+            Repaint(GetSquareRect(m_layout, square / kBoardSide, square % kBoardSide));
             return;
         case GameChange::Submitted: {
             UpdateAccessibleNames();
-            RefreshBoard();
+            Repaint(m_layout.board);
             int wrong = 0;
             for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
                 wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
@@ -216,12 +216,8 @@ void BoardView::SetRuledOut(const SquareColours& ruledOut) {
     if (ruledOut != m_ruledOut) {
         m_ruledOut = ruledOut;
         UpdateAccessibleNames();
-        RefreshBoard();
+        Repaint(m_layout.board);
     }
-}
-
-void BoardView::RefreshBoard() {
-    RefreshRect(ToWxRect(m_layout.board), false);
 }
 
 void BoardView::OnPaint(wxPaintEvent&) {
@@ -271,7 +267,7 @@ void BoardView::OnCaptureLost(wxMouseCaptureLostEvent&) {
     // Another window took the pointer: the gesture ends without a clue, and its
     // highlight goes with it.
     m_selecting = false;
-    InvertArea(m_selection);
+    Repaint(HintAreaRect(m_layout, m_selection));
 }
 
 void BoardView::OnShowWindow(wxShowEvent& event) {
@@ -324,16 +320,16 @@ void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
     m_cursorShown = shown;
     m_accessible->SetCursor(square);
     if (wasShown) {
-        RefreshSquare(old);
+        Repaint(GetSquareRect(m_layout, old.column, old.row));
     }
     if (shown) {
-        RefreshSquare(square);
+        Repaint(GetSquareRect(m_layout, square.column, square.row));
     }
 }
 
-void BoardView::RefreshSquare(BoardSquare square) {
-    if (m_layout.squareSize > 0) {
-        RefreshRect(ToWxRect(GetSquareRect(m_layout, square.column, square.row)), false);
+void BoardView::Repaint(const PixelRect& pixels) {
+    if (pixels.Width() > 0 && pixels.Height() > 0) {
+        RefreshRect(ToWxRect(pixels), false);
     }
 }
 
@@ -351,7 +347,7 @@ void BoardView::AskHintByKey() {
 
 void BoardView::OnHintFlashTimer(wxTimerEvent&) {
     m_hintFlashing = false;
-    InvertArea(m_selection);
+    Repaint(HintAreaRect(m_layout, m_selection));
 }
 
 void BoardView::BeginHintSelection(int x, int y) {
@@ -380,7 +376,7 @@ void BoardView::EndHintSelection() {
         m_game.AskHint(m_selection->column, m_selection->row);
     }
     m_selecting = false;
-    InvertArea(m_selection);
+    Repaint(HintAreaRect(m_layout, m_selection));
     ReleaseMouse();
 }
 
@@ -395,14 +391,8 @@ void BoardView::PaintSquare(int x, int y) {
 }
 
 void BoardView::SelectArea(const HintArea& area) {
-    InvertArea(std::exchange(m_selection, area));
-    InvertArea(area);
-}
-
-void BoardView::InvertArea(const HintArea& area) {
-    if (area) {
-        RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
-    }
+    Repaint(HintAreaRect(m_layout, std::exchange(m_selection, area)));
+    Repaint(HintAreaRect(m_layout, area));
 }
 
 }  // namespace zonero

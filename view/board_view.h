@@ -73,13 +73,12 @@ private:
     void PaintSquare(int x, int y);
     void AskHintByKey();
     void MoveCursorTo(BoardSquare square, bool shown);
-    void RefreshSquare(BoardSquare square);
-    void RefreshBoard();
+    // Repaints a square, an area or the board; the paint draws the highlight and the
+    // cursor anew. Nothing for an empty rectangle: no board, no area.
+    void Repaint(const PixelRect& pixels);
     void UpdateLayout();
     // The highlight moves to `area` (shown while a gesture or a key's flash lasts).
     void SelectArea(const HintArea& area);
-    // Repaints the area's squares; the highlight itself is drawn by the paint.
-    void InvertArea(const HintArea& area);
 
     Game& m_game;
     HintArea m_selection;
