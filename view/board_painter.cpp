@@ -24,6 +24,12 @@ wxColour Plain(const wxColour& colour) {
     return colour;
 }
 
+wxColour InvertColour(const wxColour& colour) {
+    return {static_cast<unsigned char>(255 - colour.Red()),
+            static_cast<unsigned char>(255 - colour.Green()),
+            static_cast<unsigned char>(255 - colour.Blue())};
+}
+
 PixelRect Shrunk(PixelRect r, int by) {
     return {r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
