@@ -149,14 +149,6 @@ void BoardView::OnFocusChanged(wxFocusEvent& event) {
     });
 }
 
-// Readers pass over name changes of table cells (they reuse cells in trees), so a painted
-// cursor square is spoken as well.
-void BoardView::AnnounceCursorSquare() {
-    if (!m_game.IsSubmitted()) {
-        Announce(SquareText(m_cursor));
-    }
-}
-
 void BoardView::Announce(const wxString& text) {
     m_accessible->Announce(text);
 }
@@ -300,7 +292,11 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
             m_game.PaintSquare(
                 m_cursor.column, m_cursor.row,
                 key.action == BoardKeyAction::Step ? NextColourCode(now) : key.colour);
-            AnnounceCursorSquare();
+            // Readers pass over name changes of table cells (they reuse cells in trees), so
+            // a painted cursor square is spoken as well.
+            if (!m_game.IsSubmitted()) {
+                Announce(SquareText(m_cursor));
+            }
             return;
         }
         case BoardKeyAction::Hint:

@@ -65,7 +65,6 @@ private:
     // The accessible cells' names from the game, the aid's marks and the layout.
     void UpdateAccessibleNames();
     wxString SquareText(BoardSquare square) const;
-    void AnnounceCursorSquare();
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
