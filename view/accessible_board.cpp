@@ -65,8 +65,8 @@ void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint
     // Before the view has a size no square is on the board.
     const zonero::BoardLayout& layout = AsBoard(cell->container)->layout;
     const zonero::PixelRect square =
-        layout.squareSize > 0 ? zonero::GetSquareRect(layout, cell->index % zonero::kBoardSide,
-                                                      cell->index / zonero::kBoardSide)
+        layout.squareSize > 0 ? zonero::GetSquareRect(layout, {cell->index % zonero::kBoardSide,
+                                                               cell->index / zonero::kBoardSide})
                               : zonero::PixelRect{};
     *x = tableX + square.left;
     *y = tableY + square.top;

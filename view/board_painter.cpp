@@ -126,7 +126,7 @@ void PaintSquare(wxDC& dc, PixelRect r, std::size_t k, const BoardPicture& pictu
 void PaintSquares(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture, Tone tone) {
     for (int i = 0; i < kBoardSide; ++i) {
         for (int j = 0; j < kBoardSide; ++j) {
-            PaintSquare(dc, GetSquareRect(layout, i, j), SquareIndex(i, j), picture, tone);
+            PaintSquare(dc, GetSquareRect(layout, {i, j}), SquareIndex(i, j), picture, tone);
         }
     }
 }
@@ -142,7 +142,7 @@ void PaintHighlight(wxDC& dc, const BoardLayout& layout, const BoardPicture& pic
 void PaintCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
     // Black outside and white inside: one of the two stands out on every square colour,
     // the grey of an unpainted square included.
-    const PixelRect area = ColourArea(GetSquareRect(layout, square.column, square.row));
+    const PixelRect area = ColourArea(GetSquareRect(layout, square));
     if (area.Width() < 6 || area.Height() < 6) {
         return;
     }

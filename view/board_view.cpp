@@ -184,7 +184,7 @@ void BoardView::OnGameChanged(GameChange change, int square) {
             return;
         case GameChange::GuessSquare:
             UpdateAccessibleNames();
-            Repaint(GetSquareRect(m_layout, square / kBoardSide, square % kBoardSide));
+            Repaint(GetSquareRect(m_layout, {square / kBoardSide, square % kBoardSide}));
             return;
         case GameChange::Submitted: {
             UpdateAccessibleNames();
@@ -316,10 +316,10 @@ void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
     m_cursorShown = shown;
     m_accessible->SetCursor(square);
     if (wasShown) {
-        Repaint(GetSquareRect(m_layout, old.column, old.row));
+        Repaint(GetSquareRect(m_layout, old));
     }
     if (shown) {
-        Repaint(GetSquareRect(m_layout, square.column, square.row));
+        Repaint(GetSquareRect(m_layout, square));
     }
 }
 

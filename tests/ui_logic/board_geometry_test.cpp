@@ -112,9 +112,9 @@ TEST(BoardLayoutTest, OnBoardIsStrict) {
 
 TEST(BoardLayoutTest, SquaresAndTheirRectangles) {
     const BoardLayout layout = Example();
-    EXPECT_EQ(GetSquareRect(layout, 0, 0), (PixelRect{24, 28, 68, 72}));
-    EXPECT_EQ(GetSquareRect(layout, 7, 7), (PixelRect{332, 336, 376, 380}));
-    EXPECT_EQ(GetSquareRect(layout, 2, 5), (PixelRect{112, 248, 156, 292}));
+    EXPECT_EQ(GetSquareRect(layout, {0, 0}), (PixelRect{24, 28, 68, 72}));
+    EXPECT_EQ(GetSquareRect(layout, {7, 7}), (PixelRect{332, 336, 376, 380}));
+    EXPECT_EQ(GetSquareRect(layout, {2, 5}), (PixelRect{112, 248, 156, 292}));
     EXPECT_EQ(SquareAt(layout, 25, 29), (BoardSquare{0, 0}));
     EXPECT_EQ(SquareAt(layout, 67, 71), (BoardSquare{0, 0}));
     EXPECT_EQ(SquareAt(layout, 68, 72), (BoardSquare{1, 1}));

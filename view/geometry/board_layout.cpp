@@ -40,10 +40,10 @@ std::optional<BoardSquare> SquareAt(const BoardLayout& layout, int x, int y) {
     return BoardSquare{(x - b.left) / s, (y - b.top) / s};
 }
 
-PixelRect GetSquareRect(const BoardLayout& layout, int column, int row) {
+PixelRect GetSquareRect(const BoardLayout& layout, BoardSquare square) {
     const int s = layout.squareSize;
-    const int left = layout.board.left + column * s;
-    const int top = layout.board.top + row * s;
+    const int left = layout.board.left + square.column * s;
+    const int top = layout.board.top + square.row * s;
     return {left, top, left + s, top + s};
 }
 

@@ -46,6 +46,6 @@ int NarrowestViewWidth(int clientHeight, LabelMetrics font);
 // outermost left column or top row, or on its right or bottom edge, or off it.
 std::optional<BoardSquare> SquareAt(const BoardLayout& layout, int x, int y);
 
-PixelRect GetSquareRect(const BoardLayout& layout, int column, int row);
+PixelRect GetSquareRect(const BoardLayout& layout, BoardSquare square);
 
 }  // namespace zonero
