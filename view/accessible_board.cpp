@@ -170,7 +170,16 @@ void BoardTableInit(AtkTableIface* iface) {
     iface->is_selected = BoardIsSelected;
 }
 
-AtkStateSet* BoardRefStateSet(AtkObject* object);
+AtkStateSet* BoardRefStateSet(AtkObject* object) {
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(g_type_class_peek(zonero_items_get_type()))->ref_state_set(object);
+    atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
+    return states;
+}
+
+int CellIndex(zonero::BoardSquare square) {
+    return square.row * zonero::kBoardSide + square.column;
+}
 
 }  // namespace
 
@@ -199,21 +208,6 @@ static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass
 }
 
 #pragma GCC diagnostic pop
-
-namespace {
-
-AtkStateSet* BoardRefStateSet(AtkObject* object) {
-    AtkStateSet* states =
-        ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->ref_state_set(object);
-    atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
-    return states;
-}
-
-int CellIndex(zonero::BoardSquare square) {
-    return square.row * zonero::kBoardSide + square.column;
-}
-
-}  // namespace
 
 namespace zonero {
 
