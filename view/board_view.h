@@ -29,7 +29,7 @@ public:
 
     bool AcceptsFocus() const override { return true; }
 
-    void Render(wxDC& dc);  // the whole paint: board + labels (+ highlight)
+    void Render(wxDC& dc);  // the whole paint, background included
     // The label font also sets the board's margins, so a new one lays the board out anew.
     bool SetFont(const wxFont& font) override;
 
@@ -62,7 +62,7 @@ private:
     void OnHintFlashTimer(wxTimerEvent& event);
     void OnGameChanged(GameChange change, int square) override;
     void OnFocusChanged(wxFocusEvent& event);
-    // The accessible cells' names from the game, the aid's marks and the layout.
+    // The accessible cells' names from the game and the aid's marks.
     void UpdateAccessibleNames();
     wxString SquareText(BoardSquare square) const;
 
