@@ -59,6 +59,20 @@ void Orphan(gpointer item) {
     g_object_unref(item);
 }
 
+ZoneroItems* AsItems(gpointer object) {
+    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_items_get_type(), ZoneroItems);
+}
+
+ZoneroItem* AddItem(AtkObject* container, GType itemType, AtkRole role) {
+    GPtrArray* items = AsItems(container)->items;
+    ZoneroItem* item = AsItem(g_object_new(itemType, nullptr));
+    item->container = container;
+    item->index = static_cast<int>(items->len);
+    atk_object_set_role(ATK_OBJECT(item), role);
+    g_ptr_array_add(items, item);
+    return item;
+}
+
 }  // namespace zonero
 
 namespace {
@@ -90,27 +104,6 @@ AtkStateSet* ItemRefStateSet(AtkObject* object) {
     return states;
 }
 
-}  // namespace
-
-// GObject's type macros cast in C's way.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-
-G_DEFINE_TYPE(ZoneroItem, zonero_item, ATK_TYPE_OBJECT)
-
-#pragma GCC diagnostic pop
-
-static void zonero_item_init(ZoneroItem*) {}
-
-static void zonero_item_class_init(ZoneroItemClass* klass) {
-    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-    atk->get_parent = ItemGetParent;
-    atk->get_index_in_parent = ItemGetIndexInParent;
-    atk->ref_state_set = ItemRefStateSet;
-}
-
-namespace {
-
 gint ItemsGetNChildren(AtkObject* object) {
     return static_cast<gint>(zonero::AsItems(object)->items->len);
 }
@@ -123,13 +116,31 @@ AtkObject* ItemsRefChild(AtkObject* object, gint index) {
     return ATK_OBJECT(g_object_ref(g_ptr_array_index(items, static_cast<guint>(index))));
 }
 
-void ItemsFinalize(GObject* object);
+void ItemsFinalize(GObject* object) {
+    GPtrArray* items = zonero::AsItems(object)->items;
+    for (guint i = 0; i < items->len; ++i) {
+        zonero::Orphan(g_ptr_array_index(items, i));
+    }
+    g_ptr_array_unref(items);
+    G_OBJECT_CLASS(g_type_class_peek(GTK_TYPE_WIDGET_ACCESSIBLE))->finalize(object);
+}
 
 }  // namespace
 
 // GObject's type macros cast in C's way.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
+
+G_DEFINE_TYPE(ZoneroItem, zonero_item, ATK_TYPE_OBJECT)
+
+static void zonero_item_init(ZoneroItem*) {}
+
+static void zonero_item_class_init(ZoneroItemClass* klass) {
+    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
+    atk->get_parent = ItemGetParent;
+    atk->get_index_in_parent = ItemGetIndexInParent;
+    atk->ref_state_set = ItemRefStateSet;
+}
 
 G_DEFINE_TYPE(ZoneroItems, zonero_items, GTK_TYPE_WIDGET_ACCESSIBLE)
 
@@ -145,34 +156,3 @@ static void zonero_items_class_init(ZoneroItemsClass* klass) {
 }
 
 #pragma GCC diagnostic pop
-
-namespace {
-
-void ItemsFinalize(GObject* object) {
-    GPtrArray* items = zonero::AsItems(object)->items;
-    for (guint i = 0; i < items->len; ++i) {
-        zonero::Orphan(g_ptr_array_index(items, i));
-    }
-    g_ptr_array_unref(items);
-    G_OBJECT_CLASS(zonero_items_parent_class)->finalize(object);
-}
-
-}  // namespace
-
-namespace zonero {
-
-ZoneroItems* AsItems(gpointer object) {
-    return G_TYPE_CHECK_INSTANCE_CAST(object, zonero_items_get_type(), ZoneroItems);
-}
-
-ZoneroItem* AddItem(AtkObject* container, GType itemType, AtkRole role) {
-    GPtrArray* items = AsItems(container)->items;
-    ZoneroItem* item = AsItem(g_object_new(itemType, nullptr));
-    item->container = container;
-    item->index = static_cast<int>(items->len);
-    atk_object_set_role(ATK_OBJECT(item), role);
-    g_ptr_array_add(items, item);
-    return item;
-}
-
-}  // namespace zonero

@@ -48,10 +48,4 @@ void DrawDottedFrame(wxDC& dc, int left, int top, int right, int bottom, const w
     }
 }
 
-wxColour InvertColour(const wxColour& colour) {
-    return {static_cast<unsigned char>(255 - colour.Red()),
-            static_cast<unsigned char>(255 - colour.Green()),
-            static_cast<unsigned char>(255 - colour.Blue())};
-}
-
 }  // namespace zonero

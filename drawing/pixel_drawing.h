@@ -20,8 +20,6 @@ void DrawOutlinedRect(wxDC& dc, int left, int top, int right, int bottom, const 
 // A dotted frame along the rectangle's edge pixels, every other pixel set.
 void DrawDottedFrame(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour);
 
-wxColour InvertColour(const wxColour& colour);
-
 inline wxRect ToWxRect(const PixelRect& r) {
     return {r.left, r.top, r.Width(), r.Height()};
 }

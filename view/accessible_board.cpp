@@ -65,8 +65,8 @@ void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint
     // Before the view has a size no square is on the board.
     const zonero::BoardLayout& layout = AsBoard(cell->container)->layout;
     const zonero::PixelRect square =
-        layout.squareSize > 0 ? zonero::GetSquareRect(layout, cell->index % zonero::kBoardSide,
-                                                      cell->index / zonero::kBoardSide)
+        layout.squareSize > 0 ? zonero::GetSquareRect(layout, {cell->index % zonero::kBoardSide,
+                                                               cell->index / zonero::kBoardSide})
                               : zonero::PixelRect{};
     *x = tableX + square.left;
     *y = tableY + square.top;
@@ -74,13 +74,9 @@ void CellGetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint
     *height = square.Height();
 }
 
-gboolean CellGrabFocus(AtkComponent*) {
-    return FALSE;
-}
-
+// A cell takes no focus of its own (ATK's default): the board moves it with the cursor.
 void CellComponentInit(AtkComponentIface* iface) {
     iface->get_extents = CellGetExtents;
-    iface->grab_focus = CellGrabFocus;
 }
 
 gboolean CellGetPosition(AtkTableCell* tableCell, gint* row, gint* column) {
@@ -174,8 +170,16 @@ void BoardTableInit(AtkTableIface* iface) {
     iface->is_selected = BoardIsSelected;
 }
 
-AtkStateSet* BoardRefStateSet(AtkObject* object);
-void BoardInitialize(AtkObject* object, gpointer data);
+AtkStateSet* BoardRefStateSet(AtkObject* object) {
+    AtkStateSet* states =
+        ATK_OBJECT_CLASS(g_type_class_peek(zonero_items_get_type()))->ref_state_set(object);
+    atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
+    return states;
+}
+
+int CellIndex(zonero::BoardSquare square) {
+    return square.row * zonero::kBoardSide + square.column;
+}
 
 }  // namespace
 
@@ -196,47 +200,24 @@ static void zonero_board_cell_class_init(ZoneroBoardCellClass* klass) {
 G_DEFINE_TYPE_WITH_CODE(ZoneroBoardAccessible, zonero_board_accessible, zonero_items_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_TABLE, BoardTableInit))
 
-static void zonero_board_accessible_init(ZoneroBoardAccessible* board) {
-    board->cursor = 0;
-    board->focused = FALSE;
-}
+// GObject zeroes a new instance: the cursor on A1, no focus, no layout.
+static void zonero_board_accessible_init(ZoneroBoardAccessible*) {}
 
 static void zonero_board_accessible_class_init(ZoneroBoardAccessibleClass* klass) {
-    AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-    atk->initialize = BoardInitialize;
-    atk->ref_state_set = BoardRefStateSet;
+    ATK_OBJECT_CLASS(klass)->ref_state_set = BoardRefStateSet;
 }
 
 #pragma GCC diagnostic pop
-
-namespace {
-
-void BoardInitialize(AtkObject* object, gpointer data) {
-    ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->initialize(object, data);
-    atk_object_set_role(object, ATK_ROLE_TABLE);
-    for (int i = 0; i < kCells; ++i) {
-        zonero::AddItem(object, zonero_board_cell_get_type(), ATK_ROLE_TABLE_CELL);
-    }
-}
-
-AtkStateSet* BoardRefStateSet(AtkObject* object) {
-    AtkStateSet* states =
-        ATK_OBJECT_CLASS(zonero_board_accessible_parent_class)->ref_state_set(object);
-    atk_state_set_add_state(states, ATK_STATE_MANAGES_DESCENDANTS);
-    return states;
-}
-
-int CellIndex(zonero::BoardSquare square) {
-    return square.row * zonero::kBoardSide + square.column;
-}
-
-}  // namespace
 
 namespace zonero {
 
 AccessibleBoard::AccessibleBoard(wxWindow& board)
     : m_table(AttachHiddenWidget(board, zonero_board_accessible_get_type())) {
+    atk_object_set_role(m_table, ATK_ROLE_TABLE);
     atk_object_set_name(m_table, _("Board").utf8_str().data());
+    for (int i = 0; i < kCells; ++i) {
+        AddItem(m_table, zonero_board_cell_get_type(), ATK_ROLE_TABLE_CELL);
+    }
 }
 
 AccessibleBoard::~AccessibleBoard() {

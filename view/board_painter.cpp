@@ -24,6 +24,12 @@ wxColour Plain(const wxColour& colour) {
     return colour;
 }
 
+wxColour InvertColour(const wxColour& colour) {
+    return {static_cast<unsigned char>(255 - colour.Red()),
+            static_cast<unsigned char>(255 - colour.Green()),
+            static_cast<unsigned char>(255 - colour.Blue())};
+}
+
 PixelRect Shrunk(PixelRect r, int by) {
     return {r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
@@ -120,21 +126,12 @@ void PaintSquare(wxDC& dc, PixelRect r, std::size_t k, const BoardPicture& pictu
 void PaintSquares(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture, Tone tone) {
     for (int i = 0; i < kBoardSide; ++i) {
         for (int j = 0; j < kBoardSide; ++j) {
-            PaintSquare(dc, GetSquareRect(layout, i, j), SquareIndex(i, j), picture, tone);
+            PaintSquare(dc, GetSquareRect(layout, {i, j}), SquareIndex(i, j), picture, tone);
         }
     }
 }
 
-}  // namespace
-
-void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture) {
-    if (layout.squareSize <= 0) {
-        return;
-    }
-    PaintSquares(dc, layout, picture, Plain);
-    if (!picture.highlight) {
-        return;
-    }
+void PaintHighlight(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture) {
     const PixelRect block = HintAreaRect(layout, picture.highlight);
     wxDCClipper clip(dc, wxRect(block.left, block.top, block.Width(), block.Height()));
     FillPixels(dc, block.left, block.top, block.right, block.bottom,
@@ -142,13 +139,10 @@ void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture
     PaintSquares(dc, layout, picture, InvertColour);
 }
 
-void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
-    if (layout.squareSize <= 0) {
-        return;
-    }
+void PaintCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
     // Black outside and white inside: one of the two stands out on every square colour,
     // the grey of an unpainted square included.
-    const PixelRect area = ColourArea(GetSquareRect(layout, square.column, square.row));
+    const PixelRect area = ColourArea(GetSquareRect(layout, square));
     if (area.Width() < 6 || area.Height() < 6) {
         return;
     }
@@ -157,9 +151,6 @@ void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square) {
 }
 
 void PaintLabels(wxDC& dc, const BoardLayout& layout) {
-    if (layout.squareSize <= 0) {
-        return;
-    }
     const int s = layout.squareSize;
     const PixelRect& board = layout.board;
     const PixelRect& client = layout.client;
@@ -175,6 +166,22 @@ void PaintLabels(wxDC& dc, const BoardLayout& layout) {
                           s);
         dc.DrawLabel(wxString(static_cast<char>('1' + j)), cell, wxALIGN_CENTRE);
     }
+}
+
+}  // namespace
+
+void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture) {
+    if (layout.squareSize <= 0) {
+        return;
+    }
+    PaintSquares(dc, layout, picture, Plain);
+    if (picture.highlight) {
+        PaintHighlight(dc, layout, picture);
+    }
+    if (picture.cursor) {
+        PaintCursor(dc, layout, *picture.cursor);
+    }
+    PaintLabels(dc, layout);
 }
 
 }  // namespace zonero

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <wx/dc.h>
 
 #include "model/board.h"
@@ -20,16 +22,13 @@ struct BoardPicture {
     // Per square, the colours no board fitting the clues allows: a square painted in one
     // of them gets a cross. Nothing while the aid is off or the board is revealed.
     SquareColours ruledOut{};
+    // The keyboard's square, framed inside its colour area; none while the cursor is hidden.
+    std::optional<BoardSquare> cursor;
 };
 
-// The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, and
-// the highlight. The DC's background around the board must already be painted.
+// The 64 squares, column by column, each from top to bottom, with 2-pixel bevels, then
+// the highlight, the cursor, and the letters above the board and the digits to its left in
+// the DC's font. The DC's background around the board must already be painted.
 void PaintBoard(wxDC& dc, const BoardLayout& layout, const BoardPicture& picture);
-
-// The keyboard cursor: a frame inside the colour area of `square`.
-void PaintBoardCursor(wxDC& dc, const BoardLayout& layout, BoardSquare square);
-
-// The letters above the board and the digits to its left, in the DC's font.
-void PaintLabels(wxDC& dc, const BoardLayout& layout);
 
 }  // namespace zonero

@@ -149,14 +149,6 @@ void BoardView::OnFocusChanged(wxFocusEvent& event) {
     });
 }
 
-// Readers pass over name changes of table cells (they reuse cells in trees), so a painted
-// cursor square is spoken as well.
-void BoardView::AnnounceCursorSquare() {
-    if (!m_game.IsSubmitted()) {
-        Announce(SquareText(m_cursor));
-    }
-}
-
 void BoardView::Announce(const wxString& text) {
     m_accessible->Announce(text);
 }
@@ -176,11 +168,8 @@ void BoardView::Render(wxDC& dc) {
     const bool revealed = m_game.IsSubmitted();
     PaintBoard(dc, m_layout,
                {m_game.Guess(), revealed ? m_game.Secret() : m_game.Guess(), revealed, highlight,
-                m_preferences.colourSymbols, m_ruledOut});
-    if (m_cursorShown) {
-        PaintBoardCursor(dc, m_layout, m_cursor);
-    }
-    PaintLabels(dc, m_layout);
+                m_preferences.colourSymbols, m_ruledOut,
+                m_cursorShown ? std::optional(m_cursor) : std::nullopt});
 }
 
 // Speaks what a move shows only in pictures: a new game, a hint's clue with the hint count,
@@ -190,16 +179,16 @@ void BoardView::OnGameChanged(GameChange change, int square) {
         case GameChange::NewGame:
             MoveCursorTo({}, false);
             UpdateAccessibleNames();
-            RefreshBoard();
+            Repaint(m_layout.board);
             Announce(_("New game"));
             return;
         case GameChange::GuessSquare:
             UpdateAccessibleNames();
-            RefreshSquare({square / kBoardSide, square % kBoardSide});
+            Repaint(GetSquareRect(m_layout, {square / kBoardSide, square % kBoardSide}));
             return;
         case GameChange::Submitted: {
             UpdateAccessibleNames();
-            RefreshBoard();
+            Repaint(m_layout.board);
             int wrong = 0;
             for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
                 wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
@@ -219,12 +208,8 @@ void BoardView::SetRuledOut(const SquareColours& ruledOut) {
     if (ruledOut != m_ruledOut) {
         m_ruledOut = ruledOut;
         UpdateAccessibleNames();
-        RefreshBoard();
+        Repaint(m_layout.board);
     }
-}
-
-void BoardView::RefreshBoard() {
-    RefreshRect(ToWxRect(m_layout.board), false);
 }
 
 void BoardView::OnPaint(wxPaintEvent&) {
@@ -234,16 +219,17 @@ void BoardView::OnPaint(wxPaintEvent&) {
 
 void BoardView::OnButtonDown(const wxMouseEvent& event, bool paints) {
     SetFocus();
-    if (IsOnBoard(m_layout, event.GetX(), event.GetY())) {
-        MoveCursorTo(SquareFromPoint(m_layout, event.GetX(), event.GetY()), false);
+    const std::optional<BoardSquare> square = SquareAt(m_layout, event.GetX(), event.GetY());
+    if (square) {
+        MoveCursorTo(*square, false);
     }
     if (m_game.IsSubmitted()) {
         return;
     }
-    if (paints) {
-        PressSquare(event.GetX(), event.GetY());
-    } else {
+    if (!paints) {
         BeginHintSelection(event.GetX(), event.GetY());
+    } else if (square) {
+        m_pressedPoint = square;
     }
 }
 
@@ -273,7 +259,7 @@ void BoardView::OnCaptureLost(wxMouseCaptureLostEvent&) {
     // Another window took the pointer: the gesture ends without a clue, and its
     // highlight goes with it.
     m_selecting = false;
-    InvertArea(m_selection);
+    Repaint(HintAreaRect(m_layout, m_selection));
 }
 
 void BoardView::OnShowWindow(wxShowEvent& event) {
@@ -306,7 +292,11 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
             m_game.PaintSquare(
                 m_cursor.column, m_cursor.row,
                 key.action == BoardKeyAction::Step ? NextColourCode(now) : key.colour);
-            AnnounceCursorSquare();
+            // Readers pass over name changes of table cells (they reuse cells in trees), so
+            // a painted cursor square is spoken as well.
+            if (!m_game.IsSubmitted()) {
+                Announce(SquareText(m_cursor));
+            }
             return;
         }
         case BoardKeyAction::Hint:
@@ -326,16 +316,16 @@ void BoardView::MoveCursorTo(BoardSquare square, bool shown) {
     m_cursorShown = shown;
     m_accessible->SetCursor(square);
     if (wasShown) {
-        RefreshSquare(old);
+        Repaint(GetSquareRect(m_layout, old));
     }
     if (shown) {
-        RefreshSquare(square);
+        Repaint(GetSquareRect(m_layout, square));
     }
 }
 
-void BoardView::RefreshSquare(BoardSquare square) {
-    if (m_layout.squareSize > 0) {
-        RefreshRect(ToWxRect(GetSquareRect(m_layout, square.column, square.row)), false);
+void BoardView::Repaint(const PixelRect& pixels) {
+    if (pixels.Width() > 0 && pixels.Height() > 0) {
+        RefreshRect(ToWxRect(pixels), false);
     }
 }
 
@@ -353,11 +343,11 @@ void BoardView::AskHintByKey() {
 
 void BoardView::OnHintFlashTimer(wxTimerEvent&) {
     m_hintFlashing = false;
-    InvertArea(m_selection);
+    Repaint(HintAreaRect(m_layout, m_selection));
 }
 
 void BoardView::BeginHintSelection(int x, int y) {
-    if (!IsOnBoard(m_layout, x, y)) {
+    if (!SquareAt(m_layout, x, y)) {
         return;
     }
     m_selecting = true;
@@ -382,35 +372,23 @@ void BoardView::EndHintSelection() {
         m_game.AskHint(m_selection->column, m_selection->row);
     }
     m_selecting = false;
-    InvertArea(m_selection);
+    Repaint(HintAreaRect(m_layout, m_selection));
     ReleaseMouse();
-}
-
-void BoardView::PressSquare(int x, int y) {
-    if (IsOnBoard(m_layout, x, y)) {
-        m_pressedPoint = SquareFromPoint(m_layout, x, y);
-    }
 }
 
 void BoardView::PaintSquare(int x, int y) {
     // Before any painting press on the board there is no square to step or copy from.
-    if (!IsOnBoard(m_layout, x, y) || !m_pressedPoint) {
+    const std::optional<BoardSquare> target = SquareAt(m_layout, x, y);
+    if (!target || !m_pressedPoint) {
         return;
     }
-    const BoardSquare target = SquareFromPoint(m_layout, x, y);
-    m_game.PaintSquare(target.column, target.row,
-                       PaintedColour(m_game.Guess(), target, *m_pressedPoint));
+    m_game.PaintSquare(target->column, target->row,
+                       PaintedColour(m_game.Guess(), *target, *m_pressedPoint));
 }
 
 void BoardView::SelectArea(const HintArea& area) {
-    InvertArea(std::exchange(m_selection, area));
-    InvertArea(area);
-}
-
-void BoardView::InvertArea(const HintArea& area) {
-    if (area) {
-        RefreshRect(ToWxRect(HintAreaRect(m_layout, area)), false);
-    }
+    Repaint(HintAreaRect(m_layout, std::exchange(m_selection, area)));
+    Repaint(HintAreaRect(m_layout, area));
 }
 
 }  // namespace zonero

@@ -29,7 +29,7 @@ public:
 
     bool AcceptsFocus() const override { return true; }
 
-    void Render(wxDC& dc);  // the whole paint: board + labels (+ highlight)
+    void Render(wxDC& dc);  // the whole paint, background included
     // The label font also sets the board's margins, so a new one lays the board out anew.
     bool SetFont(const wxFont& font) override;
 
@@ -62,25 +62,22 @@ private:
     void OnHintFlashTimer(wxTimerEvent& event);
     void OnGameChanged(GameChange change, int square) override;
     void OnFocusChanged(wxFocusEvent& event);
-    // The accessible cells' names from the game, the aid's marks and the layout.
+    // The accessible cells' names from the game and the aid's marks.
     void UpdateAccessibleNames();
     wxString SquareText(BoardSquare square) const;
-    void AnnounceCursorSquare();
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
     void EndHintSelection();
-    void PressSquare(int x, int y);
     void PaintSquare(int x, int y);
     void AskHintByKey();
     void MoveCursorTo(BoardSquare square, bool shown);
-    void RefreshSquare(BoardSquare square);
-    void RefreshBoard();
+    // Repaints a square, an area or the board; the paint draws the highlight and the
+    // cursor anew. Nothing for an empty rectangle: no board, no area.
+    void Repaint(const PixelRect& pixels);
     void UpdateLayout();
     // The highlight moves to `area` (shown while a gesture or a key's flash lasts).
     void SelectArea(const HintArea& area);
-    // Repaints the area's squares; the highlight itself is drawn by the paint.
-    void InvertArea(const HintArea& area);
 
     Game& m_game;
     HintArea m_selection;

@@ -67,10 +67,9 @@ TEST(BoardLayoutTest, WideViewCentresTheBoardWithItsLabels) {
         const int spareRight = c.width - layout.board.right;
         EXPECT_TRUE(spareRight == spareLeft || spareRight == spareLeft + 1) << c.width;
         // Hits follow the board where it now stands.
-        EXPECT_FALSE(IsOnBoard(layout, c.left, 100));
-        EXPECT_TRUE(IsOnBoard(layout, c.left + 1, 100));
-        EXPECT_EQ(SquareFromPoint(layout, c.left + 44 * 3 + 5, 28 + 44 * 2 + 5),
-                  (BoardSquare{3, 2}));
+        EXPECT_FALSE(SquareAt(layout, c.left, 100));
+        EXPECT_EQ(SquareAt(layout, c.left + 1, 100), (BoardSquare{0, 1}));
+        EXPECT_EQ(SquareAt(layout, c.left + 44 * 3 + 5, 28 + 44 * 2 + 5), (BoardSquare{3, 2}));
     }
 }
 
@@ -81,7 +80,7 @@ TEST(BoardLayoutTest, TooLowForABoardLeavesNothingOnIt) {
         EXPECT_LE(layout.squareSize, 0) << height;
         for (int x = -50; x < 100; x += 3) {
             for (int y = -50; y < 100; y += 3) {
-                ASSERT_FALSE(IsOnBoard(layout, x, y)) << height << " " << x << "," << y;
+                ASSERT_FALSE(SquareAt(layout, x, y)) << height << " " << x << "," << y;
                 ASSERT_FALSE(SnapToArea(layout, x, y)) << height << " " << x << "," << y;
             }
         }
@@ -90,8 +89,8 @@ TEST(BoardLayoutTest, TooLowForABoardLeavesNothingOnIt) {
 
 TEST(BoardLayoutTest, EmptyLayoutHasNothingOnBoard) {
     const BoardLayout layout;
-    EXPECT_FALSE(IsOnBoard(layout, 0, 0));
-    EXPECT_FALSE(IsOnBoard(layout, 1, 1));
+    EXPECT_FALSE(SquareAt(layout, 0, 0));
+    EXPECT_FALSE(SquareAt(layout, 1, 1));
     EXPECT_FALSE(SnapToArea(layout, 0, 0));
 }
 
@@ -107,20 +106,20 @@ TEST(BoardLayoutTest, OnBoardIsStrict) {
         {25, 29, true},   {375, 379, true}, {0, 0, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsOnBoard(layout, c.x, c.y), c.on) << c.x << "," << c.y;
+        EXPECT_EQ(SquareAt(layout, c.x, c.y).has_value(), c.on) << c.x << "," << c.y;
     }
 }
 
 TEST(BoardLayoutTest, SquaresAndTheirRectangles) {
     const BoardLayout layout = Example();
-    EXPECT_EQ(GetSquareRect(layout, 0, 0), (PixelRect{24, 28, 68, 72}));
-    EXPECT_EQ(GetSquareRect(layout, 7, 7), (PixelRect{332, 336, 376, 380}));
-    EXPECT_EQ(GetSquareRect(layout, 2, 5), (PixelRect{112, 248, 156, 292}));
-    EXPECT_EQ(SquareFromPoint(layout, 25, 29), (BoardSquare{0, 0}));
-    EXPECT_EQ(SquareFromPoint(layout, 67, 71), (BoardSquare{0, 0}));
-    EXPECT_EQ(SquareFromPoint(layout, 68, 72), (BoardSquare{1, 1}));
-    EXPECT_EQ(SquareFromPoint(layout, 375, 379), (BoardSquare{7, 7}));
-    EXPECT_EQ(SquareFromPoint(layout, 112, 291), (BoardSquare{2, 5}));
+    EXPECT_EQ(GetSquareRect(layout, {0, 0}), (PixelRect{24, 28, 68, 72}));
+    EXPECT_EQ(GetSquareRect(layout, {7, 7}), (PixelRect{332, 336, 376, 380}));
+    EXPECT_EQ(GetSquareRect(layout, {2, 5}), (PixelRect{112, 248, 156, 292}));
+    EXPECT_EQ(SquareAt(layout, 25, 29), (BoardSquare{0, 0}));
+    EXPECT_EQ(SquareAt(layout, 67, 71), (BoardSquare{0, 0}));
+    EXPECT_EQ(SquareAt(layout, 68, 72), (BoardSquare{1, 1}));
+    EXPECT_EQ(SquareAt(layout, 375, 379), (BoardSquare{7, 7}));
+    EXPECT_EQ(SquareAt(layout, 112, 291), (BoardSquare{2, 5}));
 }
 
 TEST(SnapToAreaTest, NearestInnerCornerWithClampingAndHalfway) {
@@ -130,7 +129,7 @@ TEST(SnapToAreaTest, NearestInnerCornerWithClampingAndHalfway) {
         HintArea area;
     };
     const Case cases[] = {
-        // The board's own top-left pixel counts (unlike IsOnBoard) and holds back to A1.
+        // The board's own top-left pixel counts (unlike SquareAt) and holds back to A1.
         {24, 28, BoardSquare{0, 0}},
         // Anywhere in the first square and a half goes to the first inner corner.
         {24 + 44 + 21, 28 + 44 + 21, BoardSquare{0, 0}},

@@ -31,20 +31,19 @@ int NarrowestViewWidth(int clientHeight, LabelMetrics font) {
     return layout.board.right - layout.rowLabelLeft;
 }
 
-bool IsOnBoard(const BoardLayout& layout, int x, int y) {
+std::optional<BoardSquare> SquareAt(const BoardLayout& layout, int x, int y) {
     const PixelRect& b = layout.board;
-    return b.left < x && x < b.right && b.top < y && y < b.bottom;
+    if (!(b.left < x && x < b.right && b.top < y && y < b.bottom)) {
+        return std::nullopt;
+    }
+    const int s = layout.squareSize;
+    return BoardSquare{(x - b.left) / s, (y - b.top) / s};
 }
 
-BoardSquare SquareFromPoint(const BoardLayout& layout, int x, int y) {
+PixelRect GetSquareRect(const BoardLayout& layout, BoardSquare square) {
     const int s = layout.squareSize;
-    return {(x - layout.board.left) / s, (y - layout.board.top) / s};
-}
-
-PixelRect GetSquareRect(const BoardLayout& layout, int column, int row) {
-    const int s = layout.squareSize;
-    const int left = layout.board.left + column * s;
-    const int top = layout.board.top + row * s;
+    const int left = layout.board.left + square.column * s;
+    const int top = layout.board.top + square.row * s;
     return {left, top, left + s, top + s};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/pixel_rect.h"
 
 namespace zonero {
@@ -40,13 +42,10 @@ BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, LabelMetrics f
 // row labels: what the main window's width rule gives the board.
 int NarrowestViewWidth(int clientHeight, LabelMetrics font);
 
-// Strictly inside the board: a point on its outermost left column or top row, or on its
-// right or bottom edge, is not on it.
-bool IsOnBoard(const BoardLayout& layout, int x, int y);
+// The square under a point strictly inside the board; none for a point on the board's
+// outermost left column or top row, or on its right or bottom edge, or off it.
+std::optional<BoardSquare> SquareAt(const BoardLayout& layout, int x, int y);
 
-// Only meaningful where IsOnBoard holds.
-BoardSquare SquareFromPoint(const BoardLayout& layout, int x, int y);
-
-PixelRect GetSquareRect(const BoardLayout& layout, int column, int row);
+PixelRect GetSquareRect(const BoardLayout& layout, BoardSquare square);
 
 }  // namespace zonero

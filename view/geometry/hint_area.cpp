@@ -27,8 +27,8 @@ PixelRect HintAreaRect(const BoardLayout& layout, const HintArea& area) {
     if (!area) {
         return {};
     }
-    const PixelRect topLeft = GetSquareRect(layout, area->column, area->row);
-    const PixelRect bottomRight = GetSquareRect(layout, area->column + 1, area->row + 1);
+    const PixelRect topLeft = GetSquareRect(layout, *area);
+    const PixelRect bottomRight = GetSquareRect(layout, {area->column + 1, area->row + 1});
     return {topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom};
 }
 

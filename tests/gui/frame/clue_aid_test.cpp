@@ -90,7 +90,7 @@ protected:
 
     // Pixels of the square's colour area that are not its painted colour.
     int MarkPixels(const wxImage& image, int column, int row) {
-        const PixelRect square = GetSquareRect(frame->GetView().GetLayout(), column, row);
+        const PixelRect square = GetSquareRect(frame->GetView().GetLayout(), {column, row});
         const wxColour colour = ColourOfCode(game.Guess()[SquareIndex(column, row)]);
         int other = 0;
         for (int x = square.left + 4; x < square.right - 3; ++x) {

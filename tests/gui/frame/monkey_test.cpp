@@ -107,7 +107,7 @@ private:
     }
 
     wxPoint SquareCentre(int i, int j) {
-        const PixelRect rc = GetSquareRect(m_view.GetLayout(), i, j);
+        const PixelRect rc = GetSquareRect(m_view.GetLayout(), {i, j});
         return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     }
 

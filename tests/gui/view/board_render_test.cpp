@@ -49,7 +49,7 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
 // painted `colour`.
 void ExpectSquare(const wxImage& image, const BoardLayout& layout, int i, int j,
                   const wxColour& colour) {
-    const PixelRect r = GetSquareRect(layout, i, j);
+    const PixelRect r = GetSquareRect(layout, {i, j});
     const int s = layout.squareSize;
     const int l = r.left;
     const int t = r.top;
@@ -181,12 +181,12 @@ TEST_F(BoardRenderTest, RevealMarksWrongSquaresWithDiscsOfTheTrueColour) {
     const BoardLayout& layout = view->GetLayout();
     const int s = layout.squareSize;
 
-    const PixelRect wrong = GetSquareRect(layout, 2, 2);
+    const PixelRect wrong = GetSquareRect(layout, {2, 2});
     EXPECT_EQ(PixelAt(image, wrong.left + s / 2, wrong.top + s / 2), kBlue);
     EXPECT_EQ(PixelAt(image, wrong.left + 4, wrong.top + 4), kGreen);  // corner of the area
     EXPECT_EQ(PixelAt(image, wrong.left + s - 4, wrong.top + s - 4), kGreen);
 
-    const PixelRect unpainted = GetSquareRect(layout, 5, 6);
+    const PixelRect unpainted = GetSquareRect(layout, {5, 6});
     EXPECT_EQ(PixelAt(image, unpainted.left + s / 2, unpainted.top + s / 2), kRed);
     EXPECT_EQ(PixelAt(image, unpainted.left + 4, unpainted.top + 4), kGrey);
 
@@ -214,7 +214,7 @@ TEST_F(BoardRenderTest, HighlightInvertsTheFourSquaresAndNothingElse) {
     const wxImage before = test::RenderWindow(*view);
 
     const wxPoint centre = Centre(3, 3);
-    const PixelRect corner = GetSquareRect(view->GetLayout(), 4, 4);
+    const PixelRect corner = GetSquareRect(view->GetLayout(), {4, 4});
     SendMouse(view, wxEVT_LEFT_DOWN, corner.left, corner.top);  // the corner of D4/E5
     ASSERT_TRUE(view->HasCapture());
     const wxImage lit = test::RenderWindow(*view);

@@ -159,7 +159,7 @@ TEST_F(AccessibleBoardTest, IsATableOfTheSquaresWhereTheyAreDrawn) {
         EXPECT_EQ(Name(square.column, square.row), SquareName(square) + ", not painted");
         gint x = 0, y = 0, width = 0, height = 0;
         atk_component_get_extents(ATK_COMPONENT(cell), &x, &y, &width, &height, ATK_XY_WINDOW);
-        const PixelRect drawn = GetSquareRect(view->GetLayout(), square.column, square.row);
+        const PixelRect drawn = GetSquareRect(view->GetLayout(), square);
         EXPECT_EQ(wxRect(x - tableX, y - tableY, width, height),
                   wxRect(drawn.left, drawn.top, drawn.Width(), drawn.Height()))
             << SquareName(square);

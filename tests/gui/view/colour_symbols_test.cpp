@@ -169,7 +169,7 @@ protected:
     }
 
     wxRect ColourArea(int i, int j) const {
-        return ColourArea(GetSquareRect(view->GetLayout(), i, j));
+        return ColourArea(GetSquareRect(view->GetLayout(), {i, j}));
     }
 
     static Mask Expected(const wxRect& field, ColourCode code) {
@@ -200,7 +200,7 @@ TEST_F(BoardSymbolsTest, PaintedSquaresCarryTheirColoursSymbolOnlyWithTheSetting
         for (int j = 0; j < kBoardSide; ++j) {
             SCOPED_TRACE(testing::Message() << "square " << i << "," << j);
             const ColourCode code = game.Guess()[SquareIndex(i, j)];
-            const PixelRect square = GetSquareRect(view->GetLayout(), i, j);
+            const PixelRect square = GetSquareRect(view->GetLayout(), {i, j});
             const wxRect whole(square.left, square.top, square.Width(), square.Height());
             if (code == 0) {
                 EXPECT_EQ(CountInk(ChangedPixels(off, on, whole)), 0);
@@ -313,7 +313,7 @@ TEST_F(BoardSymbolsTest, HighlightStillInvertsExactly) {
     game.PaintSquare(3, 4, 3);
     game.PaintSquare(4, 4, 4);
     const wxImage before = test::RenderWindow(*view);
-    const PixelRect corner = GetSquareRect(view->GetLayout(), 4, 4);
+    const PixelRect corner = GetSquareRect(view->GetLayout(), {4, 4});
     SendMouse(view, wxEVT_LEFT_DOWN, corner.left, corner.top);  // the corner of D4/E5
     const wxImage lit = test::RenderWindow(*view);
     SendMouse(view, wxEVT_LEFT_UP, corner.left, corner.top);

@@ -90,7 +90,7 @@ protected:
 
     // Centre of square (i, j) in view coordinates.
     wxPoint Centre(int i, int j) const {
-        const PixelRect r = GetSquareRect(view->GetLayout(), i, j);
+        const PixelRect r = GetSquareRect(view->GetLayout(), {i, j});
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
@@ -123,7 +123,7 @@ protected:
         SendMouse(view, up, at.x, at.y);
     }
     void Hint(int i, int j) {  // the area whose centre corner is (i + 1, j + 1)
-        const PixelRect r = GetSquareRect(view->GetLayout(), i + 1, j + 1);
+        const PixelRect r = GetSquareRect(view->GetLayout(), {i + 1, j + 1});
         Click(wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, {r.left + 1, r.top + 1});
     }
     void PaintClick(int i, int j) { Click(wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, Centre(i, j)); }

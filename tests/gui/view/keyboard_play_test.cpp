@@ -37,7 +37,7 @@ protected:
     // The cursor's frame on square (i, j): black outside, white inside.
     bool CursorDrawnAt(int i, int j) {
         const wxImage image = test::RenderWindow(*view);
-        const PixelRect square = GetSquareRect(view->GetLayout(), i, j);
+        const PixelRect square = GetSquareRect(view->GetLayout(), {i, j});
         const int y = Centre(i, j).y;
         return PixelAt(image, square.left + 4, y) == *wxBLACK &&
                PixelAt(image, square.left + 6, y) == *wxWHITE;
@@ -152,7 +152,7 @@ TEST_F(KeyboardPlayTest, CursorShowsOnlyAfterAKeyAndHidesOnTheMouse) {
     Key(WXK_RIGHT);
     const wxImage withCursor = test::RenderWindow(*view);
     const wxPoint centre = Centre(1, 0);
-    const PixelRect square = GetSquareRect(view->GetLayout(), 1, 0);
+    const PixelRect square = GetSquareRect(view->GetLayout(), {1, 0});
     // The frame's black outside and white inside, on the unpainted grey.
     EXPECT_EQ(PixelAt(withCursor, square.left + 4, centre.y), *wxBLACK);
     EXPECT_EQ(PixelAt(withCursor, square.left + 6, centre.y), *wxWHITE);
