@@ -21,8 +21,7 @@ AboutDialog::AboutDialog(wxWindow* parent) {
     SetControlText(this, res::IDC_VERSION_TEXT,
                    WxFromUtf8(FormatVersionText(res::kProductVersion)));
 
-    m_picture = new PaletteBitmapWindow;
-    m_picture->Create(this, 10, 10, 100, 100);
+    m_picture = new PaletteBitmapWindow(this, wxPoint(10, 10), wxSize(100, 100));
 
     // The texts and the icon take mouse presses of their own here; a right press on them
     // counts as one on the box. The picture hands its presses to the box itself, and the

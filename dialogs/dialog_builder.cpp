@@ -126,17 +126,14 @@ void CreateTemplateControls(wxWindow* parent, const res::DialogTemplate& tmpl) {
     SeparateCheckBoxRows(std::move(checkBoxes));
 }
 
-bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
-    if (!dialog.Create(parent, wxID_ANY, TranslatedText(tmpl.caption), wxDefaultPosition,
-                       wxDefaultSize, wxDEFAULT_DIALOG_STYLE)) {
-        return false;
-    }
+void CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl) {
+    dialog.Create(parent, wxID_ANY, TranslatedText(tmpl.caption), wxDefaultPosition, wxDefaultSize,
+                  wxDEFAULT_DIALOG_STYLE);
     dialog.SetOwnFont(DialogFont());
     dialog.SetClientSize(dialog.ConvertDialogToPixels(wxSize(tmpl.cx, tmpl.cy)));
     CreateTemplateControls(&dialog, tmpl);
     FocusFirstTemplateControl(dialog, tmpl);
     dialog.Centre();
-    return true;
 }
 
 void SetControlText(wxWindow* dialog, int id, const wxString& text) {

@@ -33,6 +33,6 @@ void SetControlText(wxWindow* dialog, int id, const wxString& text);
 // menu and close box, the dialog font (set before any unit is converted), the client
 // size, the controls, the focus on the first control that takes it, and a place centred
 // on its parent (or the screen without one).
-bool CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl);
+void CreateTemplateDialog(wxDialog& dialog, wxWindow* parent, const res::DialogTemplate& tmpl);
 
 }  // namespace zonero

@@ -1,6 +1,7 @@
 #include "dialogs/high_score_dialog.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <wx/button.h>
@@ -10,7 +11,6 @@
 #include <wx/translation.h>
 
 #include "dialogs/dialog_builder.h"
-#include "dialogs/logic/high_score_columns.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "store/high_score_table.h"
@@ -21,16 +21,22 @@ namespace zonero {
 
 namespace {
 
-// Fits lines to the width of `column`, measured in its own font.
-FitToColumn FitterFor(wxWindow* column) {
-    return [column](const std::string& line) {
-        wxClientDC dc(column);
-        dc.SetFont(column->GetFont());
-        const wxString fitted =
-            wxControl::Ellipsize(WxFromUtf8(line), dc, wxELLIPSIZE_END, column->GetClientSize().x,
-                                 wxELLIPSIZE_FLAGS_NONE);
-        return Utf8FromWx(fitted);
-    };
+// One line of `column`: control characters (a line feed in a hand-edited store) become
+// blanks and a line wider than the column is cut short with an ellipsis, so that line n
+// of the names stays beside line n of the scores.
+wxString ColumnLine(wxWindow& column, std::string text) {
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7f;
+        },
+        ' ');
+    wxClientDC dc(&column);
+    dc.SetFont(column.GetFont());
+    return wxControl::Ellipsize(WxFromUtf8(text), dc, wxELLIPSIZE_END, column.GetClientSize().x,
+                                wxELLIPSIZE_FLAGS_NONE) +
+           "\n";
 }
 
 // "1, Bob, 12 hints": the whole name, as the column may have cut it short.
@@ -56,14 +62,18 @@ HighScoreDialog::HighScoreDialog(wxWindow* parent) {
 }
 
 void HighScoreDialog::FillColumns() {
-    wxWindow* names = FindWindow(res::IDC_HIGH_SCORE_NAMES);
-    wxWindow* scores = FindWindow(res::IDC_HIGH_SCORE_SCORES);
+    wxWindow* namesColumn = FindWindow(res::IDC_HIGH_SCORE_NAMES);
+    wxWindow* scoresColumn = FindWindow(res::IDC_HIGH_SCORE_SCORES);
     const HighScoreRows rows = ReadHighScores(Profile());
-    const HighScoreColumns columns =
-        FormatHighScoreColumns(rows, FitterFor(names), FitterFor(scores));
+    wxString names;
+    wxString scores;
+    for (const HighScoreRow& row : rows) {
+        names += ColumnLine(*namesColumn, row.name);
+        scores += ColumnLine(*scoresColumn, std::to_string(row.score));
+    }
     // As typed: a name's "&" is no keyboard mnemonic.
-    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, WxFromUtf8(columns.names));
-    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, WxFromUtf8(columns.scores));
+    SetControlText(this, res::IDC_HIGH_SCORE_NAMES, names);
+    SetControlText(this, res::IDC_HIGH_SCORE_SCORES, scores);
     m_rows->SetRows(RowReadings(rows));
 }
 

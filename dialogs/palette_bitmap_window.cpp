@@ -73,22 +73,15 @@ void PaletteBitmapWindow::SetPaletteDisplayForTesting(std::optional<bool> palett
     PaletteDisplayOverride() = paletteDisplay;
 }
 
-bool PaletteBitmapWindow::Create(wxWindow* parent, int x, int y, int cx, int cy) {
-    if (parent == nullptr) {
-        return false;
-    }
+PaletteBitmapWindow::PaletteBitmapWindow(wxWindow* parent, const wxPoint& pos, const wxSize& size) {
     // The picture covers what it draws; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (!wxWindow::Create(parent, wxID_ANY, wxPoint(x, y), wxSize(cx, cy),
-                          wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)) {
-        return false;
-    }
+    Create(parent, wxID_ANY, pos, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     Bind(wxEVT_PAINT, &PaletteBitmapWindow::OnPaint, this);
     for (const auto type :
          {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK}) {
         Bind(type, &PaletteBitmapWindow::OnPress, this);
     }
-    return true;
 }
 
 void PaletteBitmapWindow::LoadBitmapResource(int id) {

@@ -16,12 +16,9 @@ namespace zonero {
 // counts as a click on the parent.
 class PaletteBitmapWindow : public wxWindow {
 public:
-    PaletteBitmapWindow() = default;
-
-    // Creates the window at (x, y) of `parent` with the given size, until a successful
-    // load resizes it to the picture and raises it above its siblings. No parent, no
-    // window.
-    bool Create(wxWindow* parent, int x, int y, int cx, int cy);
+    // A child of `parent` at `pos` with `size`, until a successful load resizes it to the
+    // picture and raises it above its siblings.
+    PaletteBitmapWindow(wxWindow* parent, const wxPoint& pos, const wxSize& size);
 
     // Makes picture `id` the one shown. A picture that cannot be loaded is reported in
     // a message box ("Bitmap Failed to Load"); the window then shows nothing and keeps

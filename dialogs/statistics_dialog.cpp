@@ -66,7 +66,7 @@ StatisticsDialog::StatisticsDialog(wxWindow* parent, std::filesystem::path recor
     column->Add(m_summary, 0, wxEXPAND | wxALL, gap);
     column->Add(new wxStaticText(this, wxID_ANY, _("Won games by hints:")), 0, wxLEFT | wxRIGHT,
                 gap);
-    m_chart = new WonGamesChart(this, {});
+    m_chart = new WonGamesChart(this);
     NameAfterLabel(*m_chart, _("Won games by hints:"));
     column->Add(m_chart, 0, wxEXPAND | wxALL, gap);
     column->Add(new wxStaticText(this, wxID_ANY, _("Last games:")), 0, wxLEFT | wxRIGHT, gap);

@@ -9,9 +9,8 @@
 
 namespace zonero {
 
-WonGamesChart::WonGamesChart(wxWindow* parent, std::vector<int> wonByHints)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
-      m_wonByHints(std::move(wonByHints)) {
+WonGamesChart::WonGamesChart(wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(FromDIP(wxSize(380, 150)));
     Bind(wxEVT_PAINT, &WonGamesChart::OnPaint, this);

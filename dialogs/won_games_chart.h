@@ -10,7 +10,7 @@ namespace zonero {
 // reads in a dark theme too, and sized in device-independent pixels for any scale.
 class WonGamesChart : public wxWindow {
 public:
-    WonGamesChart(wxWindow* parent, std::vector<int> wonByHints);
+    explicit WonGamesChart(wxWindow* parent);
 
     void SetCounts(std::vector<int> wonByHints);
 

@@ -163,10 +163,9 @@ bool SplashWindow::Create(wxWindow* owner, const wxSize& size) {
         m_timer.StartOnce(kCloseDelayMs);
     }
 
-    auto* picture = new PaletteBitmapWindow;  // a child: the splash owns it
-    if (picture->Create(this, 0, 0, 1, 1)) {
-        picture->LoadBitmapResource(res::IDB_SPLASH);
-    }
+    // A child: the splash owns it.
+    auto* picture = new PaletteBitmapWindow(this, wxPoint(0, 0), wxSize(1, 1));
+    picture->LoadBitmapResource(res::IDB_SPLASH);
     return true;
 }
 

@@ -123,8 +123,7 @@ int main(int argc, char** argv) {
                }));
         dc.SelectObject(wxNullBitmap);
 
-        auto* picture = new PaletteBitmapWindow;
-        picture->Create(frame, 0, 0, 1, 1);
+        auto* picture = new PaletteBitmapWindow(frame, wxPoint(0, 0), wxSize(1, 1));
         picture->LoadBitmapResource(res::IDB_SPLASH);
         wxTheApp->Yield();  // maps the new child, or Update() has nothing to paint
         const wxSize pictureSize = picture->GetSize();  // fitted to the picture

@@ -8,7 +8,6 @@
 #include <wx/dcclient.h>
 
 #include "dialogs/dialog_builder.h"
-#include "dialogs/logic/high_score_columns.h"
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
 #include "store/settings_store.h"
@@ -141,15 +140,21 @@ TEST_F(HighScoreDlgTest, AnOverlongNameIsCutShortAndNeverBreaksItsLine) {
     EXPECT_EQ(lines[2], "Wei Chen");  // a usual name stays whole
 }
 
-TEST(HighScoreColumns, FitsEachEntryAndEndsEveryLine) {
-    HighScoreRows rows;
-    rows.fill({"Nobody", 1000});
-    rows[0] = {"Averyveryverylongname", 3};
-    rows[1] = {"Tab\there", -2147483647 - 1};
-    const auto cut = [](const std::string& s) { return s.size() > 8 ? s.substr(0, 7) + "~" : s; };
-    const HighScoreColumns columns = FormatHighScoreColumns(rows, cut, cut);
-    EXPECT_EQ(columns.names, "Averyve~\nTab here\n" + Repeat("Nobody\n", 8));
-    EXPECT_EQ(columns.scores, "3\n-214748~\n" + Repeat("1000\n", 8));
+TEST_F(HighScoreDlgTest, AnOverwideScoreIsCutShortBesideItsNameAndATabIsABlank) {
+    test::WriteSetting(Profile(), "Names", "0", "Tab\there");
+    test::WriteSetting(Profile(), "Scores", "0", -2147483647 - 1);
+    test::WriteSetting(Profile(), "Scores", "1", 3);
+    HighScoreDialog dlg(nullptr);
+    dlg.Show();
+    EXPECT_EQ(Names(dlg), "Tab here\n" + Repeat("Nobody\n", 9));
+    wxArrayString lines = wxSplit(Scores(dlg), '\n');
+    ASSERT_EQ(lines.size(), 11u);
+    wxWindow* column = dlg.FindWindow(res::IDC_HIGH_SCORE_SCORES);
+    wxClientDC dc(column);
+    dc.SetFont(column->GetFont());
+    EXPECT_LE(dc.GetTextExtent(lines[0]).x, column->GetClientSize().x) << lines[0];
+    EXPECT_TRUE(lines[0].StartsWith("-2") && lines[0] != "-2147483648") << lines[0];
+    EXPECT_EQ(lines[1], "3");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <wx/mstream.h>
 #include <wx/panel.h>
 
-#include <memory>
 #include <vector>
 
 #include "dialogs/modal_runner.h"
@@ -50,9 +49,7 @@ protected:
     }
 
     PaletteBitmapWindow* MakePicture(int x, int y, int cx, int cy) {
-        auto* picture = new PaletteBitmapWindow;
-        EXPECT_TRUE(picture->Create(m_panel, x, y, cx, cy));
-        return picture;
+        return new PaletteBitmapWindow(m_panel, wxPoint(x, y), wxSize(cx, cy));
     }
 
     wxFrame* m_frame = nullptr;
@@ -162,11 +159,6 @@ TEST_F(PaletteBitmapWndTest, MakesAPaletteOfTheColourTableOnlyOnAPaletteDisplay)
     const ScopedModalHook answer([](wxDialog&) { return wxID_OK; });
     picture->LoadBitmapResource(1);
     EXPECT_FALSE(picture->GetPicturePalette().IsOk());
-}
-
-TEST_F(PaletteBitmapWndTest, NeedsAParent) {
-    const auto picture = std::make_unique<PaletteBitmapWindow>();
-    EXPECT_FALSE(picture->Create(nullptr, 0, 0, 10, 10));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dialogs/app_icon.h"
-#include "dialogs/logic/dib_header.h"
+#include "dialogs/logic/palette_picture.h"
 #include "res/bitmaps.h"
 #include "res/resource_ids.h"
 
