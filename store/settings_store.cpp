@@ -55,17 +55,17 @@ void SayUnreadable(const std::filesystem::path& file, int error) {
 
 }  // namespace
 
-// The file as last read or written, with its identity; its parse, or null while it is not
+// The file as last read or written, with its identity; its parse, or none while it is not
 // needed (a write does not read back what it wrote).
 struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
     std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
-    std::shared_ptr<const SettingsEntries> entries = std::make_shared<const SettingsEntries>();
+    std::optional<SettingsEntries> entries;
 
     const SettingsEntries& Parsed() {
         if (!entries) {
-            entries = std::make_shared<const SettingsEntries>(bytes);
+            entries.emplace(bytes);
         }
         return *entries;
     }
@@ -84,31 +84,26 @@ std::filesystem::path SettingsStore::DefaultPath() {
     return configHome / "Feldane Software" / "Zonero.conf";
 }
 
-std::shared_ptr<const SettingsEntries> SettingsStore::CurrentEntries() const {
+SettingsEntries SettingsStore::Snapshot() const {
     const std::lock_guard lock(m_cache->mutex);
     const FileBytes now = StatFile(m_path);
     if (now.error == ENOENT) {
-        return std::make_shared<const SettingsEntries>();
+        return {};
     }
     if (now.error == 0 && m_cache->identity == now.identity) {
-        m_cache->Parsed();
-        return m_cache->entries;
+        return m_cache->Parsed();
     }
     FileBytes read = ReadRegularFile(m_path, kMaxSettingsFileBytes);
     if (read.error != 0) {
         if (read.error != ENOENT) {
             SayUnreadable(m_path, read.error);
         }
-        return std::make_shared<const SettingsEntries>();
+        return {};
     }
     m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
-    m_cache->entries = std::make_shared<const SettingsEntries>(m_cache->bytes);
+    m_cache->entries.emplace(m_cache->bytes);
     m_cache->identity = read.identity;
-    return m_cache->entries;
-}
-
-SettingsEntries SettingsStore::Snapshot() const {
-    return *CurrentEntries();
+    return *m_cache->entries;
 }
 
 bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change) const {
@@ -149,7 +144,7 @@ bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change
         read = FileBytes{};
     }
     if (!exists || m_cache->identity != read.identity || *m_cache->bytes != read.bytes) {
-        m_cache->entries = nullptr;
+        m_cache->entries.reset();
         m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
         m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
     }
@@ -178,18 +173,18 @@ bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change
     const FileBytes written = StatFile(target);
     m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
     m_cache->bytes = std::make_shared<const std::string>(std::move(newBytes));
-    m_cache->entries = nullptr;
+    m_cache->entries.reset();
     return true;
 }
 
 int SettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
                                  int defaultValue) const {
-    return ReadProfileInt(*CurrentEntries(), section, entry, defaultValue);
+    return ReadProfileInt(Snapshot(), section, entry, defaultValue);
 }
 
 std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
                                             std::string_view defaultValue) const {
-    return ReadProfileString(*CurrentEntries(), section, entry, defaultValue);
+    return ReadProfileString(Snapshot(), section, entry, defaultValue);
 }
 
 void RootSettingsStore(std::filesystem::path file) {
