@@ -188,12 +188,8 @@ std::string SettingsStore::GetProfileString(std::string_view section, std::strin
 }
 
 void RootSettingsStore(std::filesystem::path file) {
-    auto& store = RootedStore();
-    if (store) {
-        *store = SettingsStore(std::move(file));
-    } else {
-        store.emplace(std::move(file));
-    }
+    // In the same storage, so that references Profile() gave refer to the new store.
+    RootedStore().emplace(std::move(file));
 }
 
 const SettingsStore& Profile() {
