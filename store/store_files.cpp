@@ -25,37 +25,6 @@ void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
     }
 }
 
-StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
-    StoreLock lock{
-        FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600)),
-        false,
-        {}};
-    if (!lock.fd.IsOpen()) {
-        SayLockFailedOnce(lockFile, errno);
-        return lock;
-    }
-    // flock has no timeout of its own: try, then sleep a little longer each time.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::milliseconds(1);
-    while (::flock(lock.fd.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            SayLockFailedOnce(lockFile, errno);
-            lock.fd = FileDescriptor();
-            return lock;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            lock.fd = FileDescriptor();
-            lock.timedOut = true;
-            return lock;
-        }
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
-    }
-    return lock;
-}
-
 }  // namespace
 
 bool MakeFolder(const std::filesystem::path& folder) {
@@ -101,7 +70,34 @@ StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::millise
     }
     auto lockFile = file;
     lockFile += ".lock";
-    return LockExclusively(lockFile, wait);
+    StoreLock lock{
+        FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600)),
+        false,
+        {}};
+    if (!lock.fd.IsOpen()) {
+        SayLockFailedOnce(lockFile, errno);
+        return lock;
+    }
+    // flock has no timeout of its own: try, then sleep a little longer each time.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(lock.fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            SayLockFailedOnce(lockFile, errno);
+            lock.fd = FileDescriptor();
+            return lock;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            lock.fd = FileDescriptor();
+            lock.timedOut = true;
+            return lock;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+    return lock;
 }
 
 }  // namespace zonero
