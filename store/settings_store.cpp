@@ -1,5 +1,7 @@
 #include "store/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <iostream>
 #include <mutex>
@@ -51,6 +53,32 @@ void SayUnreadable(const std::filesystem::path& file, int error) {
     } else {
         SayOnce(file, "cannot be read; it is left as it is and default settings are used.");
     }
+}
+
+// Where the settings file really is: `file` with every symbolic link on the way followed
+// (the last target need not exist). A loop of links ends the walk where it is.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    std::filesystem::path at = file;
+    // As many links as the kernel follows in one path.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(at, error)) {
+            return at;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+        if (error) {
+            return at;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return file;
+}
+
+// Whether the regular file at `file` has no write permission bit at all: the user made
+// it read-only, whoever may still be able to write it.
+bool IsReadOnly(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
 }
 
 }  // namespace

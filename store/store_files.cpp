@@ -39,28 +39,6 @@ bool MakeFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
-std::filesystem::path FollowLinks(const std::filesystem::path& file) {
-    std::filesystem::path at = file;
-    // As many links as the kernel follows in one path.
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(at, error)) {
-            return at;
-        }
-        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
-        if (error) {
-            return at;
-        }
-        at = target.is_absolute() ? target : at.parent_path() / target;
-    }
-    return file;
-}
-
-bool IsReadOnly(const std::filesystem::path& file) {
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
-}
-
 StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait) {
     if (file.empty()) {
         return {{}, false, "there is no home folder"};
