@@ -168,9 +168,6 @@ bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change
         SayUnreadable(m_path, read.error);
         return false;
     }
-    if (!exists) {
-        read = FileBytes{};
-    }
     if (!exists || m_cache->identity != read.identity || *m_cache->bytes != read.bytes) {
         m_cache->entries.reset();
         m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
