@@ -44,15 +44,10 @@ void SayOnce(const std::filesystem::path& file, std::string_view what) {
 }
 
 void SayUnreadable(const std::filesystem::path& file, int error) {
-    if (error == EFBIG) {
-        SayOnce(file,
-                "is larger than a settings file can be; it is left as it is and "
-                "default settings are used.");
-    } else if (error == EINVAL) {
-        SayOnce(file, "is no regular file; it is left as it is and default settings are used.");
-    } else {
-        SayOnce(file, "cannot be read; it is left as it is and default settings are used.");
-    }
+    const std::string_view what = error == EFBIG    ? "is larger than a settings file can be"
+                                  : error == EINVAL ? "is no regular file"
+                                                    : "cannot be read";
+    SayOnce(file, std::string(what) + "; it is left as it is and default settings are used.");
 }
 
 // Where the settings file really is: `file` with every symbolic link on the way followed
