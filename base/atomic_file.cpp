@@ -70,12 +70,6 @@ std::string RandomLetters() {
     return letters;
 }
 
-std::string TemporaryName(const std::string& prefix) {
-    std::string name = prefix + RandomLetters();
-    name += CheckLetters(name);
-    return name;
-}
-
 // The process's umask, read without changing it (umask() would, for every thread).
 mode_t CurrentUmask() {
     std::ifstream status("/proc/self/status");
@@ -128,7 +122,8 @@ int ReplaceFile(const std::filesystem::path& file, std::string_view bytes, mode_
     std::string temporary;
     FileDescriptor fd;
     for (int attempt = 0; attempt < 100 && !fd.IsOpen(); ++attempt) {
-        temporary = TemporaryName(prefix);
+        temporary = prefix + RandomLetters();
+        temporary += CheckLetters(temporary);
         fd = FileDescriptor(::openat(dir.Get(), temporary.c_str(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd.IsOpen() && errno != EEXIST) {

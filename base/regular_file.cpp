@@ -13,15 +13,22 @@
 namespace zonero {
 namespace {
 
-FileIdentity IdentityOf(const struct stat& st) {
-    constexpr long long kNsPerSecond = 1'000'000'000;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size,
-                        st.st_mtim.tv_sec * kNsPerSecond + st.st_mtim.tv_nsec,
-                        st.st_ctim.tv_sec * kNsPerSecond + st.st_ctim.tv_nsec};
+// A file on a path through something that is no folder is missing, as on a missing one.
+FileBytes Failed(int error) {
+    FileBytes failed;
+    failed.error = error == ENOTDIR ? ENOENT : error;
+    return failed;
 }
 
-int MissingOr(int error) {
-    return error == ENOTDIR ? ENOENT : error;
+// What `st` tells of a file: its identity, and EINVAL when it is no regular file.
+FileBytes Described(const struct stat& st) {
+    constexpr long long kNsPerSecond = 1'000'000'000;
+    FileBytes described;
+    described.identity = {st.st_dev, st.st_ino, st.st_size,
+                          st.st_mtim.tv_sec * kNsPerSecond + st.st_mtim.tv_nsec,
+                          st.st_ctim.tv_sec * kNsPerSecond + st.st_ctim.tv_nsec};
+    described.error = S_ISREG(st.st_mode) ? 0 : EINVAL;
+    return described;
 }
 
 }  // namespace
@@ -39,25 +46,18 @@ void ReserveFileBuffer(std::string& buffer, std::size_t bytes) {
 
 FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                           LastLink lastLink) {
-    FileBytes result;
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
                       (lastLink == LastLink::Refuse ? O_NOFOLLOW : 0);
     FileDescriptor fd;
     do {
         fd = FileDescriptor(::open(file.c_str(), flags));
     } while (!fd.IsOpen() && errno == EINTR);
-    if (!fd.IsOpen()) {
-        result.error = MissingOr(errno);
-        return result;
-    }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0) {
-        result.error = errno;
-        return result;
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0) {
+        return Failed(errno);
     }
-    result.identity = IdentityOf(st);
-    if (!S_ISREG(st.st_mode)) {
-        result.error = EINVAL;
+    FileBytes result = Described(st);
+    if (result.error != 0) {
         return result;
     }
     if (static_cast<std::size_t>(st.st_size) > maxBytes) {
@@ -72,9 +72,7 @@ FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxByte
     for (;;) {
         if (have == result.bytes.size()) {
             if (have > maxBytes) {
-                result.bytes.clear();
-                result.error = EFBIG;
-                return result;
+                return Failed(EFBIG);
             }
             result.bytes.resize(std::min(maxBytes + 1, have * 2 + 1));
         }
@@ -84,9 +82,7 @@ FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxByte
             if (errno == EINTR) {
                 continue;
             }
-            result.bytes.clear();
-            result.error = errno;
-            return result;
+            return Failed(errno);
         }
         if (count == 0) {
             result.bytes.resize(have);
@@ -97,17 +93,8 @@ FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxByte
 }
 
 FileBytes StatFile(const std::filesystem::path& file) {
-    FileBytes result;
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
-        result.error = MissingOr(errno);
-        return result;
-    }
-    result.identity = IdentityOf(st);
-    if (!S_ISREG(st.st_mode)) {
-        result.error = EINVAL;
-    }
-    return result;
+    return ::stat(file.c_str(), &st) == 0 ? Described(st) : Failed(errno);
 }
 
 }  // namespace zonero

@@ -45,19 +45,6 @@ bool PermissionsForbidReading(const struct stat& st) {
     return (st.st_mode & S_IROTH) == 0;
 }
 
-SavedGameRead Refused(std::string problem, bool unreadable = false) {
-    SavedGameRead read;
-    read.problem = std::move(problem);
-    read.unreadable = unreadable;
-    return read;
-}
-
-SavedGameWrite NotWritten(std::string problem) {
-    SavedGameWrite write;
-    write.problem = std::move(problem);
-    return write;
-}
-
 constexpr const char* kNotAFile = "it is no regular file (a link, a folder or a device)";
 
 }  // namespace
@@ -71,7 +58,7 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
     constexpr const char* kUnreadable = "it cannot be read: ";
     if (struct stat st{};
         ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && PermissionsForbidReading(st)) {
-        return Refused(kUnreadable + Reason(EACCES), true);
+        return {.problem = kUnreadable + Reason(EACCES), .unreadable = true};
     }
     FileBytes read = ReadRegularFile(file, kMaxSavedGameBytes, LastLink::Refuse);
     switch (read.error) {
@@ -81,14 +68,14 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file) {
             return {};
         case ELOOP:
         case EINVAL:
-            return Refused(kNotAFile);
+            return {.problem = kNotAFile};
         case EFBIG:
-            return Refused("it is too large");
+            return {.problem = "it is too large"};
         case EACCES:
         case EPERM:
-            return Refused(kUnreadable + Reason(read.error), true);
+            return {.problem = kUnreadable + Reason(read.error), .unreadable = true};
         default:
-            return Refused(Reason(read.error));
+            return {.problem = Reason(read.error)};
     }
     DecodedGame decoded = DecodeSavedGame(read.bytes);
     return {std::move(decoded.game), std::string(decoded.problem),
@@ -108,19 +95,19 @@ StoreLock LockSavedGame(const std::filesystem::path& file) {
 SavedGameWrite WriteSavedGame(const std::filesystem::path& file, const SavedGame& saved,
                               long long lastPlayedNs) {
     if (file.empty()) {
-        return NotWritten("there is no home folder");
+        return {.problem = "there is no home folder"};
     }
     if (!MakeFolder(file.parent_path())) {
-        return NotWritten("its folder cannot be made");
+        return {.problem = "its folder cannot be made"};
     }
     if (WhatIsAt(file) < 0) {
-        return NotWritten(kNotAFile);
+        return {.problem = kNotAFile};
     }
     SavedGameWrite written{{}, {{}, EncodeSavedGame(saved)}};
     if (const int error =
             ReplaceFileAtomically(file, written.version.bytes, 0600, FailureNotice::LeftToCaller);
         error != 0) {
-        return NotWritten(Reason(error));
+        return {.problem = Reason(error)};
     }
     constexpr long long kNsPerSecond = 1'000'000'000;
     const std::array<timespec, 2> times{

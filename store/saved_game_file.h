@@ -24,10 +24,10 @@ struct SavedGameVersion {
 };
 
 struct SavedGameRead {
-    std::optional<SavedGame> game;
+    std::optional<SavedGame> game{};
     std::string problem;  // why a file that is there gave no game; empty for a missing one
     // What was read: there for every regular file whose bytes were read, sound or not.
-    std::optional<SavedGameVersion> version;
+    std::optional<SavedGameVersion> version{};
     // A regular file is there that the user cannot read or made unreadable (no read
     // permission for its owner, or for us when it is another user's).
     bool unreadable = false;
@@ -43,8 +43,8 @@ SavedGameRead ReadSavedGame(const std::filesystem::path& file);
 StoreLock LockSavedGame(const std::filesystem::path& file);
 
 struct SavedGameWrite {
-    std::string problem;       // why nothing was written, or empty
-    SavedGameVersion version;  // what was written
+    std::string problem;         // why nothing was written, or empty
+    SavedGameVersion version{};  // what was written
 };
 
 // Replaces `file` with `saved` atomically, making its folder (mode 0700) when missing.

@@ -63,41 +63,6 @@ bool EndsInLoneBackslash(std::string_view text) {
 constexpr std::array<std::pair<char, char>, 5> kEscapes = {
     {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}, {'"', '"'}}};
 
-}  // namespace
-
-// As wxFileConfig reads a value: a leading quote pairs with the last one, and any escaped
-// character that is no escape is dropped.
-std::string UnescapeValue(std::string_view text) {
-    const bool quoted = text.starts_with('"');
-    if (!quoted && text.find('\\') == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string value;
-    for (std::size_t i = quoted ? 1 : 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            if (text[i] != '"' || !quoted) {
-                value += text[i];
-            }
-            continue;
-        }
-        if (++i == text.size()) {
-            break;
-        }
-        const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
-                                         [&](const auto& e) { return e.first == text[i]; });
-        if (escape != kEscapes.end()) {
-            value += escape->second;
-        }
-        // The whole character goes, not just its first byte.
-        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0U) == 0x80U) {
-            ++i;
-        }
-    }
-    return value;
-}
-
-namespace {
-
 // The inverse of UnescapeValue, as wxFileConfig writes values: quoted when a leading
 // blank or quote would otherwise be lost.
 std::string EscapeValue(std::string_view value) {
@@ -133,6 +98,37 @@ bool IsPlainPath(std::string_view path) {
 }
 
 }  // namespace
+
+// As wxFileConfig reads a value: a leading quote pairs with the last one, and any escaped
+// character that is no escape is dropped.
+std::string UnescapeValue(std::string_view text) {
+    const bool quoted = text.starts_with('"');
+    if (!quoted && text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string value;
+    for (std::size_t i = quoted ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            if (text[i] != '"' || !quoted) {
+                value += text[i];
+            }
+            continue;
+        }
+        if (++i == text.size()) {
+            break;
+        }
+        const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                         [&](const auto& e) { return e.first == text[i]; });
+        if (escape != kEscapes.end()) {
+            value += escape->second;
+        }
+        // The whole character goes, not just its first byte.
+        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0U) == 0x80U) {
+            ++i;
+        }
+    }
+    return value;
+}
 
 std::optional<std::string> DecodedSection(std::string_view header) {
     if (IsPlainPath(header)) {

@@ -1,5 +1,7 @@
 #include "store/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <iostream>
 #include <mutex>
@@ -42,30 +44,51 @@ void SayOnce(const std::filesystem::path& file, std::string_view what) {
 }
 
 void SayUnreadable(const std::filesystem::path& file, int error) {
-    if (error == EFBIG) {
-        SayOnce(file,
-                "is larger than a settings file can be; it is left as it is and "
-                "default settings are used.");
-    } else if (error == EINVAL) {
-        SayOnce(file, "is no regular file; it is left as it is and default settings are used.");
-    } else {
-        SayOnce(file, "cannot be read; it is left as it is and default settings are used.");
+    const std::string_view what = error == EFBIG    ? "is larger than a settings file can be"
+                                  : error == EINVAL ? "is no regular file"
+                                                    : "cannot be read";
+    SayOnce(file, std::string(what) + "; it is left as it is and default settings are used.");
+}
+
+// Where the settings file really is: `file` with every symbolic link on the way followed
+// (the last target need not exist). A loop of links ends the walk where it is.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    std::filesystem::path at = file;
+    // As many links as the kernel follows in one path.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(at, error)) {
+            return at;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+        if (error) {
+            return at;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
     }
+    return file;
+}
+
+// Whether the regular file at `file` has no write permission bit at all: the user made
+// it read-only, whoever may still be able to write it.
+bool IsReadOnly(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
 }
 
 }  // namespace
 
-// The file as last read or written, with its identity; its parse, or null while it is not
+// The file as last read or written, with its identity; its parse, or none while it is not
 // needed (a write does not read back what it wrote).
 struct SettingsStore::Cache {
     std::mutex mutex;
     std::optional<FileIdentity> identity;
     std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
-    std::shared_ptr<const SettingsEntries> entries = std::make_shared<const SettingsEntries>();
+    std::optional<SettingsEntries> entries;
 
     const SettingsEntries& Parsed() {
         if (!entries) {
-            entries = std::make_shared<const SettingsEntries>(bytes);
+            entries.emplace(bytes);
         }
         return *entries;
     }
@@ -84,31 +107,26 @@ std::filesystem::path SettingsStore::DefaultPath() {
     return configHome / "Feldane Software" / "Zonero.conf";
 }
 
-std::shared_ptr<const SettingsEntries> SettingsStore::CurrentEntries() const {
+SettingsEntries SettingsStore::Snapshot() const {
     const std::lock_guard lock(m_cache->mutex);
     const FileBytes now = StatFile(m_path);
     if (now.error == ENOENT) {
-        return std::make_shared<const SettingsEntries>();
+        return {};
     }
     if (now.error == 0 && m_cache->identity == now.identity) {
-        m_cache->Parsed();
-        return m_cache->entries;
+        return m_cache->Parsed();
     }
     FileBytes read = ReadRegularFile(m_path, kMaxSettingsFileBytes);
     if (read.error != 0) {
         if (read.error != ENOENT) {
             SayUnreadable(m_path, read.error);
         }
-        return std::make_shared<const SettingsEntries>();
+        return {};
     }
     m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
-    m_cache->entries = std::make_shared<const SettingsEntries>(m_cache->bytes);
+    m_cache->entries.emplace(m_cache->bytes);
     m_cache->identity = read.identity;
-    return m_cache->entries;
-}
-
-SettingsEntries SettingsStore::Snapshot() const {
-    return *CurrentEntries();
+    return *m_cache->entries;
 }
 
 bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change) const {
@@ -145,11 +163,8 @@ bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change
         SayUnreadable(m_path, read.error);
         return false;
     }
-    if (!exists) {
-        read = FileBytes{};
-    }
     if (!exists || m_cache->identity != read.identity || *m_cache->bytes != read.bytes) {
-        m_cache->entries = nullptr;
+        m_cache->entries.reset();
         m_cache->bytes = std::make_shared<const std::string>(std::move(read.bytes));
         m_cache->identity = exists ? std::optional(read.identity) : std::nullopt;
     }
@@ -178,27 +193,23 @@ bool SettingsStore::Transact(const std::function<void(SettingsEntries&)>& change
     const FileBytes written = StatFile(target);
     m_cache->identity = written.error == 0 ? std::optional(written.identity) : std::nullopt;
     m_cache->bytes = std::make_shared<const std::string>(std::move(newBytes));
-    m_cache->entries = nullptr;
+    m_cache->entries.reset();
     return true;
 }
 
 int SettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
                                  int defaultValue) const {
-    return ReadProfileInt(*CurrentEntries(), section, entry, defaultValue);
+    return ReadProfileInt(Snapshot(), section, entry, defaultValue);
 }
 
 std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
                                             std::string_view defaultValue) const {
-    return ReadProfileString(*CurrentEntries(), section, entry, defaultValue);
+    return ReadProfileString(Snapshot(), section, entry, defaultValue);
 }
 
 void RootSettingsStore(std::filesystem::path file) {
-    auto& store = RootedStore();
-    if (store) {
-        *store = SettingsStore(std::move(file));
-    } else {
-        store.emplace(std::move(file));
-    }
+    // In the same storage, so that references Profile() gave refer to the new store.
+    RootedStore().emplace(std::move(file));
 }
 
 const SettingsStore& Profile() {

@@ -68,8 +68,6 @@ public:
 private:
     struct Cache;
 
-    std::shared_ptr<const SettingsEntries> CurrentEntries() const;
-
     std::filesystem::path m_path;
     std::shared_ptr<Cache> m_cache;
 };

@@ -25,7 +25,29 @@ void SayLockFailedOnce(const std::filesystem::path& lockFile, int error) {
     }
 }
 
-StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
+}  // namespace
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait) {
+    if (file.empty()) {
+        return {{}, false, "there is no home folder"};
+    }
+    if (!MakeFolder(file.parent_path())) {
+        return {{}, false, "its folder cannot be made"};
+    }
+    auto lockFile = file;
+    lockFile += ".lock";
     StoreLock lock{
         FileDescriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600)),
         false,
@@ -54,54 +76,6 @@ StoreLock LockExclusively(const std::filesystem::path& lockFile, std::chrono::mi
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
     return lock;
-}
-
-}  // namespace
-
-bool MakeFolder(const std::filesystem::path& folder) {
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    std::error_code error;
-    return std::filesystem::is_directory(folder, error);
-}
-
-std::filesystem::path FollowLinks(const std::filesystem::path& file) {
-    std::filesystem::path at = file;
-    // As many links as the kernel follows in one path.
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(at, error)) {
-            return at;
-        }
-        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
-        if (error) {
-            return at;
-        }
-        at = target.is_absolute() ? target : at.parent_path() / target;
-    }
-    return file;
-}
-
-bool IsReadOnly(const std::filesystem::path& file) {
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222U) == 0;
-}
-
-StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait) {
-    if (file.empty()) {
-        return {{}, false, "there is no home folder"};
-    }
-    if (!MakeFolder(file.parent_path())) {
-        return {{}, false, "its folder cannot be made"};
-    }
-    auto lockFile = file;
-    lockFile += ".lock";
-    return LockExclusively(lockFile, wait);
 }
 
 }  // namespace zonero

@@ -26,12 +26,4 @@ struct StoreLock {
 // once per run on stderr.
 StoreLock LockBesideFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 
-// Where the settings file really is: `file` with every symbolic link on the way followed
-// (the last target need not exist). A loop of links ends the walk where it is.
-std::filesystem::path FollowLinks(const std::filesystem::path& file);
-
-// Whether the regular file at `file` has no write permission bit at all: the user made
-// it read-only, whoever may still be able to write it.
-bool IsReadOnly(const std::filesystem::path& file);
-
 }  // namespace zonero
