@@ -86,14 +86,8 @@ int Game::Tally(ColourCode colour) const {
 }
 
 bool Game::HasUnpaintedSquare(const Clue& clue) const {
-    for (const int di : {0, 1}) {
-        for (const int dj : {0, 1}) {
-            if (m_guess[SquareIndex(clue.column + di, clue.row + dj)] == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
+    // The area's guess codes in ascending order: an unpainted square's 0 comes first.
+    return MakeClue(m_guess, clue.column, clue.row).colours.front() == 0;
 }
 
 void Game::AskHint(int column, int row) {

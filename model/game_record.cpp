@@ -7,8 +7,8 @@
 namespace zonero {
 namespace {
 
-constexpr std::string_view kMagic = "Zonero game record";
-constexpr std::string_view kVersionLine = "version 1";
+constexpr std::string_view kMagicLine = "Zonero game record\n";
+constexpr std::string_view kVersionLine = "version 1\n";
 constexpr std::string_view kUnknown = "-";
 constexpr std::string_view kAtMost = "<=";
 constexpr std::uint32_t kMaxHints = 49;
@@ -125,11 +125,8 @@ std::string EncodeGameRecord(std::span<const RecordedGame> games) {
     if (games.size() > kMaxRecordedGames) {
         games = games.last(kMaxRecordedGames);
     }
-    std::string text;
-    text += kMagic;
-    text += '\n';
+    std::string text(kMagicLine);
     text += kVersionLine;
-    text += '\n';
     for (const RecordedGame& game : games) {
         text += EncodeLine(game);
         text += '\n';
@@ -143,18 +140,16 @@ DecodedRecord DecodeGameRecord(std::string_view text) {
         decoded.problem = "it is too large";
         return decoded;
     }
-    const std::string header = std::string(kMagic) + '\n';
-    if (!text.starts_with(header)) {
+    if (!text.starts_with(kMagicLine)) {
         decoded.problem = "it is no record of games of Zonero";
         return decoded;
     }
-    text.remove_prefix(header.size());
-    const std::string version = std::string(kVersionLine) + '\n';
-    if (!text.starts_with(version)) {
+    text.remove_prefix(kMagicLine.size());
+    if (!text.starts_with(kVersionLine)) {
         decoded.problem = "another version of Zonero wrote it";
         return decoded;
     }
-    text.remove_prefix(version.size());
+    text.remove_prefix(kVersionLine.size());
     int unreadable = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');

@@ -1,5 +1,6 @@
 #include "model/high_score_order.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -7,9 +8,7 @@ namespace zonero {
 
 HighScoreRows InsertIntoHighScores(const HighScoreRows& rows, std::string name, int hints) {
     std::array<HighScoreRow, kHighScoreRowCount + 1> all;
-    for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
-        all[r] = rows[r];
-    }
+    std::copy(rows.begin(), rows.end(), all.begin());
     all[kHighScoreRowCount] = HighScoreRow{std::move(name), hints};
     for (std::size_t pass = 0; pass < kHighScoreRowCount; ++pass) {
         for (std::size_t k = 0; k < kHighScoreRowCount; ++k) {
@@ -19,9 +18,7 @@ HighScoreRows InsertIntoHighScores(const HighScoreRows& rows, std::string name, 
         }
     }
     HighScoreRows result;
-    for (std::size_t r = 0; r < kHighScoreRowCount; ++r) {
-        result[r] = std::move(all[r]);
-    }
+    std::move(all.begin(), all.end() - 1, result.begin());
     return result;
 }
 

@@ -17,21 +17,16 @@ std::optional<ToolRequest> ParseSolveArguments(std::span<const std::string_view>
     if (args.empty()) {
         return std::nullopt;
     }
-    if (args.front() == "--survey") {
-        const std::optional<std::uint32_t> seeds =
+    if (args.front() == "--survey" || args.front() == "--par") {
+        const std::optional<std::uint32_t> number =
             args.size() == 2 ? ParseSeed(args[1]) : std::nullopt;
-        if (!seeds || *seeds == 0 || *seeds > kMaxSurveySeeds) {
+        if (number && args.front() == "--par") {
+            return ParRequest{*number};
+        }
+        if (!number || *number == 0 || *number > kMaxSurveySeeds) {
             return std::nullopt;
         }
-        return SurveyRequest{static_cast<int>(*seeds)};
-    }
-    if (args.front() == "--par") {
-        const std::optional<std::uint32_t> seed =
-            args.size() == 2 ? ParseSeed(args[1]) : std::nullopt;
-        if (!seed) {
-            return std::nullopt;
-        }
-        return ParRequest{*seed};
+        return SurveyRequest{static_cast<int>(*number)};
     }
     const std::optional<std::uint32_t> seed = ParseSeed(args.front());
     if (!seed) {

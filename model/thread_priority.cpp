@@ -11,21 +11,18 @@
 
 namespace zonero {
 
-bool LowerCurrentThreadPriority() {
+void LowerCurrentThreadPriority() {
     // SCHED_IDLE needs no privilege; nice 19 for this thread alone where it is refused.
     sched_param param{};
     param.sched_priority = 0;
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0) {
-        return true;
+    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) != 0) {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     }
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
 }
 
 #else
 
-bool LowerCurrentThreadPriority() {
-    return false;
-}
+void LowerCurrentThreadPriority() {}
 
 #endif
 

@@ -3,7 +3,7 @@
 namespace zonero {
 
 // Puts the calling thread at the lowest scheduling priority the platform allows, so that
-// a background generation only takes time nobody else wants. Returns whether it could.
-bool LowerCurrentThreadPriority();
+// a background generation only takes time nobody else wants.
+void LowerCurrentThreadPriority();
 
 }  // namespace zonero

@@ -15,22 +15,16 @@ std::uint8_t CodeBit(ColourCode code) {
 std::optional<ClueVerdict> JudgeClues(std::span<const Clue> clues, const Board& secret,
                                       std::stop_token stop) {
     const CountResult count = CountBoards(clues, Board{}, std::span(&secret, 1), stop);
-    if (stop.stop_requested()) {
-        return std::nullopt;
-    }
-    ClueVerdict verdict;
-    if (count.count == BoardCount::Unique) {
+    ClueVerdict verdict{count.count == BoardCount::Unique, {}};
+    ColourAnswer colours;
+    if (verdict.fixed) {
         // The one board is the only colour each square may have: no further search.
-        verdict.fixed = true;
-        const Board& only = count.witnesses.front();
-        for (std::size_t index = 0; index < only.size(); ++index) {
-            verdict.ruledOut[index] =
-                static_cast<std::uint8_t>(kAllColours & ~CodeBit(only[index]));
+        for (std::size_t index = 0; index < colours.possible.size(); ++index) {
+            colours.possible[index] = CodeBit(count.witnesses.front()[index]);
         }
-        return verdict;
+    } else if (!stop.stop_requested()) {
+        colours = PossibleColours(clues, Board{}, count.witnesses, kVerdictChoiceCap, stop);
     }
-    const ColourAnswer colours =
-        PossibleColours(clues, Board{}, count.witnesses, kVerdictChoiceCap, stop);
     if (stop.stop_requested()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace zonero {
@@ -13,16 +14,15 @@ namespace {
 // bounds the size from below.
 class HittingSearch {
 public:
-    HittingSearch(std::vector<ElementSet> sets, const Cutoff& cutoff)
-        : m_sets(std::move(sets)), m_cutoff(cutoff) {}
+    HittingSearch(std::vector<ElementSet> sets, Cutoff cutoff)
+        : m_sets(std::move(sets)), m_cutoff(std::move(cutoff)) {}
 
     int LowerBound() { return Packing(0, 0); }
 
     // Whether a hitting set of at most `budget` more elements than `chosen` exists that
     // avoids `excluded`; it goes to `answer`.
     bool Within(ElementSet chosen, ElementSet excluded, int budget, ElementSet& answer) {
-        if (m_stopped || (m_nodes++ % kNodesPerReading == 0 && m_cutoff.Reached())) {
-            m_stopped = true;
+        if (Stopped()) {
             return false;
         }
         ElementSet branch = 0;
@@ -61,7 +61,7 @@ public:
         return false;
     }
 
-    bool Stopped() const { return m_stopped; }
+    bool Stopped() { return m_cutoff.Reached(); }
 
 private:
     // Sets not hit by `chosen` that pairwise share no element outside `excluded`, taken
@@ -79,12 +79,8 @@ private:
         return count;
     }
 
-    static constexpr std::uint64_t kNodesPerReading = 256;
-
     std::vector<ElementSet> m_sets;
-    const Cutoff& m_cutoff;
-    std::uint64_t m_nodes = 0;
-    bool m_stopped = false;
+    Cutoff m_cutoff;
 };
 
 // Without the sets that hold another set: hitting the smaller one hits them too.
@@ -109,8 +105,8 @@ std::vector<ElementSet> Minimal(std::span<const ElementSet> sets) {
 }  // namespace
 
 std::optional<ElementSet> SmallestHittingSet(std::span<const ElementSet> sets, int atLeast,
-                                             const Cutoff& cutoff) {
-    HittingSearch search(Minimal(sets), cutoff);
+                                             Cutoff cutoff) {
+    HittingSearch search(Minimal(sets), std::move(cutoff));
     // Each size is searched in full before the next: the first answer is a smallest.
     for (int size = std::max(atLeast, search.LowerBound()); size <= 64; ++size) {
         ElementSet answer = 0;

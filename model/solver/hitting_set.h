@@ -16,6 +16,6 @@ using ElementSet = std::uint64_t;
 // which a caller that knows a lower bound passes to save the smaller sizes' proofs.
 // Nothing when `cutoff` is reached first.
 std::optional<ElementSet> SmallestHittingSet(std::span<const ElementSet> sets, int atLeast,
-                                             const Cutoff& cutoff);
+                                             Cutoff cutoff);
 
 }  // namespace zonero

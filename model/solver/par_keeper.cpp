@@ -61,9 +61,7 @@ void ParKeeper::FindParOf(std::uint32_t seed, const std::stop_token& stop) {
                               par.value_or(ParResult{})};
     m_known.emplace(seed, knowledge);
     // Under the lock, so that no answer follows the destructor's start.
-    if (m_report) {
-        m_report(seed, knowledge);
-    }
+    m_report(seed, knowledge);
 }
 
 }  // namespace zonero

@@ -36,7 +36,7 @@ public:
     using Report = std::function<void(std::uint32_t seed, const Knowledge& knowledge)>;
 
     // `timeLimit` bounds the search of one board; what it proved by then is kept.
-    explicit ParKeeper(Report report = {},
+    explicit ParKeeper(Report report,
                        std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(60));
     ~ParKeeper();
     ParKeeper(const ParKeeper&) = delete;

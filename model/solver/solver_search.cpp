@@ -289,7 +289,7 @@ bool BoardSearch::FindBoards(const ColourMasks& masks, const ColourMasks& prefer
     // budgets growing in the Luby sequence. A descent that ends within its budget has
     // looked at everything, which keeps the answer exact.
     for (std::uint64_t run = 1; found.size() < limit; ++run) {
-        if (Stopped()) {
+        if (m_cutoff.Reached()) {
             return false;
         }
         m_budget = kChoicesPerRun * LubyTerm(run);
@@ -310,16 +310,6 @@ bool BoardSearch::FindBoardsSoon(const ColourMasks& masks, const ColourMasks& pr
                                  std::size_t limit, std::vector<ColourMasks>& found) {
     return FindBoards(masks, preferred, limit, found, {false, 300}) ||
            FindBoards(masks, preferred, limit, found, {true, 0});
-}
-
-bool BoardSearch::Stopped() {
-    // The clock is read every 64 choices only: a choice costs far less than a reading.
-    constexpr std::uint64_t kChoicesPerReading = 64;
-    if (!m_pastDeadline && m_cutoff.deadline != std::chrono::steady_clock::time_point::max() &&
-        m_choices % kChoicesPerReading == 0) {
-        m_pastDeadline = std::chrono::steady_clock::now() >= m_cutoff.deadline;
-    }
-    return m_pastDeadline || m_cutoff.stop.stop_requested();
 }
 
 std::uint64_t BoardSearch::LubyTerm(std::uint64_t run) {
@@ -382,7 +372,7 @@ bool BoardSearch::NarrowByTrials(ColourMasks& m) const {
 
 BoardSearch::Descent BoardSearch::Descend(const ColourMasks& m, const ColourMasks& preferred,
                                           std::size_t limit, std::vector<ColourMasks>& found) {
-    if (m_budget == 0 || Stopped()) {
+    if (m_budget == 0 || m_cutoff.Reached()) {
         return Descent::OutOfChoices;
     }
     --m_budget;

@@ -114,7 +114,6 @@ private:
     Descent Descend(const ColourMasks& masks, const ColourMasks& preferred, std::size_t limit,
                     std::vector<ColourMasks>& found);
     static std::uint64_t LubyTerm(std::uint64_t run);
-    bool Stopped();
     std::uint32_t NextRandom();
     SquareMask AnySquareOf(SquareMask squares);
 
@@ -127,7 +126,6 @@ private:
     std::uint64_t m_choiceLimit = 0;
     bool m_trials = true;
     Cutoff m_cutoff;
-    bool m_pastDeadline = false;
     // Breaks ties between choices; a fixed start keeps every answer repeatable.
     std::uint32_t m_random = 0x9e3779b9u;
 };

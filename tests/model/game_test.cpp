@@ -96,6 +96,31 @@ TEST_F(GameTest, HintsMergeOnePerAreaNewestLast) {
     EXPECT_EQ(recorder.heard, (std::vector<Heard>(3, {GameChange::ClueAdded, -1})));
 }
 
+TEST_F(GameTest, AnyOneUnpaintedSquareOfTheAreaFlagsItsClue) {
+    game.AskHint(2, 5);
+    const Clue clue = game.Clues()[0];
+    const std::size_t area[] = {SquareIndex(2, 5), SquareIndex(3, 5), SquareIndex(2, 6),
+                                SquareIndex(3, 6)};
+    for (const std::size_t blank : area) {
+        game.ClearGuess();
+        for (int column = 0; column < kBoardSide; ++column) {
+            for (int row = 0; row < kBoardSide; ++row) {
+                if (SquareIndex(column, row) != blank) {
+                    game.PaintSquare(column, row, 4);
+                }
+            }
+        }
+        EXPECT_TRUE(game.HasUnpaintedSquare(clue)) << "square " << blank;
+    }
+    // Unpainted squares around the area, none in it.
+    game.ClearGuess();
+    for (const std::size_t square : area) {
+        game.PaintSquare(static_cast<int>(square / kBoardSide),
+                         static_cast<int>(square % kBoardSide), 1);
+    }
+    EXPECT_FALSE(game.HasUnpaintedSquare(clue));
+}
+
 TEST_F(GameTest, PaintingDrivesTalliesAndUnpaintedFlags) {
     game.AskHint(3, 3);
     const Clue& clue = game.Clues()[0];

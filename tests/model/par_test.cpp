@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "model/board_generator.h"
@@ -79,6 +80,36 @@ TEST(SmallestHittingSet, AgreesWithTryingEverySubset) {
             EXPECT_NE(set & *found, 0u) << round;
         }
     }
+}
+
+// A search asks at every step; the cutoff looks at the stop and the clock only now and
+// then, but must not miss either for long, nor forget one it has seen.
+TEST(Cutoff, SeesAStopOrAPassedDeadlineWithinSixtyFourQuestionsAndKeepsIt) {
+    const auto seenWithin = [](Cutoff& cutoff) {
+        int questions = 1;
+        while (!cutoff.Reached() && questions <= 64) {
+            ++questions;
+        }
+        return questions;
+    };
+    Cutoff never;
+    EXPECT_EQ(seenWithin(never), 65) << "neither a stop nor a deadline";
+
+    std::stop_source stop;
+    Cutoff stopped{stop.get_token()};
+    EXPECT_FALSE(stopped.Reached());
+    stop.request_stop();
+    EXPECT_LE(seenWithin(stopped), 64);
+
+    Cutoff past{{}, std::chrono::steady_clock::now() - 1s};
+    EXPECT_TRUE(past.Reached()) << "at the first question";
+
+    Cutoff soon{{}, std::chrono::steady_clock::now() + 200ms};
+    EXPECT_FALSE(soon.Reached());
+    std::this_thread::sleep_until(soon.deadline + 1ms);
+    EXPECT_LE(seenWithin(soon), 64);
+    soon.deadline = std::chrono::steady_clock::time_point::max();
+    EXPECT_TRUE(soon.Reached()) << "a deadline once passed stays passed";
 }
 
 TEST(SmallestHittingSet, GivesUpWhenStopped) {

@@ -75,6 +75,12 @@ TEST(SolveArguments, TellsGoodCommandLinesFromBadOnes) {
         {{"--survey", "ten"}, false},
         {{"--survey", "5", "6"}, false},
         {{"--survey", "1000001"}, false},
+        {{"--par", "7"}, true},
+        {{"--par", "0"}, true},  // neither the survey's lower bound nor its upper one
+        {{"--par", "4294967295"}, true},
+        {{"--par"}, false},
+        {{"--par", "x"}, false},
+        {{"--par", "7", "8"}, false},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -114,6 +120,13 @@ TEST(SolveArguments, SurveyTakesItsCount) {
     const auto parsed = ParseSolveArguments(args);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(std::get<SurveyRequest>(*parsed).seeds, 250);
+}
+
+TEST(SolveArguments, ParTakesItsSeed) {
+    const std::vector<std::string_view> args = {"--par", "4294967295"};
+    const auto parsed = ParseSolveArguments(args);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(std::get<ParRequest>(*parsed).seed, 4294967295u);
 }
 
 TEST(MakeClue, GivesTheAreasCodesInAscendingOrder) {
