@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -31,14 +32,6 @@ constexpr std::string_view kPlainExecLine = "\nExec=zonero %f\n";
 const std::string kEntryName = std::string(kApplicationId) + ".desktop";
 const std::string kMimeName = std::string(kApplicationId) + ".xml";
 const fs::path kEntryPath = fs::path("applications") / kEntryName;
-
-bool SameFolder(const fs::path& a, const fs::path& b) {
-    if ((a / "").lexically_normal() == (b / "").lexically_normal()) {
-        return true;
-    }
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
-}
 
 // A string value of a desktop entry; the callers have ruled out control characters.
 std::string EscapeStringValue(std::string_view value) {
@@ -73,19 +66,16 @@ std::optional<fs::path> TryExecOf(std::string_view entry) {
 }
 
 // Whether an executable installed under <prefix>/bin has its desktop entry installed
-// under <prefix>/share, and that folder is one the desktop reads.
+// under <prefix>/share, and that folder is one the desktop reads (by whatever name: the
+// entry found, the folder exists, and so the file system tells).
 bool InstalledWithSystemEntries(const DesktopPaths& paths, const fs::path& executable) {
     const fs::path share = executable.parent_path().parent_path() / "share";
     std::error_code ec;
     if (!fs::exists(share / kEntryPath, ec)) {
         return false;
     }
-    for (const auto& dir : paths.dataDirs) {
-        if (SameFolder(dir, share)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(paths.dataDirs,
+                               [&](const fs::path& dir) { return fs::equivalent(dir, share, ec); });
 }
 
 struct ManagedFile {
