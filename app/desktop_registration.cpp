@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -24,23 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kDesktopEntrySource = "net.feldane.Zonero.desktop";
-constexpr std::string_view kMimeSource = "net.feldane.Zonero.xml";
 constexpr std::string_view kIconsSource = "icons/";
 constexpr std::string_view kPlainExecLine = "\nExec=zonero %f\n";
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-bool SameFolder(const fs::path& a, const fs::path& b) {
-    if ((a / "").lexically_normal() == (b / "").lexically_normal()) {
-        return true;
-    }
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
-}
+// The desktop entry and the MIME type as data/ holds them; the entry below a data folder.
+const std::string kEntryName = std::string(kApplicationId) + ".desktop";
+const std::string kMimeName = std::string(kApplicationId) + ".xml";
+const fs::path kEntryPath = fs::path("applications") / kEntryName;
 
 // A string value of a desktop entry; the callers have ruled out control characters.
 std::string EscapeStringValue(std::string_view value) {
@@ -75,20 +66,16 @@ std::optional<fs::path> TryExecOf(std::string_view entry) {
 }
 
 // Whether an executable installed under <prefix>/bin has its desktop entry installed
-// under <prefix>/share, and that folder is one the desktop reads.
+// under <prefix>/share, and that folder is one the desktop reads (by whatever name: the
+// entry found, the folder exists, and so the file system tells).
 bool InstalledWithSystemEntries(const DesktopPaths& paths, const fs::path& executable) {
     const fs::path share = executable.parent_path().parent_path() / "share";
     std::error_code ec;
-    const fs::path entry = share / "applications" / (std::string(kApplicationId) + ".desktop");
-    if (!fs::exists(entry, ec)) {
+    if (!fs::exists(share / kEntryPath, ec)) {
         return false;
     }
-    for (const auto& dir : paths.dataDirs) {
-        if (SameFolder(dir, share)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(paths.dataDirs,
+                               [&](const fs::path& dir) { return fs::equivalent(dir, share, ec); });
 }
 
 struct ManagedFile {
@@ -97,10 +84,9 @@ struct ManagedFile {
 };
 
 std::vector<ManagedFile> ManagedFiles(std::string_view desktopEntry) {
-    const std::string id(kApplicationId);
     std::vector<ManagedFile> files = {
-        {fs::path("applications") / (id + ".desktop"), desktopEntry},
-        {fs::path("mime") / "packages" / (id + ".xml"), EmbeddedDesktopFile(kMimeSource)},
+        {kEntryPath, desktopEntry},
+        {fs::path("mime") / "packages" / kMimeName, EmbeddedDesktopFile(kMimeName)},
     };
     for (const auto& file : EmbeddedDesktopFiles()) {
         if (file.path.starts_with(kIconsSource)) {
@@ -181,7 +167,7 @@ Owner OwnerOf(const fs::path& target, const FileBytes& current, const ManagedFil
         stamp != stamps.end() && stamp->second == ContentStamp(current.bytes)) {
         return Owner::Program;
     }
-    if (file.relative.filename() == std::string(kApplicationId) + ".desktop") {
+    if (file.relative == kEntryPath) {
         const auto tryExec = TryExecOf(current.bytes);
         const auto entry = tryExec ? UserDesktopEntry(*tryExec) : std::nullopt;
         if (entry && *entry == current.bytes) {
@@ -221,7 +207,8 @@ DesktopPaths DesktopPaths::FromEnvironment() {
     }
     paths.dataHome = XdgFolder("XDG_DATA_HOME", ".local/share");
     paths.stateHome = XdgFolder("XDG_STATE_HOME", ".local/state");
-    const std::string dataDirs = Environment("XDG_DATA_DIRS");
+    const char* set = std::getenv("XDG_DATA_DIRS");
+    const std::string dataDirs = set != nullptr ? set : "";
     for (std::size_t start = 0; start <= dataDirs.size();) {
         const auto end = std::min(dataDirs.find(':', start), dataDirs.size());
         const std::string dir = dataDirs.substr(start, end - start);
@@ -281,7 +268,7 @@ std::optional<std::string> UserDesktopEntry(const fs::path& executable) {
         !IsUtf8Text(path) || HasControlCharacter(path)) {
         return std::nullopt;
     }
-    std::string entry(EmbeddedDesktopFile(kDesktopEntrySource));
+    std::string entry(EmbeddedDesktopFile(kEntryName));
     const auto at = entry.find(kPlainExecLine);
     if (at == std::string::npos) {
         return std::nullopt;

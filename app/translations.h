@@ -17,7 +17,7 @@ void SetUpTranslations(const std::filesystem::path& executable);
 // The same catalogue for texts printed to the terminal: a text of the program's own in
 // the chosen language, in UTF-8. Empty (the texts stay English) when no catalogue fits,
 // or when the terminal's character set is not UTF-8. Needs the toolkit's console part
-// (ConsoleToolkit), not a display; use it while that lives.
+// started (wxInitialize), not a display; use it while that lives.
 std::function<std::string(std::string_view)> TerminalTranslation(
     const std::filesystem::path& executable);
 

@@ -29,10 +29,8 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(wxWindow* parent)
     list->SetColumnWidth(0, wxLIST_AUTOSIZE);
     list->SetColumnWidth(1, wxLIST_AUTOSIZE);
     SetAccessibleName(*list, _("Keyboard Shortcuts"));
-    if (row > 0) {
-        list->SetItemState(0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
-                           wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
-    }
+    list->SetItemState(0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(list, 1, wxEXPAND | wxALL, FromDIP(8));

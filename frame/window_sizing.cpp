@@ -157,9 +157,9 @@ void WindowSizing::OnShow(wxShowEvent& event) {
     event.Skip();
 }
 
-void WindowSizing::SetOwnSize(const wxRect& rect) {
+void WindowSizing::SetOwnSize() {
     const bool outer = std::exchange(m_settingOwnSize, true);
-    m_frame.SetSize(rect);
+    m_frame.SetSize(m_settledRect);
     m_settingOwnSize = outer;
 }
 
@@ -173,7 +173,7 @@ bool WindowSizing::PlaceAsAsked() {
         return false;
     }
     ++m_placementRequests;
-    SetOwnSize(m_settledRect);
+    SetOwnSize();
     Settle();
     return true;
 }
@@ -196,7 +196,7 @@ void WindowSizing::OnSettleTimer(wxTimerEvent&) {
         m_frame.GetSize() != m_settledRect.GetSize()) {
         // Started maximised, the window had no normal size of its own, and the window
         // system restores it to whatever it first asked for: bring back the stored one.
-        SetSizeForRule(m_settledRect);
+        SetSizeForRule();
         return;
     }
     if (!m_ruleArmed || m_ruleApplied || restored) {
@@ -212,9 +212,9 @@ void WindowSizing::OnSettleTimer(wxTimerEvent&) {
     ApplyWidthRule();
 }
 
-void WindowSizing::SetSizeForRule(const wxRect& rect) {
+void WindowSizing::SetSizeForRule() {
     m_ruleApplied = true;
-    SetOwnSize(rect);
+    SetOwnSize();
     Settle();  // also when the window system sends no size change back
 }
 
@@ -231,7 +231,7 @@ void WindowSizing::ApplyWidthRule() {
                                               m_view.GetLabelMetrics(), m_panel.GetSize().x);
     m_settledRect = ToWxRect(target);
     if (target != ToPixelRect(now)) {
-        SetSizeForRule(m_settledRect);
+        SetSizeForRule();
     }
 }
 

@@ -46,8 +46,9 @@ private:
     // has, or once asking has not helped.
     bool PlaceAsAsked();
     void ApplyWidthRule();
-    void SetSizeForRule(const wxRect& rect);
-    void SetOwnSize(const wxRect& rect);
+    // Each asks for m_settledRect.
+    void SetSizeForRule();
+    void SetOwnSize();
     void Settle() { m_settleTimer.StartOnce(kSettleMilliseconds); }
 
     // A resize counts as settled when no size change has come for this long.

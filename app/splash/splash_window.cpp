@@ -96,7 +96,7 @@ void SplashWindow::ShowSplash(wxWindow* owner) {
         return;
     }
     std::unique_ptr<SplashWindow> splash(new SplashWindow);
-    if (!splash->Create(owner, wxSize(header->width, std::abs(header->height)))) {
+    if (!splash->Create(wxSize(header->width, std::abs(header->height)))) {
         return;
     }
     s_pSplash = splash.release();  // from here on wx owns it and deletes it after Destroy()
@@ -129,7 +129,7 @@ void SplashWindow::AdoptOwner(wxWindow* owner) {
     });
 }
 
-bool SplashWindow::Create(wxWindow* owner, const wxSize& size) {
+bool SplashWindow::Create(const wxSize& size) {
     // Window managers hide a transient window while its owner is still unmapped, which
     // the main window is while the first board is prepared; kept above all windows
     // instead, the splash shows at once and stays in front of its owner.
@@ -142,13 +142,8 @@ bool SplashWindow::Create(wxWindow* owner, const wxSize& size) {
     }
     SetSizeHints(size, size);
     SetClientSize(size);
-    const auto* ownerFrame = dynamic_cast<wxTopLevelWindow*>(owner);
-    if (owner != nullptr && owner->IsShown() &&
-        (ownerFrame == nullptr || !ownerFrame->IsIconized())) {
-        CentreOnParent();
-    } else {
-        CentreOnScreen();  // in the display's work area
-    }
+    // Its owner is not shown yet: the start shows the splash before the main window.
+    CentreOnScreen();  // in the display's work area
 
     m_serial = ++s_nLastSerial;
     if (const SplashWindow::TimerStarter& starter = InstalledTimerStarter()) {

@@ -52,7 +52,7 @@ public:
 
 private:
     SplashWindow() = default;
-    bool Create(wxWindow* owner, const wxSize& size);
+    bool Create(const wxSize& size);
     static void AdoptOwner(wxWindow* owner);
     void OnTimer(wxTimerEvent& event);
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/console_toolkit.h"
 #include "app/translations.h"
 #include "res/game_keys.h"
+#include "tests/support/console_toolkit.h"
 #include "tests/support/scoped_env.h"
 
 namespace zonero {
@@ -252,7 +252,7 @@ TEST(AnswerInfoRequestTest, RefusesABadBoardNumberWithTheRange) {
 // the toolkit's console part started as the program starts it (no display in these tests).
 class CatalogueUsageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_toolkit = std::make_unique<ConsoleToolkit>(); }
+    static void SetUpTestSuite() { s_toolkit = std::make_unique<test::ConsoleToolkit>(); }
     static void TearDownTestSuite() { s_toolkit.reset(); }
 
     static TextTranslation TranslationUnder(const char* lang) {
@@ -264,7 +264,7 @@ protected:
         return TerminalTranslation(std::filesystem::path(ZONERO_TEST_BUILD_DIR) / "app" / "zonero");
     }
 
-    static inline std::unique_ptr<ConsoleToolkit> s_toolkit;
+    static inline std::unique_ptr<test::ConsoleToolkit> s_toolkit;
 };
 
 TEST_F(CatalogueUsageTest, GermanLocalePrintsGermanWithEveryKeyTranslated) {
