@@ -8,11 +8,11 @@
 #include <wx/translation.h>
 
 #include "accessible/accessible_text.h"
+#include "accessible/board_speech.h"
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
 #include "panel/geometry/clue_list_geometry.h"
-#include "view/board_speech.h"
 
 namespace zonero {
 

@@ -4,10 +4,10 @@
 #include <wx/settings.h>
 
 #include "accessible/accessible_text.h"
+#include "accessible/board_speech.h"
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
-#include "view/board_speech.h"
 
 namespace zonero {
 

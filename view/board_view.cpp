@@ -7,12 +7,12 @@
 #include <wx/toplevel.h>
 #include <wx/translation.h>
 
+#include "accessible/board_speech.h"
 #include "drawing/pixel_drawing.h"
 #include "model/solver/solver.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
-#include "view/board_speech.h"
 #include "view/geometry/guess_painting.h"
 
 namespace zonero {

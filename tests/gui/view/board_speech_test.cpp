@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "accessible/board_speech.h"
 #include "tests/gui/view/gui_fixture.h"
 #include "view/board_keys.h"
-#include "view/board_speech.h"
 
 namespace zonero::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/board_speech.h"
+#include "accessible/board_speech.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,6 @@
 
 #include "model/board.h"
 #include "model/clue.h"
-#include "view/geometry/board_layout.h"
 
 namespace zonero {
 
