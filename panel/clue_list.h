@@ -20,8 +20,7 @@ class ClueList : public wxVListBox, private GameListener {
 public:
     // Drawn as text or squares (with or without colour symbols), and open clues in red or
     // not, as the preferences say.
-    ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, Game& game,
-             const Preferences& preferences);
+    ClueList(wxWindow* parent, const wxRect& place, Game& game, const Preferences& preferences);
     ~ClueList() override;
 
     // Row `index` as text mode shows it.
