@@ -101,10 +101,6 @@ void ClueList::OnGameChanged(GameChange change, int) {
     }
 }
 
-std::string ClueList::GetEntry(std::size_t index) const {
-    return ClueText(m_game.Clues().at(index));
-}
-
 void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
     if (n >= m_game.Clues().size()) {
         return;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include <wx/vlbox.h>
@@ -22,9 +21,6 @@ public:
     // not, as the preferences say.
     ClueList(wxWindow* parent, const wxRect& place, Game& game, const Preferences& preferences);
     ~ClueList() override;
-
-    // Row `index` as text mode shows it.
-    std::string GetEntry(std::size_t index) const;
 
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_caretRow; }
