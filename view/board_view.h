@@ -64,7 +64,6 @@ private:
     void OnFocusChanged(wxFocusEvent& event);
     // The accessible cells' names from the game and the aid's marks.
     void UpdateAccessibleNames();
-    wxString SquareText(BoardSquare square) const;
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);
