@@ -30,7 +30,8 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
            wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
-    SetOwnFont(LabelFont());
+    // The labels, and with them the board's margins, follow the default GUI font.
+    SetOwnFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     SetOwnBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     // A child shown with its frame gets no show event of its own, so the frame's is
     // watched as well.
