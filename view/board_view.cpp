@@ -9,7 +9,6 @@
 
 #include "accessible/board_speech.h"
 #include "drawing/pixel_drawing.h"
-#include "model/solver/solver.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
@@ -30,6 +29,7 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
            wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+    m_accessible = std::make_unique<AccessibleBoard>(*this);
     // The labels, and with them the board's margins, follow the default GUI font.
     SetOwnFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     SetOwnBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
@@ -55,7 +55,6 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     Bind(wxEVT_KEY_DOWN, &BoardView::OnKeyDown, this);
     Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
-    m_accessible = std::make_unique<AccessibleBoard>(*this);
     Bind(wxEVT_SET_FOCUS, &BoardView::OnFocusChanged, this);
     Bind(wxEVT_KILL_FOCUS, &BoardView::OnFocusChanged, this);
     m_game.AddListener(*this);
@@ -81,9 +80,7 @@ bool BoardView::SetFont(const wxFont& font) {
 void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics);
-    if (m_accessible) {
-        m_accessible->SetLayout(m_layout);
-    }
+    m_accessible->SetLayout(m_layout);
 }
 
 void BoardView::UpdateAccessibleNames() {
