@@ -17,6 +17,13 @@ inline constexpr int kBoardSide = 8;
 inline constexpr int kColourCount = 4;
 inline constexpr int kSquaresPerColour = 16;
 
+// Column and row of one square, 0..7 each.
+struct BoardSquare {
+    int column = 0;
+    int row = 0;
+    bool operator==(const BoardSquare&) const = default;
+};
+
 // One of the four colours, not unpainted.
 constexpr bool IsColourCode(ColourCode code) {
     return code >= 1 && code <= kColourCount;

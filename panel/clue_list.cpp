@@ -8,11 +8,12 @@
 #include <wx/translation.h>
 
 #include "accessible/accessible_text.h"
+#include "accessible/board_speech.h"
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
 #include "panel/geometry/clue_list_geometry.h"
-#include "view/board_speech.h"
+#include "res/resource_ids.h"
 
 namespace zonero {
 
@@ -23,15 +24,15 @@ wxColour WindowColour() {
 
 }  // namespace
 
-ClueList::ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                   Game& game, const Preferences& preferences)
+ClueList::ClueList(wxWindow* parent, const wxRect& place, Game& game,
+                   const Preferences& preferences)
     : m_game(game), m_preferences(preferences) {
     // Coloured before it is created: the list box, and every context drawing on it, would
     // otherwise make a native list widget just to learn default colours that this list
     // paints over with its own.
     SetBackgroundColour(WindowColour());
     SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    Create(parent, id, pos, size, wxBORDER_SIMPLE);
+    Create(parent, res::IDC_CLUE_LIST, place.GetPosition(), place.GetSize(), wxBORDER_SIMPLE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ClueList::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &ClueList::OnLeftDown, this);
@@ -98,10 +99,6 @@ void ClueList::OnGameChanged(GameChange change, int) {
         case GameChange::Submitted:
             return;
     }
-}
-
-std::string ClueList::GetEntry(std::size_t index) const {
-    return ClueText(m_game.Clues().at(index));
 }
 
 void ClueList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {

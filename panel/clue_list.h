@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include <wx/vlbox.h>
@@ -20,12 +19,8 @@ class ClueList : public wxVListBox, private GameListener {
 public:
     // Drawn as text or squares (with or without colour symbols), and open clues in red or
     // not, as the preferences say.
-    ClueList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, Game& game,
-             const Preferences& preferences);
+    ClueList(wxWindow* parent, const wxRect& place, Game& game, const Preferences& preferences);
     ~ClueList() override;
-
-    // Row `index` as text mode shows it.
-    std::string GetEntry(std::size_t index) const;
 
     // The caret row, or -1 when the list has none.
     int GetCaretRow() const { return m_caretRow; }

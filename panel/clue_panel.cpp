@@ -33,16 +33,14 @@ CluePanel::CluePanel(wxWindow* parent, Game& game, const Preferences& preference
         if (control.kind != res::ControlKind::Custom) {
             continue;
         }
-        const wxRect rc = DialogUnitsToRect(this, control);
+        const wxRect place = DialogUnitsToRect(this, control);
         if (control.id == res::IDC_CLUE_LIST) {
-            m_clueList = new ClueList(this, res::IDC_CLUE_LIST, rc.GetPosition(), rc.GetSize(),
-                                      game, preferences);
+            m_clueList = new ClueList(this, place, game, preferences);
             continue;
         }
         const auto code = std::ranges::find(kTallyIds, control.id) - kTallyIds.begin() + 1;
-        m_tallies.at(static_cast<std::size_t>(code - 1)) =
-            new ColourTally(this, control.id, static_cast<ColourCode>(code), rc.GetPosition(),
-                            rc.GetSize(), game, preferences);
+        m_tallies.at(static_cast<std::size_t>(code - 1)) = new ColourTally(
+            this, control.id, static_cast<ColourCode>(code), place, game, preferences);
     }
     FitClueListHeight();
     Bind(wxEVT_SIZE, &CluePanel::OnSize, this);

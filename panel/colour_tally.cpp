@@ -4,19 +4,19 @@
 #include <wx/settings.h>
 
 #include "accessible/accessible_text.h"
+#include "accessible/board_speech.h"
 #include "drawing/colour_codes.h"
 #include "drawing/colour_symbols.h"
 #include "drawing/pixel_drawing.h"
-#include "view/board_speech.h"
 
 namespace zonero {
 
-ColourTally::ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxPoint& pos,
-                         const wxSize& size, Game& game, const Preferences& preferences)
+ColourTally::ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxRect& place,
+                         Game& game, const Preferences& preferences)
     : m_game(game), m_preferences(preferences), m_code(code) {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, id, pos, size, wxBORDER_NONE);
+    Create(parent, id, place.GetPosition(), place.GetSize(), wxBORDER_NONE);
     Bind(wxEVT_PAINT, &ColourTally::OnPaint, this);
     m_game.AddListener(*this);
     SetAccessibleName(*this, TallyName(m_code, GetCount()));

@@ -13,8 +13,8 @@ namespace zonero {
 class ColourTally : public wxWindow, private GameListener {
 public:
     // The tally of `code` (1..4).
-    ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxPoint& pos,
-                const wxSize& size, Game& game, const Preferences& preferences);
+    ColourTally(wxWindow* parent, wxWindowID id, ColourCode code, const wxRect& place, Game& game,
+                const Preferences& preferences);
     ~ColourTally() override;
 
     int GetCount() const { return m_game.Tally(m_code); }

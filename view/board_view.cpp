@@ -7,12 +7,11 @@
 #include <wx/toplevel.h>
 #include <wx/translation.h>
 
+#include "accessible/board_speech.h"
 #include "drawing/pixel_drawing.h"
-#include "model/solver/solver.h"
 #include "view/always_on_top.h"
 #include "view/board_keys.h"
 #include "view/board_painter.h"
-#include "view/board_speech.h"
 #include "view/geometry/guess_painting.h"
 
 namespace zonero {
@@ -30,7 +29,9 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
            wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
-    SetOwnFont(LabelFont());
+    m_accessible = std::make_unique<AccessibleBoard>(*this);
+    // The labels, and with them the board's margins, follow the default GUI font.
+    SetOwnFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     SetOwnBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     // A child shown with its frame gets no show event of its own, so the frame's is
     // watched as well.
@@ -54,7 +55,6 @@ BoardView::BoardView(wxWindow* parent, Game& game, const Preferences& preference
     Bind(wxEVT_SHOW, &BoardView::OnShowWindow, this);
     Bind(wxEVT_KEY_DOWN, &BoardView::OnKeyDown, this);
     Bind(wxEVT_TIMER, &BoardView::OnHintFlashTimer, this, m_hintFlashTimer.GetId());
-    m_accessible = std::make_unique<AccessibleBoard>(*this);
     Bind(wxEVT_SET_FOCUS, &BoardView::OnFocusChanged, this);
     Bind(wxEVT_KILL_FOCUS, &BoardView::OnFocusChanged, this);
     m_game.AddListener(*this);
@@ -80,23 +80,14 @@ bool BoardView::SetFont(const wxFont& font) {
 void BoardView::UpdateLayout() {
     const wxSize client = GetClientSize();
     m_layout = ComputeBoardLayout(client.x, client.y, m_labelMetrics);
-    if (m_accessible) {
-        m_accessible->SetLayout(m_layout);
-    }
-}
-
-wxString BoardView::SquareText(BoardSquare square) const {
-    const bool revealed = m_game.IsSubmitted();
-    const std::size_t i = SquareIndex(square.column, square.row);
-    const ColourCode guess = m_game.Guess()[i];
-    return SquareDescription(square, {guess, revealed ? m_game.Secret()[i] : guess, revealed,
-                                      IsRuledOut(m_ruledOut, i, guess)});
+    m_accessible->SetLayout(m_layout);
 }
 
 void BoardView::UpdateAccessibleNames() {
     for (int column = 0; column < kBoardSide; ++column) {
         for (int row = 0; row < kBoardSide; ++row) {
-            m_accessible->SetSquareName({column, row}, SquareText({column, row}));
+            m_accessible->SetSquareName({column, row},
+                                        SquareDescription(m_game, {column, row}, m_ruledOut));
         }
     }
 }
@@ -106,30 +97,18 @@ wxString BoardView::Reading(BoardReading reading) const {
     switch (reading) {
         case BoardReading::Row:
             for (int column = 0; column < kBoardSide; ++column) {
-                squares.push_back(SquareText({column, m_cursor.row}));
+                squares.push_back(SquareDescription(m_game, {column, m_cursor.row}, m_ruledOut));
             }
             return RowReading(m_cursor.row, squares);
         case BoardReading::Column:
             for (int row = 0; row < kBoardSide; ++row) {
-                squares.push_back(SquareText({m_cursor.column, row}));
+                squares.push_back(SquareDescription(m_game, {m_cursor.column, row}, m_ruledOut));
             }
             return ColumnReading(m_cursor.column, squares);
-        case BoardReading::Clues: {
-            std::vector<bool> unpainted;
-            for (const Clue& clue : m_game.Clues()) {
-                unpainted.push_back(m_game.HasUnpaintedSquare(clue));
-            }
-            return CluesReading(m_cursor, m_game.Clues(), unpainted);
-        }
-        case BoardReading::Summary: {
-            std::array<int, kColourCount + 1> painted{};
-            for (ColourCode colour = 1; colour <= kColourCount; ++colour) {
-                painted[static_cast<std::size_t>(colour)] = m_game.Tally(colour);
-                painted[0] += m_game.Tally(colour);
-            }
-            painted[0] = kBoardSide * kBoardSide - painted[0];
-            return SummaryReading(painted, m_game.HintCount(), m_aidVerdict);
-        }
+        case BoardReading::Clues:
+            return CluesReading(m_game, m_cursor);
+        case BoardReading::Summary:
+            return SummaryReading(m_game, m_aidVerdict);
     }
     return {};
 }
@@ -186,21 +165,14 @@ void BoardView::OnGameChanged(GameChange change, int square) {
             UpdateAccessibleNames();
             Repaint(GetSquareRect(m_layout, {square / kBoardSide, square % kBoardSide}));
             return;
-        case GameChange::Submitted: {
+        case GameChange::Submitted:
             UpdateAccessibleNames();
             Repaint(m_layout.board);
-            int wrong = 0;
-            for (std::size_t i = 0; i < m_game.Guess().size(); ++i) {
-                wrong += m_game.Guess()[i] != m_game.Secret()[i] ? 1 : 0;
-            }
-            Announce(SubmissionAnnouncement(wrong, m_game.HintCount()));
+            Announce(SubmissionAnnouncement(m_game));
             return;
-        }
-        case GameChange::ClueAdded: {
-            const Clue& clue = m_game.Clues().back();
-            Announce(HintAnnouncement(clue, m_game.HasUnpaintedSquare(clue), m_game.HintCount()));
+        case GameChange::ClueAdded:
+            Announce(HintAnnouncement(m_game));
             return;
-        }
     }
 }
 
@@ -295,7 +267,7 @@ void BoardView::OnKeyDown(wxKeyEvent& event) {
             // Readers pass over name changes of table cells (they reuse cells in trees), so
             // a painted cursor square is spoken as well.
             if (!m_game.IsSubmitted()) {
-                Announce(SquareText(m_cursor));
+                Announce(SquareDescription(m_game, m_cursor, m_ruledOut));
             }
             return;
         }

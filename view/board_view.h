@@ -27,8 +27,6 @@ public:
     BoardView(wxWindow* parent, Game& game, const Preferences& preferences);
     ~BoardView() override;
 
-    bool AcceptsFocus() const override { return true; }
-
     void Render(wxDC& dc);  // the whole paint, background included
     // The label font also sets the board's margins, so a new one lays the board out anew.
     bool SetFont(const wxFont& font) override;
@@ -64,7 +62,6 @@ private:
     void OnFocusChanged(wxFocusEvent& event);
     // The accessible cells' names from the game and the aid's marks.
     void UpdateAccessibleNames();
-    wxString SquareText(BoardSquare square) const;
 
     void BeginHintSelection(int x, int y);
     void TrackHintSelection(int x, int y);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <wx/dcmemory.h>
-#include <wx/settings.h>
 
 namespace zonero {
 
@@ -19,10 +18,6 @@ LabelMetrics MeasureLabelMetrics(const wxFont& labelFont) {
         metrics.widestChar = std::max(metrics.widestChar, dc.GetTextExtent(wxString(c)).x);
     }
     return metrics;
-}
-
-wxFont LabelFont() {
-    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
 }  // namespace zonero

@@ -10,7 +10,4 @@ namespace zonero {
 // characters stands for it.
 LabelMetrics MeasureLabelMetrics(const wxFont& font);
 
-// The font the board's labels are drawn in, and that its margins follow.
-wxFont LabelFont();
-
 }  // namespace zonero

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/pixel_rect.h"
+#include "model/board.h"
 
 namespace zonero {
 
@@ -14,13 +15,6 @@ namespace zonero {
 struct LabelMetrics {
     int lineHeight = 0;  // character height plus external leading
     int widestChar = 0;  // width of the widest printable ASCII character
-};
-
-// Column and row of one square, 0..7 each.
-struct BoardSquare {
-    int column = 0;
-    int row = 0;
-    bool operator==(const BoardSquare&) const = default;
 };
 
 struct BoardLayout {

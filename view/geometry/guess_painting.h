@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/board.h"
-#include "view/geometry/board_layout.h"
 
 namespace zonero {
 

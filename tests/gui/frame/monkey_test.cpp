@@ -217,7 +217,7 @@ private:
         GameSnapshot shot{m_game.Guess(), {}, {}};
         ClueList& list = m_frame.GetPanel().List();
         for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
-            shot.clues.emplace_back(list.GetEntry(k));
+            shot.clues.emplace_back(ClueText(m_game.Clues().at(k)));
         }
         for (ColourCode code = 1; code <= kColourCount; ++code) {
             shot.tallies[static_cast<std::size_t>(code - 1)] =
@@ -237,7 +237,7 @@ private:
         ASSERT_LE(list.GetItemCount(), 49u);
         std::set<std::string> keys;
         for (std::size_t k = 0; k < list.GetItemCount(); ++k) {
-            const std::string entry = list.GetEntry(k);
+            const std::string entry = ClueText(m_game.Clues().at(k));
             ASSERT_TRUE(keys.emplace(entry).second) << "duplicate " << entry;
             const AreaCorner area = ParseAreaName(entry.substr(0, 4)).value();
             ASSERT_EQ(entry, BuildClueText(m_game.Secret(), area.column, area.row))
@@ -246,7 +246,8 @@ private:
         // One row's red each step, in turn: drawing every row every step would take minutes.
         if (list.GetItemCount() > 0) {
             const std::size_t k = static_cast<std::size_t>(steps) % list.GetItemCount();
-            const AreaCorner area = ParseAreaName(list.GetEntry(k).substr(0, 4)).value();
+            const AreaCorner area =
+                ParseAreaName(ClueText(m_game.Clues().at(k)).substr(0, 4)).value();
             ASSERT_EQ(test::ClueRowInk(list, k),
                       UnpaintedFlag(guess, area.column, area.row) == '1' ? "red" : "dark")
                 << "row " << k << " at step " << steps;

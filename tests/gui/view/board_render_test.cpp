@@ -29,8 +29,9 @@ using BoardRenderTest = GuiFixture;
 TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC dc(bitmap);
-    dc.SetFont(LabelFont());
-    const LabelMetrics metrics = MeasureLabelMetrics(LabelFont());
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const LabelMetrics metrics =
+        MeasureLabelMetrics(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     EXPECT_GT(metrics.lineHeight, 0);
     EXPECT_GT(metrics.widestChar, 0);
     EXPECT_GE(metrics.widestChar, dc.GetTextExtent("M").x);
@@ -38,7 +39,7 @@ TEST_F(BoardRenderTest, LayoutFollowsTheLabelFont) {
     EXPECT_GT(view->GetLayout().squareSize, 30);
 
     // Another font gives other margins at once, with no paint in between.
-    const wxFont larger = LabelFont().Scaled(2.0f);
+    const wxFont larger = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Scaled(2.0f);
     const LabelMetrics largerMetrics = MeasureLabelMetrics(larger);
     ASSERT_GT(largerMetrics.lineHeight, metrics.lineHeight);
     view->SetOwnFont(larger);

@@ -7,31 +7,67 @@
 #include <string>
 #include <vector>
 
+#include "accessible/board_speech.h"
 #include "tests/gui/view/gui_fixture.h"
 #include "view/board_keys.h"
-#include "view/board_speech.h"
 
 namespace zonero::test {
 namespace {
 
+// A game on a board whose columns are, pair by pair, red, green, blue and white.
+Board ColumnPairsBoard() {
+    Board secret{};
+    for (int column = 0; column < kBoardSide; ++column) {
+        for (int row = 0; row < kBoardSide; ++row) {
+            secret[SquareIndex(column, row)] = 1 + column / 2;
+        }
+    }
+    return secret;
+}
+
+void PaintGuess(Game& game, const Board& guess) {
+    for (int column = 0; column < kBoardSide; ++column) {
+        for (int row = 0; row < kBoardSide; ++row) {
+            game.PaintSquare(column, row, guess[SquareIndex(column, row)]);
+        }
+    }
+}
+
 TEST(BoardSpeechTest, SquaresSayTheirColourAndWhatTheGameKnows) {
     struct Case {
         BoardSquare square;
-        SquareReading reading;
+        ColourCode guess;
+        ColourCode secret;
+        bool submitted;
+        bool ruledOut;
         const char* said;
     };
     const Case cases[] = {
-        {{4, 3}, {2, 2, false, false}, "E4, green"},
-        {{0, 0}, {0, 0, false, false}, "A1, not painted"},
-        {{7, 7}, {1, 1, false, true}, "H8, red, ruled out"},
-        {{4, 3}, {2, 3, true, false}, "E4, green, wrong, it is blue"},
-        {{4, 3}, {0, 4, true, false}, "E4, not painted, wrong, it is white"},
-        {{4, 3}, {3, 3, true, false}, "E4, blue"},
+        {{4, 3}, 2, 2, false, false, "E4, green"},
+        {{0, 0}, 0, 1, false, false, "A1, not painted"},
+        {{7, 7}, 1, 1, false, true, "H8, red, ruled out"},
+        // Before the submission the secret says nothing.
+        {{4, 3}, 2, 3, false, false, "E4, green"},
+        {{4, 3}, 2, 3, true, false, "E4, green, wrong, it is blue"},
+        {{4, 3}, 0, 4, true, false, "E4, not painted, wrong, it is white"},
+        {{4, 3}, 3, 3, true, false, "E4, blue"},
         // Once revealed the aid's marks are over: the truth is shown instead.
-        {{4, 3}, {3, 3, true, true}, "E4, blue"},
+        {{4, 3}, 3, 3, true, true, "E4, blue"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SquareDescription(c.square, c.reading).utf8_string(), c.said);
+        const std::size_t i = SquareIndex(c.square.column, c.square.row);
+        Board secret{};
+        secret.fill(1);
+        secret[i] = c.secret;
+        Game game;
+        game.NewGame(secret);
+        game.PaintSquare(c.square.column, c.square.row, c.guess);
+        if (c.submitted) {
+            game.Submit(0);
+        }
+        SquareColours ruledOut{};
+        ruledOut[i] = c.ruledOut ? 0xFF : 0;
+        EXPECT_EQ(SquareDescription(game, c.square, ruledOut).utf8_string(), c.said);
     }
 }
 
@@ -49,29 +85,76 @@ TEST(BoardSpeechTest, CluesReadInWordsInColourOrder) {
     for (const Case& c : cases) {
         EXPECT_EQ(ClueWords(c.clue, c.unpainted), c.said);
     }
-    EXPECT_EQ(HintAnnouncement({0, 0, {1, 1, 1, 1}}, false, 1), "A1 to B2: four red. 1 hint used");
-    EXPECT_EQ(HintAnnouncement({0, 0, {1, 1, 1, 1}}, false, 7), "A1 to B2: four red. 7 hints used");
+    // A hint says the newest clue, whether it is the area's first asking or not.
+    Game game;
+    game.NewGame(ColumnPairsBoard());
+    game.AskHint(0, 0);
+    EXPECT_EQ(HintAnnouncement(game), "A1 to B2: four red, some squares not painted. 1 hint used");
+    for (int row = 1; row <= 6; ++row) {
+        game.AskHint(2, row);
+    }
+    PaintGuess(game, ColumnPairsBoard());
+    game.AskHint(0, 0);
+    EXPECT_EQ(HintAnnouncement(game), "A1 to B2: four red. 7 hints used");
 }
 
 TEST(BoardSpeechTest, VerdictsTalliesAndReadings) {
-    EXPECT_EQ(SubmissionAnnouncement(0, 5), "The guess is right, using 5 hints");
-    EXPECT_EQ(SubmissionAnnouncement(1, 5), "The guess is wrong: 1 square differs");
-    EXPECT_EQ(SubmissionAnnouncement(12, 5), "The guess is wrong: 12 squares differ");
+    // Five hints, then a guess with `wrong` squares off the secret.
+    const auto verdict = [](int wrong) {
+        Game game;
+        game.NewGame(ColumnPairsBoard());
+        for (int column = 0; column < 5; ++column) {
+            game.AskHint(column, 0);
+        }
+        Board guess = ColumnPairsBoard();
+        for (int k = 0; k < wrong; ++k) {
+            guess[static_cast<std::size_t>(k * 5)] = 0;
+        }
+        PaintGuess(game, guess);
+        game.Submit(0);
+        return SubmissionAnnouncement(game);
+    };
+    EXPECT_EQ(verdict(0), "The guess is right, using 5 hints");
+    EXPECT_EQ(verdict(1), "The guess is wrong: 1 square differs");
+    EXPECT_EQ(verdict(12), "The guess is wrong: 12 squares differ");
     EXPECT_EQ(TallyName(1, 12), "Red: 12 of 16");
     EXPECT_EQ(TallyName(4, 0), "White: 0 of 16");
     EXPECT_EQ(RowReading(3, {"A4, red", "B4, not painted"}), "Row 4: A4, red; B4, not painted");
     EXPECT_EQ(ColumnReading(4, {"E1, blue"}), "Column E: E1, blue");
 
-    // Only the clues whose area holds the square, in the list's order, each with its flag.
-    const std::vector<Clue> clues = {
-        {3, 2, {1, 1, 1, 1}}, {0, 0, {2, 2, 2, 2}}, {4, 3, {3, 3, 3, 3}}, {5, 3, {4, 4, 4, 4}}};
-    EXPECT_EQ(CluesReading({4, 3}, clues, {false, false, true, false}),
-              "Clues over E4: D3 to E4: four red; E4 to F5: four blue, some squares not painted");
-    EXPECT_EQ(CluesReading({7, 7}, clues, {false, false, false, false}), "No clue covers H8");
+    // Only the clues whose area holds the square, in the list's order, each with its flag
+    // of unpainted squares.
+    Game game;
+    game.NewGame(ColumnPairsBoard());
+    Board guess = ColumnPairsBoard();
+    guess[SquareIndex(5, 4)] = 0;
+    PaintGuess(game, guess);
+    game.AskHint(3, 2);
+    game.AskHint(0, 0);
+    game.AskHint(4, 3);
+    game.AskHint(5, 3);
+    EXPECT_EQ(CluesReading(game, {4, 3}),
+              "Clues over E4: D3 to E4: two green, two blue; E4 to F5: four blue, some squares "
+              "not painted");
+    EXPECT_EQ(CluesReading(game, {7, 7}), "No clue covers H8");
 
-    EXPECT_EQ(SummaryReading({56, 3, 0, 5, 0}, 1, {}),
+    Game summary;
+    summary.NewGame(ColumnPairsBoard());
+    summary.AskHint(0, 0);
+    for (int row = 0; row < 3; ++row) {
+        summary.PaintSquare(0, row, 1);
+    }
+    for (int row = 0; row < 5; ++row) {
+        summary.PaintSquare(4, row, 3);
+    }
+    EXPECT_EQ(SummaryReading(summary, {}),
               "Painted: 3 red, 0 green, 5 blue, 0 white; 56 not painted. 1 hint used");
-    EXPECT_EQ(SummaryReading({64, 0, 0, 0, 0}, 4, "The clues fix the board"),
+    Game hinted;
+    hinted.NewGame(ColumnPairsBoard());
+    for (int column = 0; column < 4; ++column) {
+        hinted.AskHint(column, 0);
+    }
+    EXPECT_EQ(SummaryReading(hinted, "The clues fix the board"),
               "Painted: 0 red, 0 green, 0 blue, 0 white; 64 not painted. 4 hints used. The "
               "clues fix the board");
 }

@@ -44,7 +44,7 @@ protected:
         }
     }
 
-    std::string Row(std::size_t k) { return List().GetEntry(k); }
+    std::string Row(std::size_t k) { return ClueText(game.Clues().at(k)); }
 
     void PressKey(int code) {
         wxKeyEvent key(wxEVT_KEY_DOWN);

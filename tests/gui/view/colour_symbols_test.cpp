@@ -352,7 +352,7 @@ TEST_F(ClueSymbolsTest, GraphicalRowsCarryASymbolInEachSquareTextRowsNone) {
     secret[SquareIndex(1, 1)] = 4;
     game.NewGame(secret);
     game.AskHint(0, 0);
-    ASSERT_EQ(List().GetEntry(0), "AB12 : 1234");
+    ASSERT_EQ(ClueText(game.Clues().at(0)), "AB12 : 1234");
 
     prefs.textMode = false;
     const wxImage off = DrawRow(0, false);

@@ -112,8 +112,8 @@ TEST_F(KeyboardPlayTest, HintAtTheCursorMergesAsAMouseHint) {
     Key(WXK_PAGEDOWN);
     Key('h');
     ASSERT_EQ(List().GetItemCount(), 1u);
-    EXPECT_EQ(List().GetEntry(0), BuildClueText(game.Secret(), 6, 6));
-    EXPECT_EQ(List().GetEntry(0).substr(0, 4), "GH78");
+    EXPECT_EQ(ClueText(game.Clues().at(0)), BuildClueText(game.Secret(), 6, 6));
+    EXPECT_EQ(ClueText(game.Clues().at(0)).substr(0, 4), "GH78");
     // Asked again, the area keeps one row; a mouse hint on the same area too.
     Key('H');
     Hint(6, 6);

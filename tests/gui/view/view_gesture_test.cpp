@@ -39,7 +39,7 @@ protected:
         game.NewGame(secret);
     }
 
-    std::string Entry(std::size_t k) { return List().GetEntry(k); }
+    std::string Entry(std::size_t k) { return ClueText(game.Clues().at(k)); }
     std::array<int, 4> Tallies() { return {Count(1), Count(2), Count(3), Count(4)}; }
 };
 
@@ -310,7 +310,7 @@ TEST_F(ViewGestureTest, RandomGesturesKeepTalliesAndFlagsInStep) {
             ASSERT_EQ(Tallies(), counted) << step;
             std::set<std::string> keys;
             for (std::size_t k = 0; k < List().GetItemCount(); ++k) {
-                const std::string entry = List().GetEntry(k);
+                const std::string entry = ClueText(game.Clues().at(k));
                 const AreaCorner area = ParseAreaName(entry.substr(0, 4)).value();
                 ASSERT_EQ(entry, BuildClueText(game.Secret(), area.column, area.row)) << step;
                 ASSERT_EQ(RowInk(k), UnpaintedFlag(game.Guess(), area.column, area.row) == '1'

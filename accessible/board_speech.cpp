@@ -1,4 +1,4 @@
-#include "view/board_speech.h"
+#include "accessible/board_speech.h"
 
 #include <algorithm>
 #include <array>
@@ -33,12 +33,15 @@ wxString SquareName(BoardSquare square) {
                             static_cast<char>('1' + square.row));
 }
 
-wxString SquareDescription(BoardSquare square, const SquareReading& reading) {
-    wxString text = SquareName(square) + ", " + ColourWord(reading.guess);
-    if (reading.revealed && reading.guess != reading.secret) {
+wxString SquareDescription(const Game& game, BoardSquare square, const SquareColours& ruledOut) {
+    const std::size_t i = SquareIndex(square.column, square.row);
+    const ColourCode guess = game.Guess()[i];
+    wxString text = SquareName(square) + ", " + ColourWord(guess);
+    // Only a submitted game reads the secret, which may still be in preparation before.
+    if (game.IsSubmitted() && guess != game.Secret()[i]) {
         // TRANSLATORS: after a submission, a square's secret colour where the guess differs.
-        text += ", " + wxString::Format(_("wrong, it is %s"), ColourWord(reading.secret));
-    } else if (!reading.revealed && reading.ruledOut) {
+        text += ", " + wxString::Format(_("wrong, it is %s"), ColourWord(game.Secret()[i]));
+    } else if (!game.IsSubmitted() && IsRuledOut(ruledOut, i, guess)) {
         text += ", " + _("ruled out");
     }
     return text;
@@ -96,15 +99,12 @@ wxString ColumnReading(int column, const std::vector<wxString>& squares) {
                             JoinSquares(squares));
 }
 
-wxString CluesReading(BoardSquare square, const std::vector<Clue>& clues,
-                      const std::vector<bool>& hasUnpaintedSquare) {
+wxString CluesReading(const Game& game, BoardSquare square) {
     std::vector<wxString> covering;
-    for (std::size_t i = 0; i < clues.size(); ++i) {
-        const Clue& clue = clues[i];
+    for (const Clue& clue : game.Clues()) {
         if (square.column >= clue.column && square.column <= clue.column + 1 &&
             square.row >= clue.row && square.row <= clue.row + 1) {
-            covering.push_back(
-                ClueWords(clue, i < hasUnpaintedSquare.size() && hasUnpaintedSquare[i]));
+            covering.push_back(ClueWords(clue, game.HasUnpaintedSquare(clue)));
         }
     }
     if (covering.empty()) {
@@ -113,23 +113,30 @@ wxString CluesReading(BoardSquare square, const std::vector<Clue>& clues,
     return wxString::Format(_("Clues over %s: %s"), SquareName(square), JoinSquares(covering));
 }
 
-wxString SummaryReading(const std::array<int, kColourCount + 1>& painted, int hints,
-                        const wxString& aidVerdict) {
+wxString SummaryReading(const Game& game, const wxString& aidVerdict) {
+    const int unpainted =
+        kBoardSide * kBoardSide - game.Tally(1) - game.Tally(2) - game.Tally(3) - game.Tally(4);
     wxString text =
         wxString::Format(_("Painted: %d red, %d green, %d blue, %d white; %d not painted"),
-                         painted[1], painted[2], painted[3], painted[4], painted[0]);
-    text += ". " + HintsUsed(hints);
+                         game.Tally(1), game.Tally(2), game.Tally(3), game.Tally(4), unpainted);
+    text += ". " + HintsUsed(game.HintCount());
     if (!aidVerdict.empty()) {
         text += ". " + aidVerdict;
     }
     return text;
 }
 
-wxString HintAnnouncement(const Clue& clue, bool hasUnpaintedSquare, int hints) {
-    return ClueWords(clue, hasUnpaintedSquare) + ". " + HintsUsed(hints);
+wxString HintAnnouncement(const Game& game) {
+    const Clue& clue = game.Clues().back();
+    return ClueWords(clue, game.HasUnpaintedSquare(clue)) + ". " + HintsUsed(game.HintCount());
 }
 
-wxString SubmissionAnnouncement(int wrongSquares, int hints) {
+wxString SubmissionAnnouncement(const Game& game) {
+    const int hints = game.HintCount();
+    int wrongSquares = 0;
+    for (std::size_t i = 0; i < game.Guess().size(); ++i) {
+        wrongSquares += game.Guess()[i] != game.Secret()[i] ? 1 : 0;
+    }
     if (wrongSquares == 0) {
         const auto count = static_cast<unsigned>(std::max(hints, 0));
         return wxString::Format(wxPLURAL("The guess is right, using %d hint",
