@@ -1,7 +1,6 @@
 #include "frame/main_frame.h"
 
 #include <algorithm>
-#include <future>
 #include <utility>
 
 #include <wx/settings.h>
@@ -188,9 +187,7 @@ void MainFrame::OnNewGame(wxCommandEvent&) {
 }
 
 void MainFrame::PlayBoard(std::uint32_t number) {
-    std::promise<NumberedBoard> ready;
-    ready.set_value(BoardOfNumber(number));
-    m_game.NewGame(ready.get_future().share(), BoardOrigin::Chosen);
+    m_game.NewGame(ReadyBoard(BoardOfNumber(number)), BoardOrigin::Chosen);
 }
 
 void MainFrame::OnBoardNumber(wxCommandEvent&) {

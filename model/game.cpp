@@ -7,15 +7,12 @@
 #include "model/high_score_order.h"
 
 namespace zonero {
-namespace {
 
 std::shared_future<NumberedBoard> ReadyBoard(const NumberedBoard& board) {
     std::promise<NumberedBoard> ready;
     ready.set_value(board);
     return ready.get_future().share();
 }
-
-}  // namespace
 
 SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
                                   int lastRowScore, BoardOrigin origin) {

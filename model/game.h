@@ -41,6 +41,9 @@ enum class SubmissionOutcome {
 SubmissionOutcome JudgeSubmission(const Board& guess, const Board& secret, int hints,
                                   int lastRowScore, BoardOrigin origin = BoardOrigin::Dealt);
 
+// A board known now, for a game that would otherwise wait for one in preparation.
+std::shared_future<NumberedBoard> ReadyBoard(const NumberedBoard& board);
+
 // One game: the secret board, the player's guess, the clues asked and whether the guess
 // was submitted. Everything else the windows show (tallies, unpainted flags, the hint
 // count) is derived from these. Windows change it only through its moves and hear of
