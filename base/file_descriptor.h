@@ -15,7 +15,6 @@ public:
 
     int Get() const { return m_fd; }
     bool IsOpen() const { return m_fd >= 0; }
-    // Closes now and reports whether the close succeeded.
     bool Close();
 
 private:

@@ -6,15 +6,14 @@ class wxShowEvent;
 
 namespace zonero {
 
-// "Zonero Rules": the rules of the game (strings 61204 and 61205 joined) as one block
-// of text, set each time the dialog is shown. The text control breaks lines at word
+// "Zonero Rules": the rules of the game (res::kRulesFirst and res::kRulesSecond joined) as
+// one block of text, set each time the dialog is shown. The text control breaks lines at word
 // boundaries by itself, so its label stays exactly the stored text; what does not fit
 // its 278 x 202 units is not shown (it does not scroll).
 class RulesDialog : public wxDialog {
 public:
     explicit RulesDialog(wxWindow* parent);
 
-    // The rules as the dialog shows them.
     static wxString RulesText();
 
 private:

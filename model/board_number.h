@@ -25,7 +25,6 @@ constexpr std::string_view OriginWord(BoardOrigin origin) {
 }
 std::optional<BoardOrigin> ParseOriginWord(std::string_view word);
 
-// The board with number `number`.
 NumberedBoard BoardOfNumber(std::uint32_t number);
 
 // A number as a player types or pastes it: decimal digits only, from 0 to 4294967295,

@@ -13,7 +13,6 @@
 
 namespace zonero {
 
-// One submitted game as the record of games keeps it.
 struct RecordedGame {
     std::string when;  // local date and time of the submission, "2026-12-17 15:59:30"
     std::optional<std::uint32_t> number;  // unknown for a game continued from an old file

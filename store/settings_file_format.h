@@ -32,7 +32,6 @@ private:
     std::size_t m_at = 0;
 };
 
-// What one line says.
 struct SettingsLine {
     enum class Kind { kOther, kHeader, kEntry } kind = Kind::kOther;
     std::string name;       // an entry's decoded name; empty when it names no entry

@@ -50,7 +50,6 @@ constexpr bool MayHold(const SquareColours& colours, std::size_t index, ColourCo
     return (colours[index] & (1u << (code - 1))) != 0;
 }
 
-// Whether `board` fits every clue.
 bool FitsClues(const Board& board, std::span<const Clue> clues);
 
 }  // namespace zonero
