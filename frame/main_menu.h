@@ -11,11 +11,8 @@ namespace zonero {
 // About box. Each item's id is its command and its help text the command's status-bar prompt.
 wxMenuBar* CreateMainMenu();
 
-// The main window's keys: Ctrl+N, Ctrl+O, Ctrl+S and the editing keys but Shift+Delete
-// (the board's), each issuing its command; commands without a handler do nothing. Ctrl+Q
-// exits as the menu's Exit does, F1 opens the rules and F11 switches full screen on and
-// off. Ctrl+Z (and Alt+BackSpace) takes back a painting move, Ctrl+Shift+Z and Ctrl+Y put
-// it back, Ctrl+Shift+Delete clears the guess.
+// The main window's keys, each issuing its command (the table lists them); a command
+// without a handler does nothing. Shift+Delete is left to the board.
 wxAcceleratorTable CreateMainAccelerators();
 
 }  // namespace zonero
