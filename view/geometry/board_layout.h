@@ -26,10 +26,10 @@ struct BoardLayout {
 };
 
 // The board starts 7/4 of the label font's line height below the top and 7/4 of its
-// widest character right of the row labels; the square size follows the client height, and the
-// width too where the view is narrower than that board, so that nothing beside the view ever covers
-// a part of the board. In a view wider than the board with its labels (maximised, full screen),
-// both stand centred across the view's width.
+// widest character right of the row labels; the square size follows the client height,
+// and the width too where the view is narrower than that board, so that nothing beside
+// the view ever covers a part of the board. In a view wider than the board with its
+// labels (maximised, full screen), both stand centred across the view's width.
 BoardLayout ComputeBoardLayout(int clientWidth, int clientHeight, LabelMetrics font);
 
 // The narrowest view that shows the whole board of a view `clientHeight` high, with its
